@@ -1,0 +1,130 @@
+#include "app/settings_files.h"
+
+#include <string>
+
+#include "data/text_file_writer.h"
+#include "data/text_line_reader.h"
+#include "data/text_pos.h"
+
+namespace sonara4 {
+
+using text::Contains;
+
+void readSettingsFile(SessionState& state, const std::string& currentDir, IUserPrompts& prompts)
+{
+    state.m_strWorkDir = currentDir;
+    if (state.m_strWorkDir.empty() || state.m_strWorkDir.back() != '/') state.m_strWorkDir += '/';
+    state.m_strHandbook.clear();
+
+    TextLineReader file;
+    if (!file.Open(state.m_strWorkDir + kSettingsFileName)) {
+        prompts.ShowMessage("Unable to open Sonara4.ini", MessageIcon::None);
+        return;
+    }
+    std::string line;
+    for (int i = 0; i < 2 && file.ReadLine(line); ++i) {
+        if (Contains(line, "HANDBOOK")) {
+            state.m_strHandbook = text::Trim(text::Mid(line, text::Find(line, '=') + 1));
+            return;
+        }
+    }
+}
+
+namespace {
+
+// Applies one line (or piece of a line) of port.ini; returns the marker of the last key
+// recognised in it, or 0 when it holds none.
+int ApplyPortLine(const std::string& line, PortSettings& port)
+{
+    int marker = 0;
+    if (Contains(line, "AUTODETECT=")) {
+        if (Contains(line, "1")) port.m_bAutoDetect = 1;
+        else if (Contains(line, "0")) port.m_bAutoDetect = 0;
+    }
+    if (Contains(line, "COM=")) {
+        for (int p = 1; p <= 4; ++p)
+            if (Contains(line, "COM" + std::to_string(p))) port.m_nComPort = p;
+        marker = 2;
+    }
+    if (Contains(line, "BAUDRATE=")) {
+        for (int speed : kPortSpeeds)
+            if (Contains(line, std::to_string(speed))) port.m_nBaudRate = speed;
+        marker = 3;
+    }
+    if (Contains(line, "NUMBIT=")) {
+        if (Contains(line, "7")) port.m_nDataBits = 7;
+        if (Contains(line, "8")) port.m_nDataBits = 8;
+        marker = 4;
+    }
+    if (Contains(line, "PARITY=")) {
+        if (Contains(line, "O")) port.m_nParity = 1;
+        if (Contains(line, "E")) port.m_nParity = 2;
+        if (Contains(line, "N")) port.m_nParity = 0;
+        marker = 5;
+    }
+    if (Contains(line, "BITSTOP=")) {
+        if (Contains(line, "1")) port.m_nStopBits = 0;
+        if (Contains(line, "1,5")) port.m_nStopBits = 1;
+        if (Contains(line, "2")) port.m_nStopBits = 2;
+        marker = 6;
+    }
+    if (Contains(line, "FLOW_CTRL=")) {
+        for (const char* letter : {"H", "S", "N"})
+            if (Contains(line, letter)) port.m_strFlowCtrl = letter;
+        marker = 7;
+    }
+    return marker;
+}
+
+}  // namespace
+
+void readPortFile(SessionState& state, IUserPrompts& prompts)
+{
+    PortSettings& port = state.port;
+    int marker = 1;
+    TextLineReader file;
+    if (file.Open(state.m_strWorkDir + kPortFileName)) {
+        std::string line;
+        while (file.ReadLine(line, 79)) {
+            if (const int m = ApplyPortLine(line, port)) marker = m;
+        }
+    }
+    if (marker == 7) return;
+
+    prompts.ShowMessage("Error : port setup file not found.\nLoad default configuration (9600,N,8,1)",
+                        MessageIcon::Warning);
+    port.m_nComPort = 2;
+    port.m_nBaudRate = 9600;
+    port.m_nDataBits = 8;
+    port.m_nStopBits = 0;
+    port.m_nParity = 0;
+    port.m_strFlowCtrl = "H";
+}
+
+bool writePortFile(const std::string& workDir, const PortSettings& s, IUserPrompts& prompts)
+{
+    static const char* const kParity[] = {"N", "O", "E"};
+    static const char* const kStopBits[] = {"1", "1,5", "2"};
+    TextFileWriter file;
+    if (!file.Open(workDir + kPortFileName)) {
+        prompts.ShowMessage("Error : fail saving port configuration.", MessageIcon::Warning);
+        return false;
+    }
+    const auto pick = [](const char* const* names, int code) {
+        return code >= 0 && code <= 2 ? names[code] : "";
+    };
+    file.Write(std::string("AUTODETECT=") + (s.m_bAutoDetect ? "1" : "0") + "\n");
+    file.Write("COM= COM" + std::to_string(s.m_nComPort) + "\n");
+    file.Write("BAUDRATE= " + std::to_string(s.m_nBaudRate) + "\n");
+    file.Write(std::string("PARITY= ") + pick(kParity, s.m_nParity) + "\n");
+    file.Write("NUMBIT= " + std::to_string(s.m_nDataBits) + "\n");
+    file.Write(std::string("BITSTOP= ") + pick(kStopBits, s.m_nStopBits) + "\n");
+    file.Write("FLOW_CTRL= " + s.m_strFlowCtrl + "\n");
+    if (!file.Close()) {
+        prompts.ShowMessage("Error : fail saving port configuration.", MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sonara4

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace sonara4 {
+
+// Icon of a message box; the texts themselves are fixed by the program.
+enum class MessageIcon { None, Information, Warning, Error, Exclamation, Question };
+
+// Everything the core says to or asks of the user. The desktop program answers with
+// modal dialogs, the command-line tool with stderr and flags, tests with a script.
+// The core never prints and never blocks on a person by any other way.
+class IUserPrompts {
+public:
+    virtual ~IUserPrompts() = default;
+
+    // A modal message with an OK button.
+    virtual void ShowMessage(const std::string& text, MessageIcon icon) = 0;
+    // A Yes/No question (question icon); true for Yes.
+    virtual bool AskYesNo(const std::string& text) = 0;
+    // A message with OK and Cancel buttons; true for OK.
+    virtual bool AskOkCancel(const std::string& text) = 0;
+};
+
+}  // namespace sonara4

@@ -1,0 +1,205 @@
+#include "data/dump_frame.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "data/numeric_value.h"
+#include "data/significant_line.h"
+#include "data/text_file_writer.h"
+#include "data/text_pos.h"
+
+namespace sonara4 {
+
+using text::Contains;
+using text::SpaceFree;
+
+std::string SessionBanner(const std::string& model)
+{
+    return "***** Arvicon Instrument : " + model + " ****\r\n";
+}
+
+bool MakeSessionFile(const std::string& workDir, const std::string& model)
+{
+    const std::string capturePath = workDir + kCaptureFileName;
+    TextLineReader capture;
+    if (!capture.Open(capturePath)) return false;
+    AtomicFileReplacement session(workDir + kSessionFileName);
+    if (!session.Open()) return false;
+
+    session.Writer().Write(SessionBanner(model));
+    std::string line;
+    while (capture.ReadLine(line)) session.Writer().Write(line);
+    capture.Close();
+    if (!session.Commit()) return false;
+    std::remove(capturePath.c_str());
+    return true;
+}
+
+std::string ProgramLabel(const std::string& spaceFree)
+{
+    if (Contains(spaceFree, "SINGLEDATARECORD")) return "Single Data (Prog 0)";
+    if (Contains(spaceFree, "LeqHISTORYANDSTATISTICS")) return "Leq Hist&Stat (Prog 1)";
+    if (Contains(spaceFree, "FREQUENCYSPECTRUMANALYSIS")) return "Freq. Spectrum (Prog 2)";
+    return {};
+}
+
+namespace {
+
+// The first non-blank character of the line is a decimal digit.
+bool StartsWithDigit(const std::string& line)
+{
+    const std::string trimmed = text::TrimLeft(line);
+    return !trimmed.empty() && trimmed[0] >= '0' && trimmed[0] <= '9';
+}
+
+std::string DateOfLine(const std::string& line)
+{
+    return text::Remove(text::Trim(line), '@');
+}
+
+// Label of a program line: the text after its first digit, then " (Prog<digit>)";
+// mapped to the report list's label when its keyword is known.
+std::string LabelOfProgramLine(const std::string& line)
+{
+    const std::string sf = SpaceFree(line);
+    const int d = text::FindDigit(sf);
+    std::string label = text::Mid(sf, d + 1) + " (Prog";
+    if (d != text::npos) label += sf[static_cast<size_t>(d)];
+    label += ")";
+    if (std::string known = ProgramLabel(label); !known.empty()) return known;
+    if (Contains(label, "REVERBERATIONTIMECALCULATION")) {
+        if (Contains(label, "3")) return "Reverb Time (Prog 3)";
+        if (Contains(label, "4")) return "Reverb Time (Prog 4)";
+    }
+    return label;
+}
+
+// Reads lines and feeds every header line's offset to the index on the way.
+class IndexingReader {
+public:
+    IndexingReader(TextLineReader& file, SectionIndex* index) : file_(file), index_(index) {}
+    bool Read(std::string& line)
+    {
+        const auto offset = file_.Offset();
+        if (!file_.ReadLine(line)) return false;
+        if (index_) {
+            if (const auto number = SectionIndex::HeaderNumber(SpaceFree(line)))
+                index_->Record(*number, offset);
+        }
+        return true;
+    }
+
+private:
+    TextLineReader& file_;
+    SectionIndex* index_;
+};
+
+}  // namespace
+
+bool ListReports(const std::string& path, std::vector<std::string>& rows, int& curProgram,
+                 IUserPrompts& prompts, SectionIndex* index)
+{
+    if (path.empty()) return false;
+    TextLineReader file;
+    if (!file.Open(path)) {
+        prompts.ShowMessage("Error : unable to open Dump File", MessageIcon::Error);
+        return false;
+    }
+    if (index) index->Begin(path);
+    IndexingReader reader(file, index);
+
+    std::string line;
+    bool found = false;
+    while (reader.Read(line)) {
+        if (Contains(SpaceFree(line), "Section:1")) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        if (index) index->Invalidate();
+        prompts.ShowMessage("Error : no report found.", MessageIcon::Exclamation);
+        return false;
+    }
+
+    bool fileEnded = !reader.Read(line);
+    for (int n = 1; !fileEnded; ++n) {
+        const std::string endMark = "Section:" + std::to_string(n + 1);
+        std::string label;
+        std::string date;
+        bool sectionEnded = false;
+        while (true) {
+            if (Contains(SpaceFree(line), endMark)) sectionEnded = true;
+            if (Contains(line, "Program")) {
+                label = LabelOfProgramLine(line);
+                while (true) {
+                    if (!reader.Read(line)) {
+                        fileEnded = true;
+                        break;
+                    }
+                    if (StartsWithDigit(line)) {
+                        date = DateOfLine(line);
+                        break;
+                    }
+                }
+            }
+            if (sectionEnded || fileEnded) break;
+            if (!reader.Read(line)) {
+                fileEnded = true;
+                break;
+            }
+        }
+        char head[32];
+        std::snprintf(head, sizeof head, "%s %d", "Section:", n);
+        rows.emplace_back(head);
+        rows.push_back(label);
+        rows.push_back(date);
+        if (!fileEnded) fileEnded = !reader.Read(line);
+    }
+    if (index) index->Complete();
+
+    if (rows.size() > 1) {
+        const std::string& row1 = rows[1];
+        curProgram = IntegerValue(text::Mid(row1, text::Find(row1, "Prog") + 5));
+    }
+    return true;
+}
+
+void LoadReport(const std::string& path, int section, int tableMode, const ParseContext& ctx,
+                Report& report, const SectionIndex* index)
+{
+    if (path.empty()) return;
+    TextLineReader file;
+    if (!file.Open(path)) return;
+    report.tableRowCount = 0;
+
+    const std::string header = "Section:" + std::to_string(section);
+    std::string line;
+    bool found = false;
+    if (const auto known = index ? index->Lookup(path, section) : std::nullopt) {
+        found = known->has_value() && file.Seek(**known) && file.ReadLine(line);
+    } else {
+        while (file.ReadLine(line)) {
+            if (Contains(line, "Section") && SpaceFree(line) == header) {
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found) return;
+
+    while (file.ReadLine(line)) {
+        if (Contains(line, "Program")) {
+            const std::string sf = SpaceFree(line);
+            const std::string digit = text::Mid(sf, text::Find(sf, ':') + 1, 1);
+            report.program = IntegerValue(digit);
+            if (digit == "0") ParseSingleData(file, ctx, report);
+            else if (digit == "1") ParseLeqHistStat(file, ctx, tableMode, report);
+            else if (digit == "2") ParseSpectrum(file, ctx, report);
+            else if (digit == "3" || digit == "4") ParseReverb(file, ctx, report);
+        }
+        if (Contains(line, "Section")) break;
+    }
+}
+
+}  // namespace sonara4

@@ -1,0 +1,5 @@
+#include "data/report_parsers.h"
+
+namespace sonara4 {
+void ParseSingleData(TextLineReader&, const ParseContext&, Report&) {}
+}  // namespace sonara4

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace sonara4 {
+
+// Reads a file line by line the way every reader of this program does: in text mode,
+// where a CR LF pair on disk becomes the line end LF and any other CR stays part of the
+// line, and with a fixed line buffer, so that a line longer than capacity - 1 characters
+// comes in pieces. A line is returned with its LF when it has one; its size is the
+// "length as read". Text after a NUL byte inside a piece is not seen, as with any C
+// string reader. Reading is buffered, so files of any size stream in constant memory.
+class TextLineReader {
+public:
+    static constexpr int kDefaultCapacity = 128;
+
+    TextLineReader() = default;
+    explicit TextLineReader(const std::string& path) { Open(path); }
+    ~TextLineReader();
+    TextLineReader(const TextLineReader&) = delete;
+    TextLineReader& operator=(const TextLineReader&) = delete;
+
+    // Opens a regular file for reading; false (and nothing open) for a missing file,
+    // a directory or anything that cannot be read.
+    bool Open(const std::string& path);
+    void Close();
+    bool IsOpen() const { return file_ != nullptr; }
+
+    // Reads the next line or piece, at most capacity - 1 characters. At the end of the
+    // file (nothing read) returns false and leaves line unchanged.
+    bool ReadLine(std::string& line, int capacity = kDefaultCapacity);
+
+    // Raw byte offset of the next byte to be read; a line's start offset is this value
+    // taken before reading it. Seek moves to such an offset.
+    std::uint64_t Offset() const { return base_ + pos_; }
+    bool Seek(std::uint64_t offset);
+
+private:
+    bool Fill();
+    int Peek();
+    int Get();
+
+    std::FILE* file_ = nullptr;
+    std::string buffer_;
+    std::string piece_;
+    std::size_t pos_ = 0;
+    std::size_t len_ = 0;
+    std::uint64_t base_ = 0;
+};
+
+}  // namespace sonara4
