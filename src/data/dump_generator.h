@@ -20,7 +20,7 @@ struct DumpSpec {
     // Optional explicit program per section; when not empty it overrides the cycle and
     // its size is the number of sections. Programs 5 to 9 give a section with only the
     // date, gain and memory unit lines (a program the reports do not know).
-    std::vector<int> programs;
+    std::vector<int> programs{};
 };
 
 // The bytes the instrument sends: the "MEMORY DUMP" head line, an empty line, then the sections;
