@@ -1,5 +1,190 @@
+#include <string_view>
+
+#include "data/dump_date.h"
+#include "data/report_body_helpers.h"
 #include "data/report_parsers.h"
+#include "data/significant_line.h"
+#include "data/text_pos.h"
 
 namespace sonara4 {
-void ParseLeqHistStat(TextLineReader&, const ParseContext&, int, Report&) {}
+
+namespace {
+
+using text::Contains;
+using text::Find;
+using text::Mid;
+using text::Trim;
+
+const char* const kStartRowPrefix = "Start Date-Time :";
+
+// The head line of the statistics table ("Leq   p(%) |").
+bool IsStatisticsHead(const std::string& line)
+{
+    return Contains(line, "Leq") && Contains(line, "p") && Contains(line, "|");
+}
+
+std::vector<ReportColumn> HeaderColumns(int tableMode)
+{
+    std::vector<ReportColumn> columns{
+        {"Date", 160}, {"Gain", 160}, {"Mem Unit", 160}, {"Time step", 160}, {"Noise Event Thr", 160}};
+    if (tableMode == kStatisticsTable) {
+        columns.push_back({"L90", 160});
+        columns.push_back({"L50", 160});
+        columns.push_back({"L10", 160});
+    }
+    return columns;
+}
+
+std::vector<ReportColumn> TableColumns(int tableMode)
+{
+    if (tableMode == kHistoryTable) return {{"Value", 300}};
+    if (tableMode == kStatisticsTable) return {{"Leq", 200}, {"%", 200}};
+    return {};
+}
+
+std::string Title(int tableMode)
+{
+    if (tableMode == kHistoryTable) return "LEQ HISTORY";
+    if (tableMode == kStatisticsTable) return "LEQ STATISTIC";
+    return {};
+}
+
+void ParseHeader(TextLineReader& file, std::string& line, const ParseContext& ctx, Report& report)
+{
+    body::AddParameterRow(report, ConvertDumpDate(ReadSignificantLine(file, line, 6)));
+
+    body::ReadUntilContains(file, line, "GAIN", "gain");
+    const std::string gain = Trim(line);
+    body::SetParameter(report, 1,
+                       ctx.revision == Revision::Old ? body::MicrophoneGain(gain, gain) : Mid(gain, 5));
+
+    body::ReadUntilContains(file, line, "MEMORY UNIT", "memory unit");
+    body::SetParameter(report, 2, Mid(Trim(line), 12));
+
+    body::ReadUntilContains(file, line, "Time Step");
+    const char* second = ctx.revision == Revision::Old && ctx.model == "SL4410" ? "NET" : "Noise";
+    const int e = Find(line, '=');
+    const int n = Find(line, second);
+    const int f = Find(line, '=', e + 1);
+    if (e != text::npos && n != text::npos && f != text::npos) {
+        report.timeStep = Trim(Mid(line, e + 1, n - e - 1));
+        body::SetParameter(report, 3, report.timeStep);
+        body::SetParameter(report, 4, Trim(Mid(line, f + 1)));
+    }
+}
+
+void AddBlockStart(Report& report, const std::string& line)
+{
+    report.rows.push_back(kStartRowPrefix + ConvertDumpDate(line));
+}
+
+// The line without white space at either end, as a view into it (history lines are
+// many, so they are not copied before they become rows).
+std::string_view TrimmedView(std::string_view s)
+{
+    std::size_t b = 0;
+    std::size_t e = s.size();
+    while (b < e && text::IsWhite(s[b])) ++b;
+    while (e > b && text::IsWhite(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+// A level row: the trimmed text from position from, with the suffix.
+void AddLevel(Report& report, std::string_view t, int from, std::string_view suffix)
+{
+    const std::string_view level = TrimmedView(t.substr(static_cast<std::size_t>(from)));
+    std::string row;
+    row.reserve(level.size() + suffix.size());
+    row.append(level).append(suffix);
+    report.rows.push_back(std::move(row));
+}
+
+// One history line after the first block start; false when it ends the history.
+bool AddHistoryRow(const std::string& line, Revision revision, Report& report)
+{
+    const std::string_view t = TrimmedView(line);
+    if (revision == Revision::Old) {
+        if (text::Contains(t, "@")) {
+            AddBlockStart(report, std::string(t));
+            return true;
+        }
+        const int afterUnit = Find(t, "s ");
+        const int from = afterUnit != text::npos ? afterUnit + 1 : text::FindDigit(t);
+        if (from == text::npos) return false;
+        AddLevel(report, t, from, "");
+        return true;
+    }
+    if (t.size() > 10) {
+        AddBlockStart(report, std::string(t));
+        return true;
+    }
+    const int digit = text::FindDigit(t);
+    if (digit == text::npos) return false;
+    AddLevel(report, t, digit, " dB");
+    return true;
+}
+
+void ParseHistory(TextLineReader& file, std::string& line, const ParseContext& ctx, Report& report)
+{
+    if (IsStatisticsHead(ReadSignificantLine(file, line, 4))) {
+        report.messages.push_back({"Available only statistic data.", MessageIcon::Information});
+        return;
+    }
+    report.startDate = ConvertDumpDate(line);
+    report.rows.push_back(kStartRowPrefix + report.startDate);
+
+    while (ReadTextLine(file, line)) {
+        if (IsStatisticsHead(line)) break;
+        if (body::LengthAsRead(line) <= 2) continue;
+        if (!AddHistoryRow(line, ctx.revision, report)) break;
+    }
+}
+
+// Text after the first "=" of a percentile line, trimmed; nothing without "=".
+void SetPercentile(Report& report, int column, const std::string& line)
+{
+    const int e = Find(line, '=');
+    if (e != text::npos) body::SetParameter(report, column, Trim(Mid(line, e + 1)));
+}
+
+void ParseStatistics(TextLineReader& file, std::string& line, Report& report)
+{
+    while (ReadTextLine(file, line)) {
+        if (IsStatisticsHead(line)) break;
+    }
+    body::ReadUntilContains(file, line, "dB");
+
+    while (ReadTextLine(file, line)) {
+        if (Contains(line, "L90")) {
+            SetPercentile(report, 5, line);
+        } else if (Contains(line, "L50")) {
+            SetPercentile(report, 6, line);
+        } else if (Contains(line, "L10")) {
+            SetPercentile(report, 7, line);
+            break;
+        } else if (body::LengthAsRead(line) > 2) {
+            const int d = text::FindDigit(line);
+            const int s = Find(line, ' ', d + 1);
+            const int b = Find(line, '|', s + 1);
+            const std::string level = Trim(text::Left(line, s));
+            const std::string percentage = Trim(Mid(line, s + 1, b - s - 1));
+            report.rows.push_back(level + " dB#" + percentage + " %");
+        }
+    }
+}
+
+}  // namespace
+
+void ParseLeqHistStat(TextLineReader& file, const ParseContext& ctx, int tableMode, Report& report)
+{
+    body::BeginReport(report, Title(tableMode), HeaderColumns(tableMode), TableColumns(tableMode));
+    std::string line;
+    ParseHeader(file, line, ctx, report);
+    if (tableMode == kHistoryTable)
+        ParseHistory(file, line, ctx, report);
+    else if (tableMode == kStatisticsTable)
+        ParseStatistics(file, line, report);
+    body::FinishTable(report);
+}
+
 }  // namespace sonara4

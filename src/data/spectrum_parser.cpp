@@ -1,5 +1,60 @@
+#include "data/dump_date.h"
+#include "data/report_body_helpers.h"
 #include "data/report_parsers.h"
+#include "data/significant_line.h"
+#include "data/text_pos.h"
 
 namespace sonara4 {
-void ParseSpectrum(TextLineReader&, const ParseContext&, Report&) {}
+
+namespace {
+
+using text::Find;
+using text::Mid;
+
+// One band line of the spectrum table: the band number through its "k" (or the space
+// after it), then the level up to the "|". Nothing when the line has not that layout.
+void AddBand(const std::string& line, Report& report)
+{
+    const int p = text::FindDigit(line);
+    if (p == text::npos) return;
+    int k = Find(line, 'k', p + 1);
+    if (k == text::npos) k = Find(line, ' ', p + 1);
+    if (k == text::npos) return;
+    const int b = Find(line, '|', k + 1);
+    if (b == text::npos) return;
+
+    const std::string frequency = Mid(line, p, k - p + 1);
+    const std::string level = text::Remove(Mid(line, k + 1, b - k - 1), ' ');
+    if (text::Contains(frequency, "k"))
+        report.rows.push_back(text::Remove(frequency, 'k') + "  kHz#" + level + " dB");
+    else
+        report.rows.push_back(frequency + "  Hz#" + level + " dB");
+}
+
+}  // namespace
+
+void ParseSpectrum(TextLineReader& file, const ParseContext&, Report& report)
+{
+    body::BeginReport(report, "FREQ. SPECTRUM",
+                      {{"Date", 160}, {"Gain", 160}, {"Mem Unit", 160}, {"Time step", 160}},
+                      {{"Freq", 200}, {"Leq", 200}});
+    std::string line;
+    body::AddParameterRow(report, ConvertDumpDate(ReadSignificantLine(file, line, 4)));
+
+    const std::string gain = text::Trim(ReadSignificantLine(file, line, 4));
+    body::SetParameter(report, 1, body::MicrophoneGain(gain, Mid(gain, 5)));
+    body::SetParameter(report, 2, Mid(text::Trim(ReadSignificantLine(file, line, 4)), 12));
+
+    const std::string timeStep = text::SpaceFree(ReadSignificantLine(file, line, 4));
+    if (const int e = Find(timeStep, '='); e != text::npos) body::SetParameter(report, 3, Mid(timeStep, e + 1));
+
+    body::ReadUntilContains(file, line, "Hz");
+    while (ReadTextLine(file, line)) {
+        if (text::Contains(line, "*****") && !text::Contains(line, "|")) break;
+        if (body::LengthAsRead(line) <= 1) continue;
+        AddBand(line, report);
+    }
+    body::FinishTable(report);
+}
+
 }  // namespace sonara4

@@ -1,0 +1,20 @@
+#include "data/measuring_range.h"
+
+#include "data/numeric_value.h"
+#include "data/report.h"
+
+namespace sonara4 {
+
+MeasuringRange MeasuringRangeForGain(int gain, Revision revision)
+{
+    const double base = revision == Revision::New ? 80.0 : 70.0;
+    const double lower = base - static_cast<double>(gain);
+    return {lower, lower + 60.0};
+}
+
+MeasuringRange MeasuringRangeOf(const Report& report, Revision revision)
+{
+    return MeasuringRangeForGain(IntegerValue(report.Parameter(1)), revision);
+}
+
+}  // namespace sonara4
