@@ -1,0 +1,221 @@
+#include "link/connection.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "link/instrument_protocol.h"
+#include "link/port_names.h"
+
+namespace sonara4 {
+namespace {
+
+constexpr int kAnswerBufferSize = 100;
+
+std::string Trim(const std::string& text)
+{
+    size_t b = 0;
+    size_t e = text.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+    return text.substr(b, e - b);
+}
+
+// The new revision takes an answer of 2 bytes or more, the old one of more than 10.
+bool IsAnswer(Revision revision, int count) { return revision == Revision::New ? count >= 2 : count > 10; }
+
+}  // namespace
+
+std::optional<std::string> ModelFromAnswer(const std::string& answer)
+{
+    if (answer.find("SL4410") != std::string::npos) return std::string("SL4410");
+    if (answer.find("SL4420") != std::string::npos) return std::string("SL4420");
+    return std::nullopt;
+}
+
+std::optional<std::string> FirmwareFromAnswer(const std::string& answer)
+{
+    const size_t w = answer.find("REV.");
+    if (w == std::string::npos) return std::nullopt;
+    const size_t r = answer.find("\r\n", w);
+    if (r == std::string::npos) return Trim(answer);
+    // From 4 characters after "REV." up to one character before the CR LF.
+    const long length = static_cast<long>(r) - static_cast<long>(w) - 5;
+    return Trim(answer.substr(w + 4, static_cast<size_t>(std::max(0L, length))));
+}
+
+std::vector<int> SearchSpeeds(Revision revision)
+{
+    std::vector<int> speeds;
+    const int first = revision == Revision::New ? 19200 : 9600;
+    for (int speed = first; speed >= 300; speed /= 2) speeds.push_back(speed);
+    return speeds;
+}
+
+int SearchExtraWaitMs(Revision revision, int attempt) { return (revision == Revision::New ? 100 : 200) * attempt; }
+
+int ConnectStopBits(Revision revision) { return revision == Revision::New ? 2 : 0; }
+
+std::string SpeedAdvice(Revision revision, int baud)
+{
+    if (revision == Revision::New) {
+        if (baud == 19200) return {};
+        return "Instrument is connect at " + std::to_string(baud) +
+               " baud.\nFor a faster data trasferring\n -set your instrument baudrate to 19200 \n -retry connection.";
+    }
+    if (baud == 9600) return {};
+    return "Instrument is connect at " + std::to_string(baud) +
+           " baud.\nFor a faster data trasferring\n -set your instrument baudrate to 9600 \n"
+           " -switch ON the instrument again\n -retry connection.";
+}
+
+Connection::Connection(SessionState& state, MainFrameState& frame, ISerialChannel& channel, ILinkClock& clock,
+                       IUserPrompts& prompts, ILinkPrompts& linkPrompts)
+    : m_state(state), m_frame(frame), m_channel(channel), m_clock(clock), m_prompts(prompts),
+      m_linkPrompts(linkPrompts)
+{
+}
+
+ConnectOutcome Connection::Connect()
+{
+    m_answer.clear();
+    m_firmware.reset();
+    m_deniedPorts.clear();
+    m_state.ResetInstrument("SL4410");
+    m_linkPrompts.ShowBusyPointer(1);
+    const ConnectOutcome outcome = m_state.port.m_bAutoDetect == 1 ? Search() : DirectConnection();
+    m_linkPrompts.ShowBusyPointer(0);
+    return outcome;
+}
+
+bool Connection::OpenPort(int port)
+{
+    const int result = m_channel.Open(ComPortName(port));
+    if (result == kOpenPermissionDenied &&
+        std::find(m_deniedPorts.begin(), m_deniedPorts.end(), port) == m_deniedPorts.end())
+        m_deniedPorts.push_back(port);
+    return result == kOpenOk;
+}
+
+void Connection::ReportPermissionProblems()
+{
+    for (int port : m_deniedPorts) {
+        const std::string name = ComPortName(port);
+        m_prompts.ShowMessage(PermissionDeniedMessage(name, ResolvePortName(name, m_state.m_strWorkDir)),
+                              MessageIcon::Error);
+    }
+}
+
+ConnectOutcome Connection::Search()
+{
+    const Revision revision = m_state.revision;
+    const std::vector<int> speeds = SearchSpeeds(revision);
+    bool retryShown = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int port = 1; port <= 2; ++port) {
+            if (!OpenPort(port)) continue;
+            m_state.port.m_nComPort = port;
+            m_channel.SetupHandshaking(HandshakeFromFlowCtrl(m_state.port.m_strFlowCtrl));
+            if (revision == Revision::New) m_state.m_nCharDelay = 30;
+            for (int k = 0; k < static_cast<int>(speeds.size()); ++k) {
+                m_state.port.m_nBaudRate = speeds[k];
+                m_channel.Setup(speeds[k], 8, 0, ConnectStopBits(revision));
+                m_clock.Wait(100);
+                m_linkPrompts.ShowBusyPointer(1);
+                if (revision == Revision::New) m_channel.Purge();
+                // A request that cannot be written (its time limit ran out) gets no answer.
+                const bool sent = SendSequence(m_channel, m_clock, IdentifyRequest(revision, m_state.m_nCharDelay));
+                int count = 0;
+                char buffer[kAnswerBufferSize];
+                if (sent) {
+                    m_linkPrompts.ShowBusyPointer(2);
+                    m_clock.Wait(300);
+                    m_linkPrompts.ShowBusyPointer(3);
+                    m_clock.Wait(300);
+                    if (const int extra = SearchExtraWaitMs(revision, k); extra > 0) m_clock.Wait(extra);
+                    count = std::max(0, m_channel.Read(buffer, kAnswerBufferSize));
+                }
+                m_channel.Purge();
+                if (IsAnswer(revision, count)) {
+                    m_answer.assign(buffer, static_cast<size_t>(count));
+                    return TakeAnswer(retryShown);
+                }
+            }
+            m_channel.Close();
+        }
+        if (pass == 0) {
+            m_linkPrompts.ShowRetryNotice();
+            retryShown = true;
+        }
+    }
+    m_linkPrompts.CloseRetryNotice();
+    m_prompts.ShowMessage("Warning : Instrument not respondig.\nPlease check port settings", MessageIcon::Warning);
+    ReportPermissionProblems();
+    m_frame.m_bConnected = false;
+    if (m_channel.IsOpen()) m_channel.Close();
+    m_linkPrompts.SetStatusPane(LinkStatus::Failed, StatusPaneText(LinkStatus::Failed));
+    return ConnectOutcome::NotResponding;
+}
+
+ConnectOutcome Connection::TakeAnswer(bool retryShown)
+{
+    const Revision revision = m_state.revision;
+    m_channel.Purge();
+    std::string model;
+    if (revision == Revision::New) {
+        const auto found = ModelFromAnswer(m_answer);
+        if (!found) {
+            m_prompts.ShowMessage("ERROR: Instrument not recognized", MessageIcon::None);
+            m_channel.Close();
+            if (retryShown) m_linkPrompts.CloseRetryNotice();
+            return ConnectOutcome::NotRecognized;
+        }
+        model = *found;
+    } else {
+        if (retryShown) m_linkPrompts.CloseRetryNotice();
+        model = m_linkPrompts.ChooseModel();
+    }
+    m_state.m_strModel = model;
+    m_linkPrompts.SetWindowTitle("Sonara4 - " + model);
+    m_frame.m_bConnected = true;
+    m_linkPrompts.SetStatusPane(LinkStatus::Connected,
+                                StatusPaneText(LinkStatus::Connected, m_state.port.m_nComPort, m_state.port.m_nBaudRate));
+    if (revision == Revision::New) {
+        if (retryShown) m_linkPrompts.CloseRetryNotice();
+        m_firmware = FirmwareFromAnswer(m_answer);
+        if (m_firmware)
+            m_prompts.ShowMessage("Instrument " + model + "\n\nFirmware ver. " + *m_firmware, MessageIcon::Information);
+    }
+    if (const std::string advice = SpeedAdvice(revision, m_state.port.m_nBaudRate); !advice.empty())
+        m_prompts.ShowMessage(advice, MessageIcon::Information);
+    return ConnectOutcome::Connected;
+}
+
+ConnectOutcome Connection::DirectConnection()
+{
+    const Revision revision = m_state.revision;
+    if (!OpenPort(m_state.port.m_nComPort)) {
+        m_prompts.ShowMessage("Error : fail opening COM port.", MessageIcon::Error);
+        ReportPermissionProblems();
+        if (m_channel.IsOpen()) m_channel.Close();
+        m_linkPrompts.SetStatusPane(LinkStatus::Failed, StatusPaneText(LinkStatus::Failed));
+        return ConnectOutcome::OpenFailed;
+    }
+    m_frame.m_bConnected = true;
+    m_channel.Setup(m_state.port.m_nBaudRate, 8, 0, ConnectStopBits(revision));
+    m_channel.SetupHandshaking(HandshakeFromFlowCtrl(m_state.port.m_strFlowCtrl));
+    m_linkPrompts.SetStatusPane(LinkStatus::Connected,
+                                StatusPaneText(LinkStatus::Connected, m_state.port.m_nComPort, m_state.port.m_nBaudRate));
+    m_state.m_strModel = m_linkPrompts.ChooseModel();
+    if (const std::string advice = SpeedAdvice(revision, m_state.port.m_nBaudRate); !advice.empty())
+        m_prompts.ShowMessage(advice, MessageIcon::Information);
+    return ConnectOutcome::Connected;
+}
+
+void Connection::Disconnect()
+{
+    if (m_channel.IsOpen()) m_channel.Close();
+    m_frame.m_bConnected = false;
+    m_linkPrompts.SetStatusPane(LinkStatus::Disconnected, StatusPaneText(LinkStatus::Disconnected));
+}
+
+}  // namespace sonara4

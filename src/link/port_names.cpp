@@ -1,0 +1,68 @@
+#include "link/port_names.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+
+namespace sonara4 {
+namespace {
+
+std::string Trim(const std::string& text)
+{
+    size_t b = 0;
+    size_t e = text.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+    return text.substr(b, e - b);
+}
+
+// The value of "name=value" in the devices file, or empty.
+std::string FromDevicesFile(const std::string& name, const std::string& workDir)
+{
+    std::string dir = workDir;
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    std::ifstream in(dir + kDevicesFileName);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string t = Trim(line);
+        if (t.empty() || t[0] == '#' || t[0] == ';') continue;
+        const auto eq = t.find('=');
+        if (eq == std::string::npos) continue;
+        if (Trim(t.substr(0, eq)) == name) return Trim(t.substr(eq + 1));
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ComPortName(int port) { return "COM" + std::to_string(port); }
+
+std::optional<int> ComPortNumber(const std::string& name)
+{
+    if (name.size() < 4 || name.compare(0, 3, "COM") != 0) return std::nullopt;
+    int n = 0;
+    for (size_t i = 3; i < name.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i])) || n > 9999) return std::nullopt;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n;
+}
+
+std::string ResolvePortName(const std::string& name, const std::string& workDir)
+{
+    const auto number = ComPortNumber(name);
+    if (!number) return name;
+    if (const char* env = std::getenv(("SONARA4_" + name).c_str()); env && *env) return env;
+    if (std::string fromFile = FromDevicesFile(name, workDir); !fromFile.empty()) return fromFile;
+    if (*number < 1) return name;
+    return "/dev/ttyS" + std::to_string(*number - 1);
+}
+
+std::string PermissionDeniedMessage(const std::string& name, const std::string& device)
+{
+    return "Error : permission denied on " + name + " (" + device +
+           ").\nAdd your user to the 'dialout' group (sudo usermod -aG dialout $USER),\n"
+           "then log out and in again.";
+}
+
+}  // namespace sonara4

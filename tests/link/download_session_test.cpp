@@ -1,0 +1,339 @@
+#include "link/download_session.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "data/dump_frame.h"
+#include "data/dump_generator.h"
+#include "fake_link_clock.h"
+#include "link/instrument_protocol.h"
+#include "recording_link_prompts.h"
+#include "scripted_channel.h"
+#include "support/temp_dir.h"
+
+namespace sonara4 {
+namespace {
+
+using namespace sonara4::testing;
+
+constexpr const char* kNoDataMessage = "Warning: No data received.\nCause: Memory empty or comunication error";
+
+struct DownloadTest : ::testing::Test {
+    DownloadTest()
+    {
+        previousDir = std::filesystem::current_path();
+        std::filesystem::current_path(dir.path());  // QZHelp.txt goes to the current directory
+        state.m_strWorkDir = dir.dir();
+        state.m_strModel = "SL4420";
+        frame.m_bConnected = true;
+        channel.ports["COM2"] = kOpenOk;
+        channel.Open("COM2");
+        session.SetFinishedHandler([this](DownloadOutcome o) {
+            outcome = o;
+            finishedAt = clock.Now();
+        });
+    }
+    ~DownloadTest() override { std::filesystem::current_path(previousDir); }
+
+    // The instrument answers the dump request with bytes in chunks, one every periodMs.
+    void AnswerDumpRequestWith(const std::string& bytes, size_t chunk = 500, std::int64_t periodMs = 200)
+    {
+        const std::string request = SequenceBytes(DumpStartRequest(state.revision, 0));
+        channel.responder = [=](ScriptedChannel& ch, const std::string& since) {
+            if (since.size() >= request.size() && since.compare(since.size() - request.size(), request.size(), request) == 0)
+                ch.DeliverPaced(bytes, chunk, periodMs, 100);
+        };
+    }
+    std::string Capture() const { return ReadBytes(dir.file(kCaptureFileName)); }
+    std::string Session() const { return ReadBytes(dir.file(kSessionFileName)); }
+    // Bytes sent after the dump request.
+    std::string SentAfterRequest() const
+    {
+        const std::string all = channel.SentBytes();
+        const std::string request = SequenceBytes(DumpStartRequest(state.revision, 0));
+        const size_t at = all.find(request);
+        return at == std::string::npos ? all : all.substr(at + request.size());
+    }
+
+    TempDir dir;
+    std::filesystem::path previousDir;
+    FakeLinkClock clock;
+    ScriptedChannel channel{clock};
+    SessionState state;
+    MainFrameState frame;
+    RecordingLinkPrompts link;
+    LoggedPrompts prompts{link};
+    DownloadSession session{state, frame, channel, clock, prompts, link};
+    std::optional<DownloadOutcome> outcome;
+    std::int64_t finishedAt = -1;
+};
+
+TEST_F(DownloadTest, CompleteDumpBecomesTheSessionFileAndReportOneIsLoaded)
+{
+    DumpSpec spec;
+    spec.sections = 4;
+    const std::string dump = GenerateDump(spec);
+    std::string sent = dump;
+    sent.insert(1200, 1, '\0');  // a NUL inside a chunk loses nothing after it
+    dir.Write(kSessionFileName, "previous session\r\n");
+    // Two chunks of 2500 bytes and more than 1000 at every event, then the rest.
+    AnswerDumpRequestWith(sent, 2500, 300);
+
+    session.StartDownload(kDownloadMode);
+    EXPECT_TRUE(frame.m_bDownloading);
+    EXPECT_EQ(state.m_strSessionFile, dir.file(kSessionFileName));
+    EXPECT_EQ(state.m_nCurReport, 1);
+    clock.RunFor(60000);
+
+    ASSERT_EQ(outcome, DownloadOutcome::Completed);
+    EXPECT_FALSE(frame.m_bDownloading);
+    EXPECT_TRUE(frame.m_bReportChanged);
+    EXPECT_EQ(Session(), MakeSessionBytes("SL4420", dump));
+    EXPECT_FALSE(std::filesystem::exists(dir.file(kCaptureFileName)));
+    EXPECT_EQ(ReadBytes(dir.file("QZHelp.txt")), "previous session\r\n");
+    EXPECT_EQ(frame.m_nCapturedBytes, static_cast<int>(dump.size()));
+
+    // The end comes 3 s after the last chunk.
+    const std::int64_t lastChunk = 450 + 100 + 300 * static_cast<std::int64_t>((sent.size() - 1) / 2500);
+    EXPECT_EQ(link.records, static_cast<int>(dump.size()) / 60);
+    EXPECT_EQ(link.position, 20);
+    EXPECT_EQ(prompts.messages.front(), "Dump Complete");
+    EXPECT_EQ(SentAfterRequest(), "C0\r\n");
+    EXPECT_GE(finishedAt, lastChunk + 3000);
+    EXPECT_LT(link.IndexOf("message Dump Complete"), link.IndexOf("status closed"));
+    EXPECT_LT(link.IndexOf("status closed"), link.IndexOf("processing shown"));
+    EXPECT_LT(link.IndexOf("processing shown"), link.IndexOf("processing closed"));
+
+    EXPECT_EQ(session.ReportRows().size(), 12u);
+    EXPECT_EQ(session.ReportRows()[0], "Section: 1");
+    EXPECT_EQ(state.m_nCurProgram, 0);
+    EXPECT_FALSE(session.LoadedReport().rows.empty());
+}
+
+TEST_F(DownloadTest, EndOfDumpRuleAndItsWatch)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedChannel&)> script;  // times from the start of the download
+        std::int64_t end;
+        int captured;
+    };
+    const std::int64_t t0 = 1000;
+    const std::vector<Case> cases = {
+        // One byte ends at the first check: the last-seen count starts at 1.
+        {"one byte", [&](ScriptedChannel& c) { c.Deliver("X", t0); }, t0 + 1500, 1},
+        {"two bytes", [&](ScriptedChannel& c) { c.Deliver("XY", t0); }, t0 + 3000, 2},
+        // An event without bytes (a line error) still restarts the watch.
+        {"event only", [&](ScriptedChannel& c) { c.Deliver("XY", t0); c.RaiseEventOnly(t0 + 1000); }, t0 + 4000, 2},
+        // A pause of more than 3 s ends the dump; what comes later is not captured.
+        {"pause", [&](ScriptedChannel& c) { c.Deliver("AB", t0); c.Deliver("CD", t0 + 3500); }, t0 + 3000, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeLinkClock clk;
+        ScriptedChannel ch(clk);
+        ch.ports["COM1"] = kOpenOk;
+        ch.Open("COM1");
+        MainFrameState fr;
+        RecordingLinkPrompts lp;
+        LoggedPrompts up(lp);
+        DownloadSession ds(state, fr, ch, clk, up, lp);
+        std::int64_t end = -1;
+        ds.SetFinishedHandler([&](DownloadOutcome) { end = clk.Now(); });
+        ds.StartDownload(kDownloadMode);
+        const std::int64_t start = clk.Now();
+        c.script(ch);
+        clk.RunFor(20000);
+        // The session finishes after the program-zero request's three character pauses.
+        EXPECT_EQ(end - start - 3 * state.m_nCharDelay, c.end);
+        EXPECT_EQ(fr.m_nCapturedBytes, c.captured);
+    }
+}
+
+TEST(DownloadProgressTest, RecordsAndBarPosition)
+{
+    struct Case { int bytes; int records; int position; };
+    const std::vector<Case> cases = {
+        {0, 0, 0}, {59, 0, 0}, {60 * 199, 199, 0}, {60 * 200, 200, 1},
+        {60 * 4000, 4000, 20}, {60 * 4199, 4199, 20}, {60 * 4200, 4200, 1}, {60 * 8000, 8000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(ProgressFor(c.bytes), (DownloadProgress{c.records, c.position}));
+    }
+}
+
+TEST_F(DownloadTest, NoDataTimeOutByModeAndRevision)
+{
+    struct Case {
+        Revision revision;
+        int mode;
+        std::int64_t timeout;
+        std::string sentAfter;
+    };
+    const std::vector<Case> cases = {
+        {Revision::New, kDownloadMode, 350 + 10000, "C0\r\n"},
+        {Revision::New, kRecoverMode, 15000, "C0\r\n"},
+        {Revision::Old, kDownloadMode, 1000 + 10000, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.revision) * 10 + c.mode);
+        FakeLinkClock clk;
+        ScriptedChannel ch(clk);
+        ch.ports["COM1"] = kOpenOk;
+        ch.Open("COM1");
+        SessionState st;
+        st.revision = c.revision;
+        st.m_nCharDelay = 30;
+        st.m_strWorkDir = dir.dir();
+        MainFrameState fr;
+        RecordingLinkPrompts lp;
+        LoggedPrompts up(lp);
+        DownloadSession ds(st, fr, ch, clk, up, lp);
+        std::int64_t end = -1;
+        ds.SetFinishedHandler([&](DownloadOutcome o) {
+            EXPECT_EQ(o, DownloadOutcome::NoData);
+            end = clk.Now();
+        });
+        ds.StartDownload(c.mode);
+        const size_t sentAtStart = ch.sent.size();
+        clk.RunFor(30000);
+        EXPECT_EQ(up.messages, std::vector<std::string>{kNoDataMessage});
+        EXPECT_GE(end, c.timeout);
+        EXPECT_LT(end, c.timeout + 500);
+        EXPECT_FALSE(fr.m_bDownloading);
+        EXPECT_EQ(st.m_strSessionFile, "");
+        EXPECT_EQ(st.m_nCurReport, -1);
+        EXPECT_EQ(ch.SentBytes().substr(sentAtStart), c.sentAfter);
+        EXPECT_TRUE(lp.Saw("status closed"));
+        EXPECT_EQ(lp.Saw("instructions closed"), c.mode == kRecoverMode);
+        // Bytes after the warning are not captured.
+        ch.Deliver("late", 0);
+        clk.RunFor(5000);
+        EXPECT_EQ(fr.m_nCapturedBytes, 0);
+    }
+}
+
+TEST_F(DownloadTest, RecoverStartsWithInstructionsThatTheFirstBytesClose)
+{
+    session.StartDownload(kRecoverMode);
+    EXPECT_TRUE(channel.sent.empty());
+    EXPECT_TRUE(link.Saw("instructions shown"));
+    channel.Deliver("Section: 1\r\n", 14000);  // just inside the 15 s
+    clock.RunFor(14000);
+    EXPECT_TRUE(link.Saw("instructions closed"));
+    clock.RunFor(10000);
+    EXPECT_EQ(outcome, DownloadOutcome::Completed);
+}
+
+TEST_F(DownloadTest, StopDownloadAsksAndKeepsTheCapture)
+{
+    for (Revision revision : {Revision::New, Revision::Old}) {
+        SCOPED_TRACE(static_cast<int>(revision));
+        state.revision = revision;
+        outcome.reset();
+        prompts.messages.clear();
+        channel.sent.clear();
+        AnswerDumpRequestWith(std::string(5000, 'a'), 100, 100);
+        session.StartDownload(kDownloadMode);
+        clock.RunFor(1500);
+        prompts.answers = {false};
+        session.StopDownload();
+        EXPECT_TRUE(frame.m_bDownloading);  // No: the download goes on
+        EXPECT_FALSE(link.Saw("status closed"));
+        const size_t sentBefore = channel.sent.size();
+        prompts.answers = {true};
+        session.StopDownload();
+        ASSERT_EQ(outcome, DownloadOutcome::Stopped);
+        EXPECT_EQ(prompts.questions.back(), "Confirm stop downloading ?");
+        EXPECT_FALSE(frame.m_bDownloading);
+        EXPECT_EQ(state.m_strSessionFile, "");
+        EXPECT_EQ(state.m_nCurReport, -1);
+        const int captured = frame.m_nCapturedBytes;
+        EXPECT_GT(captured, 0);
+        clock.RunFor(10000);
+        EXPECT_EQ(frame.m_nCapturedBytes, captured);
+        EXPECT_EQ(Capture(), std::string(static_cast<size_t>(captured), 'a'));
+        if (revision == Revision::New) {
+            EXPECT_EQ(prompts.messages,
+                      std::vector<std::string>{"Press start button on your instrument to stop sending data"});
+            EXPECT_EQ(channel.sent.size(), sentBefore);
+        } else {
+            EXPECT_TRUE(prompts.messages.empty());
+            EXPECT_EQ(channel.SentBytes().substr(sentBefore), "N\r\r");
+        }
+        link.log.clear();
+        channel.responder = nullptr;
+    }
+}
+
+TEST_F(DownloadTest, AbortDumpEndsTheWaitSilently)
+{
+    session.StartDownload(kRecoverMode);
+    clock.RunFor(3000);
+    session.AbortDump();
+    EXPECT_EQ(outcome, DownloadOutcome::Aborted);
+    EXPECT_FALSE(frame.m_bDownloading);
+    EXPECT_EQ(state.m_nCurReport, -1);
+    EXPECT_TRUE(link.Saw("instructions closed"));
+    EXPECT_TRUE(link.Saw("status closed"));
+    clock.RunFor(20000);
+    EXPECT_TRUE(prompts.messages.empty());  // the no-data time-out does not follow
+}
+
+TEST_F(DownloadTest, UnopenableCaptureFileKeepsTheBytesAndSaysSoOnce)
+{
+    AnswerDumpRequestWith("line one\r\nline two\r\nline three\r\n", 10, 200);
+    session.StartDownload(kDownloadMode);
+    // The capture file is replaced by a folder of that name, which cannot be appended to.
+    std::filesystem::remove(dir.file(kCaptureFileName));
+    std::filesystem::create_directory(dir.file(kCaptureFileName));
+    clock.RunFor(450 + 100 + 450);  // three chunks arrive meanwhile
+    EXPECT_EQ(frame.m_nCapturedBytes, 0);
+    std::filesystem::remove(dir.file(kCaptureFileName));
+    clock.RunFor(20000);
+    ASSERT_EQ(outcome, DownloadOutcome::Completed);
+    EXPECT_EQ(std::count(prompts.messages.begin(), prompts.messages.end(), "unable to open dump_temp.txt"), 1);
+    EXPECT_EQ(Session(), MakeSessionBytes("SL4420", "line one\r\nline two\r\nline three\r\n"));
+}
+
+TEST_F(DownloadTest, VanishedDeviceKeepsWhatWasCaptured)
+{
+    DumpSpec spec;
+    spec.sections = 3;
+    const std::string dump = GenerateDump(spec);
+    const size_t cut = dump.find("Section: 3");
+    ASSERT_NE(cut, std::string::npos);
+    const std::string part = dump.substr(0, cut);
+    AnswerDumpRequestWith(part, 100, 50);
+    session.StartDownload(kDownloadMode);
+    channel.Vanish(450 + 100 + 50 * static_cast<std::int64_t>(part.size() / 100) + 10);
+    clock.RunFor(30000);
+
+    ASSERT_EQ(outcome, DownloadOutcome::LineLost);
+    EXPECT_FALSE(frame.m_bDownloading);
+    EXPECT_FALSE(frame.m_bConnected);
+    EXPECT_EQ(link.statusText, "Disconnected");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].find(kLineLostMessage), std::string::npos);
+    EXPECT_EQ(Session(), MakeSessionBytes("SL4420", part));
+    EXPECT_EQ(session.ReportRows().size(), 6u);
+    EXPECT_EQ(state.m_nCurReport, 1);
+}
+
+TEST_F(DownloadTest, VanishedDeviceBeforeAnyByteLeavesNoData)
+{
+    session.StartDownload(kDownloadMode);
+    channel.Vanish(2000);
+    clock.RunFor(30000);
+    EXPECT_EQ(outcome, DownloadOutcome::LineLost);
+    EXPECT_EQ(prompts.messages, std::vector<std::string>{kLineLostMessage});
+    EXPECT_EQ(state.m_strSessionFile, "");
+    EXPECT_EQ(state.m_nCurReport, -1);
+}
+
+}  // namespace
+}  // namespace sonara4
