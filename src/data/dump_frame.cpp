@@ -82,7 +82,9 @@ public:
     {
         const auto offset = file_.Offset();
         if (!file_.ReadLine(line)) return false;
-        if (index_) {
+        // Only lines that LoadReport's own search would take for a header: they hold
+        // "Section" as written, not only in their space-free form ("Sec tion:3").
+        if (index_ && Contains(line, "Section")) {
             if (const auto number = SectionIndex::HeaderNumber(SpaceFree(line)))
                 index_->Record(*number, offset);
         }
@@ -122,8 +124,10 @@ bool ListReports(const std::string& path, std::vector<std::string>& rows, int& c
         return false;
     }
 
+    // A failed read leaves the line buffer as it was, so a header at the very end of the
+    // file is processed as its own (empty) section 1 rather than listing nothing.
     bool fileEnded = !reader.Read(line);
-    for (int n = 1; !fileEnded; ++n) {
+    for (int n = 1; n == 1 || !fileEnded; ++n) {
         const std::string endMark = "Section:" + std::to_string(n + 1);
         std::string label;
         std::string date;
@@ -165,12 +169,12 @@ bool ListReports(const std::string& path, std::vector<std::string>& rows, int& c
     return true;
 }
 
-void LoadReport(const std::string& path, int section, int tableMode, const ParseContext& ctx,
+bool LoadReport(const std::string& path, int section, int tableMode, const ParseContext& ctx,
                 Report& report, const SectionIndex* index)
 {
-    if (path.empty()) return;
+    if (path.empty()) return false;
     TextLineReader file;
-    if (!file.Open(path)) return;
+    if (!file.Open(path)) return false;
     report.tableRowCount = 0;
 
     const std::string header = "Section:" + std::to_string(section);
@@ -186,7 +190,7 @@ void LoadReport(const std::string& path, int section, int tableMode, const Parse
             }
         }
     }
-    if (!found) return;
+    if (!found) return false;
 
     while (file.ReadLine(line)) {
         if (Contains(line, "Program")) {
@@ -200,6 +204,7 @@ void LoadReport(const std::string& path, int section, int tableMode, const Parse
         }
         if (Contains(line, "Section")) break;
     }
+    return true;
 }
 
 }  // namespace sonara4

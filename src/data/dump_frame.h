@@ -34,7 +34,8 @@ bool ListReports(const std::string& path, std::vector<std::string>& rows, int& c
 // the body parser. tableMode is handed to the Leq history and statistics parser only.
 // Fails silently (table empty, header list unchanged) when the file cannot be opened or
 // the section is not there. A valid index lets it start reading at the section.
-void LoadReport(const std::string& path, int section, int tableMode, const ParseContext& ctx,
+// Returns whether the section was found.
+bool LoadReport(const std::string& path, int section, int tableMode, const ParseContext& ctx,
                 Report& report, const SectionIndex* index = nullptr);
 
 // Label of a program line's space-free form as the report list shows it.

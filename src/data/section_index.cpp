@@ -58,13 +58,14 @@ std::optional<int> SectionIndex::HeaderNumber(const std::string& spaceFreeLine)
     if (spaceFreeLine.size() <= kHead.size() || spaceFreeLine.compare(0, kHead.size(), kHead) != 0)
         return std::nullopt;
     const std::string digits = spaceFreeLine.substr(kHead.size());
-    if (digits.size() > 9 || digits[0] == '0') return std::nullopt;  // not how "%d" writes a number
-    int value = 0;
+    if (digits.size() > 10 || digits[0] == '0') return std::nullopt;  // not how "%d" writes a number
+    long long value = 0;
     for (char c : digits) {
         if (c < '0' || c > '9') return std::nullopt;
         value = value * 10 + (c - '0');
     }
-    return value;
+    if (value > INT_MAX) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 }  // namespace sonara4

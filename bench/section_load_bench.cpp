@@ -1,0 +1,81 @@
+// Loading the last section of a 100 MB session through the report list's section index,
+// against loading the same section from a file that holds only it.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench_timing.h"
+#include "data/dump_frame.h"
+#include "data/dump_generator.h"
+
+namespace {
+
+class QuietPrompts : public sonara4::IUserPrompts {
+public:
+    void ShowMessage(const std::string& text, sonara4::MessageIcon) override { std::fprintf(stderr, "%s\n", text.c_str()); }
+    bool AskYesNo(const std::string&) override { return true; }
+    bool AskOkCancel(const std::string&) override { return true; }
+};
+
+}  // namespace
+
+int main()
+{
+    using namespace sonara4;
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "sonara4-bench-sections";
+    fs::create_directories(dir);
+    const std::string big = (dir / "big.sal").string();
+    const std::string single = (dir / "single.sal").string();
+
+    constexpr int kSections = 2000;
+    DumpSpec spec;
+    spec.sections = kSections;
+    spec.programs.assign(kSections, 1);  // Leq histories: the biggest sections
+    spec.historyLength = 5200;
+    spec.historyBlocks = 2;
+    const std::string bytes = MakeSessionBytes("SL4420", GenerateDump(spec));
+    bench::WriteBytes(big, bytes);
+    const std::string head = "Section: " + std::to_string(kSections) + "\r";
+    const std::size_t last = bytes.find(head);
+    if (last == std::string::npos) {
+        std::fprintf(stderr, "generated session has no section %d\n", kSections);
+        return 1;
+    }
+    bench::WriteBytes(single, bytes.substr(0, bytes.find("\r\n") + 2) + bytes.substr(last));
+    std::printf("session: %.1f MB, %d sections; last section alone: %.1f kB\n", bytes.size() / 1e6, kSections,
+                (bytes.size() - last) / 1e3);
+
+    QuietPrompts prompts;
+    SectionIndex index;
+    std::vector<std::string> rows;
+    int program = 0;
+    const double listing = bench::BestSeconds(1, [&] {
+        rows.clear();
+        ListReports(big, rows, program, prompts, &index);
+    });
+    std::printf("ListReports with index: %.3f s (%zu rows)\n", listing, rows.size());
+
+    const ParseContext ctx{Revision::New, "SL4420"};
+    std::size_t check = 0;
+    const double indexed = bench::BestSeconds(20, [&] {
+        Report r;
+        LoadReport(big, kSections, kHistoryTable, ctx, r, &index);
+        check += r.rows.size();
+    });
+    const double alone = bench::BestSeconds(20, [&] {
+        Report r;
+        LoadReport(single, kSections, kHistoryTable, ctx, r);
+        check -= r.rows.size();
+    });
+    const double scanned = bench::BestSeconds(1, [&] {
+        Report r;
+        LoadReport(big, kSections, kHistoryTable, ctx, r);
+    });
+    std::printf("last section: indexed %.3f ms, alone %.3f ms, without index %.1f ms (rows check %zu)\n",
+                indexed * 1e3, alone * 1e3, scanned * 1e3, check);
+    bench::PrintRatio("indexed / alone", indexed / alone, 1.5);
+    fs::remove_all(dir);
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "link/link_prompts.h"
+
+namespace sonara4::cli {
+
+// The link's windows on the command line: notices and the download progress go to the
+// error stream; the model choice answers with the model given on the command line.
+class CliLinkPrompts : public ILinkPrompts {
+public:
+    CliLinkPrompts(std::ostream& err, std::string model, bool interactive)
+        : err_(err), model_(std::move(model)), interactive_(interactive)
+    {
+    }
+
+    void ShowRetryNotice() override;
+    void CloseRetryNotice() override {}
+    std::string ChooseModel() override { return model_; }
+    void ShowBusyPointer(int) override {}
+    void ShowDownloadStatus() override {}
+    void UpdateDownloadStatus(int records, int position) override;
+    void CloseDownloadStatus() override;
+    void ShowManualDumpInstructions() override;
+    void CloseManualDumpInstructions() override {}
+    void ShowProcessingNotice() override;
+    void CloseProcessingNotice() override {}
+    void SetStatusPane(LinkStatus, const std::string&) override {}
+    void SetWindowTitle(const std::string&) override {}
+
+    // The progress line: "Records downloaded: N [####....]" with a bar of 20 places.
+    static std::string ProgressLine(int records, int position);
+
+private:
+    std::ostream& err_;
+    std::string model_;
+    bool interactive_;           // the error stream is a terminal: redraw one line
+    int lastRecords_ = -1;
+    int lastPosition_ = -1;
+    bool lineOpen_ = false;
+};
+
+}  // namespace sonara4::cli

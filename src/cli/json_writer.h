@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sonara4::cli {
+
+// A small JSON writer for the tool's output: compact text, keys in the order written.
+// Strings are taken as UTF-8; control characters are escaped and every byte that is not
+// part of a valid UTF-8 character comes out as \ufffd, so the output is always valid JSON.
+class JsonWriter {
+public:
+    JsonWriter& BeginObject();
+    JsonWriter& EndObject();
+    JsonWriter& BeginArray();
+    JsonWriter& EndArray();
+    JsonWriter& Key(std::string_view key);
+    JsonWriter& String(std::string_view value);
+    JsonWriter& Int(long long value);
+    JsonWriter& StringArray(const std::vector<std::string>& values);
+
+    const std::string& Text() const { return out_; }
+
+    // value as a JSON string literal, quotes included.
+    static std::string Quote(std::string_view value);
+
+private:
+    void Separate();
+
+    std::string out_;
+    bool needComma_ = false;
+};
+
+}  // namespace sonara4::cli

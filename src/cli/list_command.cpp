@@ -1,0 +1,62 @@
+// sonara4-cli list: the report list of a session file.
+#include <iostream>
+
+#include "app/revision.h"
+#include "cli/cli_args.h"
+#include "cli/cli_command.h"
+#include "cli/cli_prompts.h"
+#include "cli/json_writer.h"
+#include "data/dump_frame.h"
+#include "data/session_file_commands.h"
+
+namespace sonara4::cli {
+namespace {
+
+const char* const kUsage =
+    "Usage: sonara4-cli list FILE [--revision new|old] [--json]\n"
+    "\n"
+    "Lists the reports of a session file, three rows per section (section, program,\n"
+    "date), as the report list shows them.\n"
+    "  --revision new|old  instrument revision (both list the same way)\n"
+    "  --json              {\"model\", \"rows\", \"current_program\"} on stdout\n";
+
+int RunList(const std::vector<std::string>& args)
+{
+    std::string error;
+    const auto parsed = ParseArgs(args, {"--revision"}, {"--json"}, error);
+    if (!parsed) return UsageError("list", error, kUsage);
+    if (parsed->positional.size() != 1) return UsageError("list", "expected one FILE", kUsage);
+    if (parsed->Has("--revision") && !ParseRevision(parsed->Value("--revision")))
+        return UsageError("list", "--revision must be new or old", kUsage);
+    const std::string& path = parsed->positional[0];
+
+    CliPrompts prompts(std::cerr);
+    std::vector<std::string> rows;
+    int currentProgram = 0;
+    if (path.empty()) {
+        prompts.ShowMessage("Error : unable to open Dump File", MessageIcon::Error);
+        return kExitFailure;
+    }
+    if (!ListReports(path, rows, currentProgram, prompts)) return kExitFailure;
+    const std::string model = ReadSessionModel(path);
+
+    if (parsed->flags.count("--json")) {
+        JsonWriter json;
+        json.BeginObject()
+            .Key("model").String(model)
+            .Key("rows").StringArray(rows)
+            .Key("current_program").Int(currentProgram)
+            .EndObject();
+        std::cout << json.Text() << '\n';
+        return kExitOk;
+    }
+    std::cout << "model: " << model << "\ncurrent program: " << currentProgram << '\n';
+    for (std::size_t i = 0; i + 2 < rows.size(); i += 3)
+        std::cout << rows[i] << '\t' << rows[i + 1] << '\t' << rows[i + 2] << '\n';
+    return kExitOk;
+}
+
+const CommandRegistration kRegistration({"list", "list the reports of a session file", kUsage, RunList});
+
+}  // namespace
+}  // namespace sonara4::cli

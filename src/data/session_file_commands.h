@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/session_state.h"
+#include "app/user_prompts.h"
+
+namespace sonara4 {
+
+// The file logic of the main window's session commands: Open, Save as (whole copy or the
+// selected reports only) and the save step of Clear. The desktop program shows the file
+// dialogs and updates its windows; everything that decides something is here. Every write
+// of a session file replaces the target as a whole (a complete copy is written beside it,
+// flushed and renamed over it), so a failure never leaves a partial or missing file.
+
+inline constexpr const char* kSessionExtension = "sal";
+
+enum class OpenStatus {
+    Opened,      // the banner names a known model
+    WrongName,   // extension is not exactly "sal": nothing changes
+    Unreadable,  // the file cannot be opened: m_strSessionFile keeps the path
+    NoModel      // the banner names no known model: m_strSessionFile keeps the path
+};
+
+struct OpenedSession {
+    OpenStatus status = OpenStatus::WrongName;
+    std::string path;
+    std::string model;        // "SL4410" or "SL4420" when opened
+    std::string title;        // file name without folder and extension
+    std::string windowTitle;  // "Sonara4 - <model>  <title>" when opened
+};
+
+// The model named in a banner line: "SL4410" when it contains that text, else "SL4420"
+// when it contains that one, else empty.
+std::string ModelOfBanner(const std::string& line);
+
+// The model found in the first line of a session file (as Open reads it), or empty when
+// the file cannot be read or its banner names no known model.
+std::string ReadSessionModel(const std::string& path);
+
+// Open, after the open dialog: checks the extension, opens the file and finds the model
+// in its banner. Shows "Wrong file name", "ERROR: Unable to open selected file." or
+// "ERROR: Instrument type not found in selected file".
+OpenedSession OpenSessionFile(const std::string& path, IUserPrompts& prompts);
+
+// Applies an Open to the session: m_strSessionFile is set unless the name was refused;
+// after a successful open also the model, a new instrument descriptor with empty limits,
+// the file-opened and report-changed flags and m_nCurReport = 1. The caller then lists
+// the reports and loads report 1.
+void ApplyOpenedSession(const OpenedSession& opened, SessionState& state, MainFrameState& frame);
+
+// Copies the session file to dest byte for byte, replacing dest. Shows
+// "Error : File not saved." and returns false on failure; dest is then unchanged.
+// On success Save as makes dest the session file; Clear goes on clearing.
+bool SaveSessionCopy(const std::string& sessionPath, const std::string& dest, IUserPrompts& prompts);
+
+// Save as of the selected reports only: writes to dest the lines before the first
+// section, then each selected section renumbered 1, 2, 3 ... in file order.
+// selectedRowTexts are the texts of the selected report list section rows in increasing
+// row order ("Section: 2", ...). Clears m_bCtrlDown. Shows
+// "ERROR: Unable to open sorg. file or dest. file" when either file cannot be opened.
+// A selected section that the file does not hold is left out.
+bool SaveSelectedReports(const std::string& sessionPath, const std::string& dest,
+                         const std::vector<std::string>& selectedRowTexts, MainFrameState& frame,
+                         IUserPrompts& prompts);
+
+// The question Save as asks before saving only the selected reports (when m_bCtrlDown).
+bool ConfirmSaveSelected(IUserPrompts& prompts);
+
+// The question Clear asks first; on Yes the caller shows the save dialog and, on OK,
+// calls SaveSessionCopy, clearing only when that succeeds.
+bool AskSaveBeforeClear(IUserPrompts& prompts);
+
+// The session state part of Clear: no session file, no report shown. The session file
+// itself stays on disk.
+void ClearSession(SessionState& state);
+
+}  // namespace sonara4

@@ -1,0 +1,346 @@
+// sonara4-cli run as a program: its JSON, CSV, messages and exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace sonara4 {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+
+const std::string kFive = std::string(SONARA4_FIXTURES_DIR) + "/samples/five_sections_mixed.sal";
+
+struct CliRun {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ShellQuote(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs the tool with args in folder cwd.
+CliRun Cli(const std::vector<std::string>& args, const std::string& cwd = ".")
+{
+    TempDir io;
+    std::string command = "cd " + ShellQuote(cwd) + " && " + ShellQuote(SONARA4_CLI);
+    for (const auto& a : args) command += " " + ShellQuote(a);
+    command += " >" + ShellQuote(io.file("out")) + " 2>" + ShellQuote(io.file("err"));
+    CliRun run;
+    const int status = std::system(command.c_str());
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadBytes(io.file("out"));
+    run.err = ReadBytes(io.file("err"));
+    return run;
+}
+
+// A minimal JSON reader for the tool's output: objects, arrays, strings, integers.
+struct Json {
+    std::string text;  // string value, or the digits of a number
+    std::vector<Json> items;
+    std::map<std::string, Json> members;
+    std::vector<std::string> keys;  // member order
+    char kind = 0;                  // 's', 'n', '[', '{'
+
+    const Json& operator[](const std::string& key) const { return members.at(key); }
+    std::vector<std::string> Strings() const
+    {
+        std::vector<std::string> out;
+        for (const auto& i : items) out.push_back(i.text);
+        return out;
+    }
+};
+
+class JsonReader {
+public:
+    explicit JsonReader(const std::string& s) : s_(s) {}
+    Json Document()
+    {
+        Json v = Value();
+        Blank();
+        if (p_ != s_.size()) throw std::runtime_error("trailing text");
+        return v;
+    }
+
+private:
+    void Blank()
+    {
+        while (p_ < s_.size() && (s_[p_] == ' ' || s_[p_] == '\n')) ++p_;
+    }
+    char Peek() { return p_ < s_.size() ? s_[p_] : '\0'; }
+    void Expect(char c)
+    {
+        if (Peek() != c) throw std::runtime_error(std::string("expected ") + c + " at " + std::to_string(p_));
+        ++p_;
+    }
+    std::string String()
+    {
+        Expect('"');
+        std::string out;
+        while (Peek() != '"') {
+            char c = s_.at(p_++);
+            if (static_cast<unsigned char>(c) < 0x20) throw std::runtime_error("raw control character");
+            if (c == '\\') {
+                c = s_.at(p_++);
+                const std::map<char, char> simple{{'"', '"'}, {'\\', '\\'}, {'/', '/'}, {'n', '\n'},
+                                                  {'r', '\r'}, {'t', '\t'}, {'b', '\b'}, {'f', '\f'}};
+                if (c == 'u') {
+                    const unsigned code = std::stoul(s_.substr(p_, 4), nullptr, 16);
+                    p_ += 4;
+                    if (code >= 0x80) throw std::runtime_error("only ASCII escapes expected");
+                    out += static_cast<char>(code);
+                } else {
+                    out += simple.at(c);
+                }
+            } else {
+                out += c;
+            }
+        }
+        ++p_;
+        return out;
+    }
+    Json Value()
+    {
+        Blank();
+        Json v;
+        if (Peek() == '"') {
+            v.kind = 's';
+            v.text = String();
+        } else if (Peek() == '[') {
+            v.kind = '[';
+            ++p_;
+            Blank();
+            while (Peek() != ']') {
+                v.items.push_back(Value());
+                Blank();
+                if (Peek() == ',') ++p_;
+                else if (Peek() != ']') throw std::runtime_error("bad array");
+            }
+            ++p_;
+        } else if (Peek() == '{') {
+            v.kind = '{';
+            ++p_;
+            Blank();
+            while (Peek() != '}') {
+                Blank();
+                const std::string key = String();
+                Blank();
+                Expect(':');
+                v.keys.push_back(key);
+                v.members[key] = Value();
+                Blank();
+                if (Peek() == ',') ++p_;
+                else if (Peek() != '}') throw std::runtime_error("bad object");
+            }
+            ++p_;
+        } else {
+            v.kind = 'n';
+            while (Peek() == '-' || (Peek() >= '0' && Peek() <= '9')) v.text += s_[p_++];
+            if (v.text.empty()) throw std::runtime_error("bad value at " + std::to_string(p_));
+        }
+        return v;
+    }
+
+    const std::string& s_;
+    std::size_t p_ = 0;
+};
+
+Json Parse(const std::string& text)
+{
+    return JsonReader(text).Document();
+}
+
+TEST(CliList, PrintsModelRowsAndProgram)
+{
+    const CliRun run = Cli({"list", kFive, "--json"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out,
+              R"j({"model":"SL4420","rows":["Section: 1","Single Data (Prog 0)","12 MAY 24  10:22:05",)j"
+              R"j("Section: 2","Leq Hist&Stat (Prog 1)","12 MAY 24  10:30:00",)j"
+              R"j("Section: 3","Freq. Spectrum (Prog 2)","12 MAY 24  11:00:00",)j"
+              R"j("Section: 4","Reverb Time (Prog 4)","12 MAY 24  11:05:00",)j"
+              R"j("Section: 5","Single Data (Prog 0)","12 MAY 24  11:10:00"],"current_program":0})j"
+              "\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(CliList, ModelIsEmptyWhenTheBannerNamesNone)
+{
+    TempDir dir;
+    const std::string path = dir.Write("s.sal", "no banner\r\nSection: 1\r\nProgram: 2 FREQUENCY SPECTRUM ANALYSIS\r\n");
+    const Json json = Parse(Cli({"list", path, "--json", "--revision", "old"}).out);
+    EXPECT_EQ(json["model"].text, "");
+    EXPECT_EQ(json["rows"].Strings(), (std::vector<std::string>{"Section: 1", "Freq. Spectrum (Prog 2)", ""}));
+    EXPECT_EQ(json["current_program"].text, "2");
+}
+
+TEST(CliReport, HistoryReportAsJson)
+{
+    const CliRun run = Cli({"report", kFive, "--section", "2", "--json"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const Json json = Parse(run.out);
+    EXPECT_EQ(json.keys, (std::vector<std::string>{"section", "program", "header_columns", "header_rows",
+                                                   "table_columns", "rows", "start_date", "time_step", "messages"}));
+    EXPECT_EQ(json["section"].text, "2");
+    EXPECT_EQ(json["program"].text, "1");
+    EXPECT_EQ(json["header_columns"].Strings(),
+              (std::vector<std::string>{"Date", "Gain", "Mem Unit", "Time step", "Noise Event Thr"}));
+    ASSERT_EQ(json["header_rows"].items.size(), 3u);
+    EXPECT_EQ(json["header_rows"].items[0].Strings(), (std::vector<std::string>{"LEQ HISTORY", "", "", "", ""}));
+    EXPECT_EQ(json["header_rows"].items[1].Strings(), (std::vector<std::string>{"", "", "", "", ""}));
+    EXPECT_EQ(json["header_rows"].items[2].Strings(),
+              (std::vector<std::string>{"2024/05/12  10:30:00", "20", "3", "1 s", "85 dB"}));
+    EXPECT_EQ(json["table_columns"].Strings(), std::vector<std::string>{"Value"});
+    const auto rows = json["rows"].Strings();
+    ASSERT_EQ(rows.size(), 15u);
+    EXPECT_EQ(rows[0], "Start Date-Time :2024/05/12  10:30:00");
+    EXPECT_EQ(rows[1], "64.7 dB");
+    EXPECT_EQ(rows[9], "Start Date-Time :2024/05/12  10:45:00");
+    EXPECT_EQ(json["start_date"].text, "2024/05/12  10:30:00");
+    EXPECT_EQ(json["time_step"].text, "1 s");
+    EXPECT_TRUE(json["messages"].items.empty());
+}
+
+TEST(CliReport, ModesChooseTheTable)
+{
+    const Json stats = Parse(Cli({"report", kFive, "--section", "2", "--mode", "statistics", "--json"}).out);
+    EXPECT_EQ(stats["header_columns"].items.size(), 8u);
+    EXPECT_EQ(stats["header_rows"].items[2].Strings().at(5), "48.2 dB");
+    EXPECT_EQ(stats["rows"].Strings().at(0), "30.0 dB#0.0 %");
+
+    const Json header = Parse(Cli({"report", kFive, "--section", "2", "--mode", "header", "--json"}).out);
+    EXPECT_EQ(header["header_rows"].items.size(), 2u);  // no title row
+    EXPECT_TRUE(header["rows"].items.empty());
+    EXPECT_TRUE(header["table_columns"].items.empty());
+    EXPECT_EQ(header["time_step"].text, "1 s");
+    EXPECT_EQ(header["start_date"].text, "");  // every run starts empty
+}
+
+TEST(CliReport, ParserMessagesGoToJsonAndStderr)
+{
+    TempDir dir;
+    const std::string path = dir.Write("s.sal",
+        "***** Arvicon Instrument : SL4420 ****\r\r\nSection: 1\r\r\nProgram: 1  Leq HISTORY AND STATISTICS\r\r\n"
+        "12 MAY 24 @ 10:30:00\r\r\nGAIN 20\r\r\nMEMORY UNIT 3\r\r\nTime Step = 1 s   Noise Event Thr = 85 dB\r\r\n"
+        "\r\r\n   Leq   p(%) |\r\r\n   dB     %   |\r\r\n  30.0    0.0 |\r\r\n");
+    const CliRun run = Cli({"report", path, "--section", "1", "--json"});
+    ASSERT_EQ(run.code, 0);
+    EXPECT_EQ(Parse(run.out)["messages"].Strings(), std::vector<std::string>{"Available only statistic data."});
+    EXPECT_EQ(run.err, "Available only statistic data.\n");
+}
+
+TEST(CliReport, CsvSplitsRowsAtTheFirstHash)
+{
+    const CliRun run = Cli({"report", kFive, "--section", "3", "--csv"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Freq,Leq\n31.5   Hz,63.3 dB\n63   Hz,58.2 dB\n125   Hz,53.4 dB\n", 0), 0u) << run.out;
+    const CliRun single = Cli({"report", kFive, "--section", "1", "--csv"});
+    EXPECT_NE(single.out.find("\nLeq,74.3 dB  ( Elapsed Time: 00:15:00)\n"), std::string::npos) << single.out;
+}
+
+TEST(CliReport, OldRevisionFilesLoad)
+{
+    const std::string old = std::string(SONARA4_FIXTURES_DIR) + "/parsers/old_revision_sl4410.sal";
+    const Json list = Parse(Cli({"list", old, "--json"}).out);
+    const std::size_t sections = list["rows"].items.size() / 3;
+    ASSERT_GT(sections, 0u);
+    for (std::size_t n = 1; n <= sections; ++n) {
+        const CliRun run = Cli({"report", old, "--section", std::to_string(n), "--revision", "old", "--json"});
+        EXPECT_EQ(run.code, 0) << n << run.err;
+        EXPECT_FALSE(Parse(run.out)["rows"].items.empty()) << n;
+    }
+}
+
+TEST(CliComments, StoresAndShowsCommentsLikeTheDialog)
+{
+    TempDir dir;
+    const std::string path = dir.Write("s.sal", ReadBytes(kFive));
+    const std::string text = std::string(120, 'a') + "/" + std::string(130, 'b');
+    const CliRun set = Cli({"comments", path, "--set", text}, dir.dir());
+    ASSERT_EQ(set.code, 0) << set.err;
+    const CliRun show = Cli({"comments", path, "--json"});
+    ASSERT_EQ(show.code, 0) << show.err;
+    EXPECT_EQ(show.out, R"j({"comment":"\r\n\r\n)j" + std::string(100, 'a') + R"j(\r\n)j" + std::string(20, 'a') +
+                            std::string(80, 'b') + R"j(\r\n)j" + std::string(50, 'b') +
+                            R"j(\r\n\r\n","channel_description":""})j" "\n");
+    // The sections are all still there.
+    EXPECT_EQ(Parse(Cli({"list", path, "--json"}).out)["rows"].items.size(), 15u);
+}
+
+TEST(CliSaveSelected, WritesTheChosenSectionsRenumbered)
+{
+    TempDir dir;
+    const std::string out = dir.file("out.sal");
+    const CliRun run = Cli({"save-selected", kFive, "--sections", "5,2", "-o", out});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const Json json = Parse(Cli({"list", out, "--json"}).out);
+    EXPECT_EQ(json["rows"].Strings(), (std::vector<std::string>{"Section: 1", "Leq Hist&Stat (Prog 1)",
+                                                                "12 MAY 24  10:30:00", "Section: 2",
+                                                                "Single Data (Prog 0)", "12 MAY 24  11:10:00"}));
+    EXPECT_EQ(json["current_program"].text, "1");
+}
+
+TEST(Cli, ErrorsGoToStderrWithTheirExitCodes)
+{
+    TempDir dir;
+    const std::string none = dir.Write("none.sal", "banner\r\nnothing here\r\n");
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    } cases[] = {
+        {{}, 2, "Usage: sonara4-cli"},
+        {{"bogus"}, 2, "unknown command"},
+        {{"list"}, 2, "expected one FILE"},
+        {{"list", kFive, "--frobnicate"}, 2, "unknown option --frobnicate"},
+        {{"list", kFive, "--revision", "mid"}, 2, "--revision"},
+        {{"list", dir.file("missing.sal")}, 1, "Error : unable to open Dump File\n"},
+        {{"list", dir.dir()}, 1, "Error : unable to open Dump File\n"},
+        {{"list", none, "--json"}, 1, "Error : no report found.\n"},
+        {{"report", kFive}, 2, "--section"},
+        {{"report", kFive, "--section", "0"}, 2, "--section"},
+        {{"report", kFive, "--section"}, 2, "needs a value"},
+        {{"report", kFive, "--section", "1", "--mode", "graph"}, 2, "--mode"},
+        {{"report", kFive, "--section", "1", "--json", "--csv"}, 2, "exclude"},
+        {{"report", kFive, "--section", "9"}, 1, "no section 9"},
+        {{"report", dir.file("missing.sal"), "--section", "1"}, 1, "Error : unable to open Dump File\n"},
+        {{"comments", dir.file("missing.sal")}, 1, "IDS_ERR_OPEN_COMMENTS_FILE\n"},
+        {{"save-selected", kFive, "--sections", "2,x", "-o", dir.file("o.sal")}, 2, "bad section number"},
+        {{"save-selected", kFive, "--sections", "2"}, 2, "-o"},
+        {{"save-selected", kFive, "--sections", "2,9", "-o", dir.file("o.sal")}, 1, "no section 9"},
+        {{"save-selected", kFive, "--sections", "2", "-o", dir.dir()}, 1,
+         "ERROR: Unable to open sorg. file or dest. file\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Cli(c.args);
+        const std::string what = c.args.empty() ? "(none)" : c.args[0] + " " + std::to_string(c.args.size());
+        EXPECT_EQ(run.code, c.code) << what << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << what << "\n" << run.err;
+        EXPECT_EQ(run.out, "") << what;
+    }
+}
+
+TEST(Cli, HelpForTheToolAndEveryCommand)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"list", "--help"}, {"report", "--help"}, {"comments", "--help"}, {"save-selected", "--help"}}) {
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.code, 0) << args[0];
+        EXPECT_EQ(run.out.rfind("Usage: sonara4-cli", 0), 0u) << args[0];
+    }
+}
+
+}  // namespace
+}  // namespace sonara4

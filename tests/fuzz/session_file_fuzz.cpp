@@ -1,0 +1,104 @@
+// Fuzzes the session file readers and writers with arbitrary file bytes: the report list,
+// loading every mode of both revisions with and without the section index (which must
+// agree), and reading and writing the comments block.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/user_prompts.h"
+#include "data/comments_store.h"
+#include "data/dump_frame.h"
+#include "data/section_index.h"
+
+namespace {
+
+using namespace sonara4;
+
+class SilentPrompts : public IUserPrompts {
+public:
+    void ShowMessage(const std::string&, MessageIcon) override {}
+    bool AskYesNo(const std::string&) override { return true; }
+    bool AskOkCancel(const std::string&) override { return true; }
+};
+
+std::string Describe(const Report& r)
+{
+    std::string s = std::to_string(r.program) + "/" + std::to_string(r.tableRowCount) + "\n";
+    for (const auto& c : r.headerColumns) s += c.title + "/" + std::to_string(c.width) + "\n";
+    for (const auto& row : r.headerRows) {
+        s += std::to_string(row.image) + ":";
+        for (const auto& cell : row.cells) s += cell + "|";
+        s += "\n";
+    }
+    for (const auto& c : r.tableColumns) s += c.title + "\n";
+    for (const auto& row : r.rows) s += row + "\n";
+    for (const auto& m : r.messages) s += m.text + "\n";
+    return s + r.startDate + "|" + r.timeStep;
+}
+
+const std::string& WorkDir()
+{
+    static const std::string dir = [] {
+        // A memory file system where there is one: the writers force their files to disk.
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "sonara4-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        return pattern + "/";
+    }();
+    return dir;
+}
+
+void WriteFile(const std::string& path, const uint8_t* data, size_t size)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) std::abort();
+    if (size) std::fwrite(data, 1, size, f);
+    std::fclose(f);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string path = WorkDir() + "session.sal";
+    WriteFile(path, data, size);
+    SilentPrompts prompts;
+
+    std::vector<std::string> rows;
+    int program = 0;
+    SectionIndex index;
+    ListReports(path, rows, program, prompts, &index);
+    if (rows.size() % 3 != 0) std::abort();
+
+    // A few sections: the first two, the last listed, one past it, and one chosen by the input.
+    const int listed = static_cast<int>(rows.size() / 3);
+    std::vector<int> sections = {1, 2, listed, listed + 1};
+    if (size > 0) sections.push_back(data[0] % 16);
+    for (int section : sections) {
+        for (Revision revision : {Revision::New, Revision::Old}) {
+            const ParseContext ctx{revision, size > 1 && (data[1] & 1) ? "SL4410" : "SL4420"};
+            for (int mode : {kHistoryTable, kStatisticsTable, kHeaderOnly}) {
+                Report plain, indexed;
+                const bool a = LoadReport(path, section, mode, ctx, plain);
+                const bool b = LoadReport(path, section, mode, ctx, indexed, &index);
+                if (a != b || Describe(plain) != Describe(indexed)) std::abort();  // the index must not change a report
+            }
+        }
+    }
+
+    std::string description;
+    GetFileComments(path, description, prompts);
+    const std::string comment = BreakCommentLines(std::string(reinterpret_cast<const char*>(data), size > 300 ? 300 : size));
+    if (SetFileComments(path, WorkDir(), "", comment, prompts, &index)) {
+        GetFileComments(path, description, prompts);
+        rows.clear();
+        ListReports(path, rows, program, prompts);
+    }
+    return 0;
+}
