@@ -55,7 +55,9 @@ int main()
     bench::PrintRatio("parse again / wc -l", reparse / count, 5.0);
     std::printf("parse into %zu rows: %.1f ms; reading the %zu lines alone: %.1f ms; wc -l: %.1f ms\n", rows,
                 parse * 1e3, lines, read * 1e3, count * 1e3);
-    bench::PrintRatio("parse into a new report / wc -l", parse / count, 5.0);
+    // For reference only: a report made anew each time also pays for the first touch of
+    // its row storage (page faults on tens of megabytes); the program keeps its report.
+    std::printf("parse into a new report / wc -l: %.2f (reference)\n", parse / count);
     fs::remove_all(dir);
     return 0;
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "data/dump_date.h"
@@ -20,7 +22,8 @@ const char* const kStartRowPrefix = "Start Date-Time :";
 // The head line of the statistics table ("Leq   p(%) |").
 bool IsStatisticsHead(const std::string& line)
 {
-    return Contains(line, "Leq") && Contains(line, "p") && Contains(line, "|");
+    // The "|" test first: it is the one a level line fails, and the cheapest.
+    return Contains(line, "|") && Contains(line, "Leq") && Contains(line, "p");
 }
 
 std::vector<ReportColumn> HeaderColumns(int tableMode)
@@ -93,10 +96,7 @@ std::string_view TrimmedView(std::string_view s)
 void AddLevel(Report& report, std::string_view t, int from, std::string_view suffix)
 {
     const std::string_view level = TrimmedView(t.substr(static_cast<std::size_t>(from)));
-    std::string row;
-    row.reserve(level.size() + suffix.size());
-    row.append(level).append(suffix);
-    report.rows.push_back(std::move(row));
+    report.rows.emplace_back(level).append(suffix);
 }
 
 // One history line after the first block start; false when it ends the history.
@@ -131,6 +131,10 @@ void ParseHistory(TextLineReader& file, std::string& line, const ParseContext& c
         return;
     }
     report.startDate = ConvertDumpDate(line);
+    // Histories run to a million levels: make room for them once (a level line takes at
+    // least a few bytes; the room is only address space until rows are written).
+    constexpr std::uint64_t kMaxReserve = 4'000'000;
+    report.rows.reserve(report.rows.size() + std::min(file.RemainingBytes() / 8, kMaxReserve));
     report.rows.push_back(kStartRowPrefix + report.startDate);
 
     while (ReadTextLine(file, line)) {

@@ -22,6 +22,7 @@ bool TextLineReader::Open(const std::string& path)
     buffer_.resize(kBlock);
     pos_ = len_ = 0;
     base_ = 0;
+    size_ = static_cast<std::uint64_t>(st.st_size);
     return true;
 }
 
@@ -46,47 +47,47 @@ int TextLineReader::Peek()
     return static_cast<unsigned char>(buffer_[pos_]);
 }
 
-int TextLineReader::Get()
-{
-    const int c = Peek();
-    if (c != EOF) ++pos_;
-    return c;
-}
-
 bool TextLineReader::ReadLine(std::string& line, int capacity)
 {
     if (!file_ || capacity < 2) return false;
+    if (pos_ >= len_ && !Fill()) return false;  // at the end: line stays as it was
     const std::size_t max = static_cast<std::size_t>(capacity - 1);
-    piece_.clear();
-    bool readAny = false;
-    bool ended = false;
-    while (!ended && piece_.size() < max) {
+    std::size_t nul = std::string::npos;
+    line.clear();
+    while (line.size() < max) {
         if (pos_ >= len_ && !Fill()) break;
-        readAny = true;
         const char* p = buffer_.data() + pos_;
-        const std::size_t n = std::min(len_ - pos_, max - piece_.size());
+        const std::size_t n = std::min(len_ - pos_, max - line.size());
+        // One pass for the line end, a CR and a NUL; lines are short, so a plain loop
+        // beats several library scans.
         std::size_t k = 0;
-        while (k < n && p[k] != '\n' && p[k] != '\r') ++k;
+        for (; k < n; ++k) {
+            const unsigned char c = static_cast<unsigned char>(p[k]);
+            if (c > '\r') continue;
+            if (c == '\n' || c == '\r') break;
+            if (c == '\0' && nul == std::string::npos) nul = line.size() + k;
+        }
         if (k == n) {  // no line end in this stretch
-            piece_.append(p, n);
+            line.append(p, n);
             pos_ += n;
             continue;
         }
-        piece_.append(p, k);
-        pos_ += k;
-        const int c = Get();
-        if (c == '\r' && Peek() != '\n') {
-            piece_.push_back('\r');  // a lone CR stays part of the line
+        if (p[k] == '\n') {
+            line.append(p, k + 1);
+            pos_ += k + 1;
+            break;
+        }
+        line.append(p, k);
+        pos_ += k + 1;
+        if (Peek() != '\n') {
+            line.push_back('\r');  // a lone CR stays part of the line
             continue;
         }
-        if (c == '\r') Get();  // CR LF on disk is one LF
-        piece_.push_back('\n');
-        ended = true;
+        ++pos_;  // CR LF on disk is one LF
+        line.push_back('\n');
+        break;
     }
-    if (!readAny) return false;
-    const std::size_t nul = piece_.find('\0');
-    if (nul != std::string::npos) piece_.resize(nul);
-    line.assign(piece_);
+    if (nul != std::string::npos) line.resize(nul);  // a C string ends at its first NUL
     return true;
 }
 

@@ -36,18 +36,19 @@ public:
     // taken before reading it. Seek moves to such an offset.
     std::uint64_t Offset() const { return base_ + pos_; }
     bool Seek(std::uint64_t offset);
+    // Bytes from the current offset to the end of the file as it was when opened.
+    std::uint64_t RemainingBytes() const { return size_ > Offset() ? size_ - Offset() : 0; }
 
 private:
     bool Fill();
     int Peek();
-    int Get();
 
     std::FILE* file_ = nullptr;
     std::string buffer_;
-    std::string piece_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
     std::uint64_t base_ = 0;
+    std::uint64_t size_ = 0;
 };
 
 }  // namespace sonara4

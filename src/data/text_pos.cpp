@@ -54,17 +54,15 @@ int FindOneOf(std::string_view s, std::string_view set, int start)
 
 int FindDigit(std::string_view s, int start)
 {
-    return FindOneOf(s, "0123456789", start);
+    if (start < 0) start = 0;
+    for (int i = start; i < Size(s); ++i)
+        if (s[static_cast<size_t>(i)] >= '0' && s[static_cast<size_t>(i)] <= '9') return i;
+    return npos;
 }
 
 bool Contains(std::string_view s, std::string_view needle)
 {
     return s.find(needle) != std::string_view::npos;
-}
-
-bool IsWhite(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
 std::string TrimLeft(std::string_view s)

@@ -29,7 +29,10 @@ int FindDigit(std::string_view s, int start = 0);
 bool Contains(std::string_view s, std::string_view needle);
 
 // White space as the trimming functions see it: blank, tab, CR, LF, VT, FF.
-bool IsWhite(char c);
+inline bool IsWhite(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 std::string Trim(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
