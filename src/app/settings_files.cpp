@@ -98,7 +98,7 @@ void readPortFile(SessionState& state, IUserPrompts& prompts)
     port.m_nDataBits = 8;
     port.m_nStopBits = 0;
     port.m_nParity = 0;
-    port.m_strFlowCtrl = "H";
+    port.m_strFlowCtrl.assign(1, 'H');  // (not = "H": GCC 12 warns falsely on that in Release)
 }
 
 bool writePortFile(const std::string& workDir, const PortSettings& s, IUserPrompts& prompts)
@@ -113,13 +113,18 @@ bool writePortFile(const std::string& workDir, const PortSettings& s, IUserPromp
     const auto pick = [](const char* const* names, int code) {
         return code >= 0 && code <= 2 ? names[code] : "";
     };
-    file.Write(std::string("AUTODETECT=") + (s.m_bAutoDetect ? "1" : "0") + "\n");
-    file.Write("COM= COM" + std::to_string(s.m_nComPort) + "\n");
-    file.Write("BAUDRATE= " + std::to_string(s.m_nBaudRate) + "\n");
-    file.Write(std::string("PARITY= ") + pick(kParity, s.m_nParity) + "\n");
-    file.Write("NUMBIT= " + std::to_string(s.m_nDataBits) + "\n");
-    file.Write(std::string("BITSTOP= ") + pick(kStopBits, s.m_nStopBits) + "\n");
-    file.Write("FLOW_CTRL= " + s.m_strFlowCtrl + "\n");
+    const auto line = [&file](const char* key, const std::string& value) {
+        file.Write(key);
+        file.Write(value);
+        file.Write("\n");
+    };
+    file.Write(s.m_bAutoDetect ? "AUTODETECT=1\n" : "AUTODETECT=0\n");
+    line("COM= COM", std::to_string(s.m_nComPort));
+    line("BAUDRATE= ", std::to_string(s.m_nBaudRate));
+    line("PARITY= ", pick(kParity, s.m_nParity));
+    line("NUMBIT= ", std::to_string(s.m_nDataBits));
+    line("BITSTOP= ", pick(kStopBits, s.m_nStopBits));
+    line("FLOW_CTRL= ", s.m_strFlowCtrl);
     if (!file.Close()) {
         prompts.ShowMessage("Error : fail saving port configuration.", MessageIcon::Warning);
         return false;

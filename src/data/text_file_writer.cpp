@@ -60,7 +60,9 @@ bool AtomicFileReplacement::Open()
     namespace fs = std::filesystem;
     const fs::path target(target_);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (dir / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string name = ".";
+    name.append(target.filename().string()).append(".tmp-XXXXXX");
+    std::string pattern = (dir / name).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return false;
     ::close(fd);
