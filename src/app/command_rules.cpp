@@ -1,0 +1,97 @@
+#include "app/command_rules.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/command_ids.h"
+
+namespace sonara4 {
+
+CommandStatus CommandStates::Get(int id) const
+{
+    const auto it = states_.find(id);
+    return it == states_.end() ? CommandStatus{} : it->second;
+}
+
+namespace {
+
+bool AnyLimit(const SessionState& s)
+{
+    const auto set = [](const std::string& limit) { return !limit.empty(); };
+    return std::any_of(s.m_lowerLimits.begin(), s.m_lowerLimits.end(), set) ||
+           std::any_of(s.m_upperLimits.begin(), s.m_upperLimits.end(), set);
+}
+
+}  // namespace
+
+CommandStates EvaluateCommandRules(const CommandRuleInputs& in)
+{
+    const SessionState& s = in.session;
+    const MainFrameState& f = in.frame;
+    const bool idle = !f.m_bDownloading;            // no download runs
+    const bool data = s.HasData();
+    const bool connected = f.m_bConnected;
+    const bool table = f.m_nDisplayMode == 0;
+    const bool graph = f.m_nDisplayMode == 1;
+    const bool rows = in.tableRowCount > 0;
+    const int program = s.m_nCurProgram;
+    const bool leq = program == 1;
+    const bool reverb = program == s.ReverbProgram();
+    const bool history = s.m_nLeqView == 0;
+    const bool statistic = s.m_nLeqView == 1;
+    const bool work = idle && data;                  // not downloading, data present
+
+    CommandStates c;
+    c.Set(ID_FILE_OPEN, idle && !data && !connected);
+    c.Set(ID_FILE_SAVE_AS, work && table);
+    c.Set(ID_EXPORT_EXCEL, work && program != 0 && rows);
+    c.Set(ID_FILE_CLOSE, work && !connected && f.m_bFileOpened);
+    c.Set(ID_FILE_PRINT, work);
+    c.Set(ID_FILE_PRINT_SETUP, idle);
+    c.Set(PrintGraphSettingCommand(s.revision), true);
+    c.Set(ID_APP_EXIT, idle);
+
+    c.Set(ID_CONNECT, idle && !connected && !data);
+    c.Set(ID_DISCONNECT, idle && connected);
+    c.Set(ID_DOWNLOAD, idle && connected && !data);
+    c.Set(ID_STOP_DOWNLOAD, false);  // carried by the download status dialog's button
+    c.Set(ID_CLEAR, work);
+    c.Set(ID_RECOVER, idle && connected && !data);
+
+    bool historyTable = false;
+    bool historyGraph = false;
+    if (leq) {
+        historyTable = (statistic || (history && graph)) && work;
+        historyGraph = history && table && work && rows;
+    } else if (reverb) {
+        historyTable = graph;
+        historyGraph = table && rows;
+    }
+    c.Set(ID_HISTORY_TABLE, historyTable);
+    c.Set(ID_HISTORY_GRAPH, historyGraph);
+    c.Set(ID_STATISTIC_TABLE, leq && (history || (statistic && graph)) && work);
+    c.Set(ID_STATISTIC_GRAPH, leq && statistic && table && work && rows);
+    c.Set(ID_SPECTRUM_TABLE, program == 2 && graph && work);
+    c.Set(ID_SPECTRUM_GRAPH, program == 2 && table && work && rows);
+
+    c.Set(ID_VIEW_TOOLBAR, true, in.toolbarVisible);
+    c.Set(ID_VIEW_STATUS_BAR, true, in.statusBarVisible);
+
+    c.Set(CopyToClipboardCommand(s.revision), work);
+    const bool limits = work && ((leq && history) || reverb);
+    c.Set(ID_SET_LIMIT, limits);
+    c.Set(ID_VIEW_LIMIT, limits && AnyLimit(s), s.m_bLimitsShown);
+    c.Set(ID_COMMENTS, work);
+
+    const bool zoomable = in.graph.windowExists && work && graph;
+    c.Set(ID_ZOOM_IN, zoomable && in.graph.zoomRectActive);
+    c.Set(ID_ZOOM_OUT, zoomable && !in.graph.zoomRectActive && in.graph.zoomCount > 0);
+
+    c.Set(ID_PORT_SETTINGS, !connected);
+    c.Set(ID_APP_ABOUT, true);
+    c.Set(ID_LICENCE, true);
+    c.Set(ID_HANDBOOK, true);
+    return c;
+}
+
+}  // namespace sonara4

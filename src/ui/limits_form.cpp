@@ -1,0 +1,57 @@
+#include "ui/limits_form.h"
+
+#include <algorithm>
+
+namespace sonara4 {
+
+SetLimitForm::SetLimitForm(std::vector<std::string>& lowerLimits, std::vector<std::string>& upperLimits)
+    : m_lowerLimits(lowerLimits), m_upperLimits(upperLimits)
+{
+    Load();
+}
+
+int SetLimitForm::ChannelCount() const
+{
+    return static_cast<int>(std::min(m_lowerLimits.size(), m_upperLimits.size()));
+}
+
+std::string* SetLimitForm::Limit(std::vector<std::string>& limits) const
+{
+    return m_nChannel >= 0 && m_nChannel < ChannelCount() ? &limits[m_nChannel] : nullptr;
+}
+
+void SetLimitForm::Load()
+{
+    const auto load = [](const std::string* stored, bool& checked, std::string& text) {
+        checked = stored && !stored->empty();
+        text = checked ? *stored : std::string();
+    };
+    load(Limit(m_upperLimits), fields.upperChecked, fields.upperText);
+    load(Limit(m_lowerLimits), fields.lowerChecked, fields.lowerText);
+}
+
+void SetLimitForm::CheckChanged()
+{
+    if (!fields.upperChecked)
+        if (std::string* upper = Limit(m_upperLimits)) upper->clear();
+    if (!fields.lowerChecked)
+        if (std::string* lower = Limit(m_lowerLimits)) lower->clear();
+}
+
+void SetLimitForm::SelectChannel(int channel)
+{
+    if (fields.upperChecked)
+        if (std::string* upper = Limit(m_upperLimits)) *upper = fields.upperText;
+    if (fields.lowerChecked)
+        if (std::string* lower = Limit(m_lowerLimits)) *lower = fields.lowerText;
+    m_nChannel = channel;
+    Load();
+}
+
+void SetLimitForm::Accept()
+{
+    if (std::string* upper = Limit(m_upperLimits)) *upper = fields.upperChecked ? fields.upperText : "";
+    if (std::string* lower = Limit(m_lowerLimits)) *lower = fields.lowerChecked ? fields.lowerText : "";
+}
+
+}  // namespace sonara4

@@ -1,0 +1,92 @@
+#include "ui/limits_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sonara4 {
+namespace {
+
+// Two channels, so that switching can be seen (the instruments have one).
+struct SetLimitFormTest : ::testing::Test {
+    std::vector<std::string> lower{"", "40"};
+    std::vector<std::string> upper{"85.5", ""};
+};
+
+TEST_F(SetLimitFormTest, OpeningLoadsChannelZero)
+{
+    SetLimitForm form(lower, upper);
+    EXPECT_EQ(form.Channel(), 0);
+    EXPECT_EQ(form.ChannelCount(), 2);
+    EXPECT_EQ(form.fields, (LimitFields{true, "85.5", false, ""}));
+}
+
+TEST_F(SetLimitFormTest, SwitchingChannelsKeepsTheTickedTextsOfTheChannelLeft)
+{
+    SetLimitForm form(lower, upper);
+    form.fields.upperText = "90";
+    form.fields.lowerChecked = true;
+    form.fields.lowerText = "abc";  // any text is stored
+    form.SelectChannel(1);
+    EXPECT_EQ(upper[0], "90");
+    EXPECT_EQ(lower[0], "abc");
+    EXPECT_EQ(form.fields, (LimitFields{false, "", true, "40"}));
+
+    // An unticked box stores nothing for the channel left: its text is dropped.
+    form.fields.upperText = "typed but unticked";
+    form.SelectChannel(0);
+    EXPECT_EQ(upper[1], "");
+    EXPECT_EQ(form.fields, (LimitFields{true, "90", true, "abc"}));
+}
+
+TEST_F(SetLimitFormTest, UntickingEmptiesAtOnceAndCancelKeepsIt)
+{
+    {
+        SetLimitForm form(lower, upper);
+        form.fields.upperChecked = false;
+        form.CheckChanged();
+        // Dialog cancelled here: no Accept.
+    }
+    EXPECT_EQ(upper, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(lower, (std::vector<std::string>{"", "40"}));
+}
+
+TEST_F(SetLimitFormTest, TickingAloneStoresNothingUntilOk)
+{
+    SetLimitForm form(lower, upper);
+    form.fields.lowerChecked = true;
+    form.CheckChanged();
+    form.fields.lowerText = "30";
+    EXPECT_EQ(lower[0], "");
+    form.Accept();
+    EXPECT_EQ(lower[0], "30");
+    EXPECT_EQ(upper[0], "85.5");
+}
+
+TEST_F(SetLimitFormTest, OkEmptiesAnUntickedLimitOfTheSelectedChannel)
+{
+    SetLimitForm form(lower, upper);
+    form.SelectChannel(1);
+    form.fields.lowerChecked = false;
+    form.fields.upperChecked = true;
+    form.fields.upperText = "100";
+    form.Accept();
+    EXPECT_EQ(lower, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(upper, (std::vector<std::string>{"85.5", "100"}));
+}
+
+TEST(SetLimitFormNoChannelTest, WithoutChannelsNothingIsStored)
+{
+    std::vector<std::string> lower, upper;
+    SetLimitForm form(lower, upper);
+    form.fields = {true, "1", true, "2"};
+    form.CheckChanged();
+    form.SelectChannel(0);
+    form.Accept();
+    EXPECT_TRUE(lower.empty());
+    EXPECT_TRUE(upper.empty());
+}
+
+}  // namespace
+}  // namespace sonara4
