@@ -130,13 +130,13 @@ int main(int argc, char** argv)
     const fs::path dir = ::mkdtemp(pattern);
 
     // A dump of Leq histories grows with the history length; find one of the size wanted.
-    sonara4::DumpSpec spec;
-    spec.sections = 8;
-    spec.historyLength = 100;
-    std::string dump = sonara4::GenerateDump(spec);
+    sonara4::DumpSpec dumpSpec;
+    dumpSpec.sections = 8;
+    dumpSpec.historyLength = 100;
+    std::string dump = sonara4::GenerateDump(dumpSpec);
     while (static_cast<long>(dump.size()) < targetBytes) {
-        spec.historyLength = static_cast<int>(spec.historyLength * 1.3) + 10;
-        dump = sonara4::GenerateDump(spec);
+        dumpSpec.historyLength = static_cast<int>(dumpSpec.historyLength * 1.3) + 10;
+        dump = sonara4::GenerateDump(dumpSpec);
     }
     std::ofstream(dir / "dump.txt", std::ios::binary) << dump;
 

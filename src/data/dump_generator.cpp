@@ -78,7 +78,7 @@ struct Stamp {
 
 class DumpWriter {
 public:
-    explicit DumpWriter(const DumpSpec& spec) : m_spec(spec), m_random(spec.seed) {}
+    explicit DumpWriter(const DumpSpec& dumpSpec) : m_spec(dumpSpec), m_random(dumpSpec.seed) {}
 
     std::string Generate();
 
@@ -289,9 +289,9 @@ void DumpWriter::Reverb()
 
 }  // namespace
 
-std::string GenerateDump(const DumpSpec& spec)
+std::string GenerateDump(const DumpSpec& dumpSpec)
 {
-    return DumpWriter(spec).Generate();
+    return DumpWriter(dumpSpec).Generate();
 }
 
 std::string MakeSessionBytes(const std::string& model, const std::string& dump)

@@ -26,7 +26,7 @@ struct DumpSpec {
 // The bytes the instrument sends: the "MEMORY DUMP" head line, an empty line, then the sections;
 // every line ends with CR LF as the instrument sends it.
 // Throws std::invalid_argument for a program number outside 0..9.
-std::string GenerateDump(const DumpSpec& spec);
+std::string GenerateDump(const DumpSpec& dumpSpec);
 
 // Session file bytes as the program stores a download: the banner
 // "***** Arvicon Instrument : <model> ****" + CR CR LF, then the dump with every LF stored as CR LF.

@@ -25,15 +25,15 @@ int Fail(const std::string& message)
 bool LoadDump(const sonara4::sim::SimOptions& options, std::string& dump, std::string& error)
 {
     if (options.dumpFile.empty()) {
-        sonara4::DumpSpec spec;
-        spec.model = options.model;
-        spec.revision = options.revision;
-        spec.sections = options.sections;
-        spec.historyLength = options.historyLength;
-        spec.historyBlocks = options.historyBlocks;
-        spec.decayLength = options.decayLength;
-        spec.seed = options.seed;
-        dump = sonara4::GenerateDump(spec);
+        sonara4::DumpSpec dumpSpec;
+        dumpSpec.model = options.model;
+        dumpSpec.revision = options.revision;
+        dumpSpec.sections = options.sections;
+        dumpSpec.historyLength = options.historyLength;
+        dumpSpec.historyBlocks = options.historyBlocks;
+        dumpSpec.decayLength = options.decayLength;
+        dumpSpec.seed = options.seed;
+        dump = sonara4::GenerateDump(dumpSpec);
         return true;
     }
     std::ifstream in(options.dumpFile, std::ios::binary);

@@ -69,10 +69,10 @@ TEST(DumpGenerator, FrameHasHeadSectionsProgramsAndDateLines)
           "Program: 0  SINGLE DATA RECORD"}},
     };
     for (const auto& c : cases) {
-        DumpSpec spec;
-        spec.model = c.model;
-        spec.revision = c.revision;
-        const auto lines = DumpLines(GenerateDump(spec));
+        DumpSpec dumpSpec;
+        dumpSpec.model = c.model;
+        dumpSpec.revision = c.revision;
+        const auto lines = DumpLines(GenerateDump(dumpSpec));
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines[0], std::string("ARVICON ") + c.model + "  MEMORY DUMP");
         EXPECT_EQ(lines[1], "");
@@ -101,11 +101,11 @@ TEST(DumpGenerator, DoseLinesOnlyForSl4410AndDoseFitsItsField)
 {
     for (Revision revision : {Revision::New, Revision::Old}) {
         for (const char* model : {"SL4410", "SL4420"}) {
-            DumpSpec spec;
-            spec.model = model;
-            spec.revision = revision;
-            spec.programs = {0};
-            const auto section = Sections(DumpLines(GenerateDump(spec))).at(0);
+            DumpSpec dumpSpec;
+            dumpSpec.model = model;
+            dumpSpec.revision = revision;
+            dumpSpec.programs = {0};
+            const auto section = Sections(DumpLines(GenerateDump(dumpSpec))).at(0);
             std::vector<std::string> doses;
             for (const auto& line : section)
                 if (line.rfind("DOSE", 0) == 0) doses.push_back(line);
@@ -126,13 +126,13 @@ TEST(DumpGenerator, DoseLinesOnlyForSl4410AndDoseFitsItsField)
 TEST(DumpGenerator, HistoryHasRequestedLevelsInBlocksForBothLayouts)
 {
     for (Revision revision : {Revision::New, Revision::Old}) {
-        DumpSpec spec;
-        spec.model = "SL4410";
-        spec.revision = revision;
-        spec.programs = {1};
-        spec.historyLength = 7;
-        spec.historyBlocks = 3;
-        const auto section = Sections(DumpLines(GenerateDump(spec))).at(0);
+        DumpSpec dumpSpec;
+        dumpSpec.model = "SL4410";
+        dumpSpec.revision = revision;
+        dumpSpec.programs = {1};
+        dumpSpec.historyLength = 7;
+        dumpSpec.historyBlocks = 3;
+        const auto section = Sections(DumpLines(GenerateDump(dumpSpec))).at(0);
         const auto head = std::find(section.begin(), section.end(), "   Leq   p(%) |");
         ASSERT_NE(head, section.end());
         // History lines: after the time step line and before the statistics head.
@@ -164,10 +164,10 @@ TEST(DumpGenerator, HistoryHasRequestedLevelsInBlocksForBothLayouts)
 
 TEST(DumpGenerator, NoHistoryGoesStraightToStatistics)
 {
-    DumpSpec spec;
-    spec.programs = {1};
-    spec.historyLength = 0;
-    const auto section = Sections(DumpLines(GenerateDump(spec))).at(0);
+    DumpSpec dumpSpec;
+    dumpSpec.programs = {1};
+    dumpSpec.historyLength = 0;
+    const auto section = Sections(DumpLines(GenerateDump(dumpSpec))).at(0);
     const auto timeStep = std::find_if(section.begin(), section.end(),
                                        [](const std::string& l) { return l.rfind("Time Step", 0) == 0; });
     ASSERT_NE(timeStep, section.end());
@@ -178,10 +178,10 @@ TEST(DumpGenerator, NoHistoryGoesStraightToStatistics)
 
 TEST(DumpGenerator, ReverbHasDecayLinesWithoutTAndThreeTimes)
 {
-    DumpSpec spec;
-    spec.programs = {4};
-    spec.decayLength = 25;
-    const auto section = Sections(DumpLines(GenerateDump(spec))).at(0);
+    DumpSpec dumpSpec;
+    dumpSpec.programs = {4};
+    dumpSpec.decayLength = 25;
+    const auto section = Sections(DumpLines(GenerateDump(dumpSpec))).at(0);
     const auto trigger = std::find_if(section.begin(), section.end(),
                                       [](const std::string& l) { return l.rfind("Trigger = ", 0) == 0; });
     ASSERT_NE(trigger, section.end());
@@ -197,9 +197,9 @@ TEST(DumpGenerator, ReverbHasDecayLinesWithoutTAndThreeTimes)
 
 TEST(DumpGenerator, SpectrumBandsHaveLevelBetweenUnitAndBar)
 {
-    DumpSpec spec;
-    spec.programs = {2};
-    const auto section = Sections(DumpLines(GenerateDump(spec))).at(0);
+    DumpSpec dumpSpec;
+    dumpSpec.programs = {2};
+    const auto section = Sections(DumpLines(GenerateDump(dumpSpec))).at(0);
     int bands = 0;
     for (const auto& line : section) {
         const auto bar = line.find('|');
@@ -219,26 +219,26 @@ TEST(DumpGenerator, SpectrumBandsHaveLevelBetweenUnitAndBar)
 
 TEST(DumpGenerator, SameSpecGivesSameBytesAndSeedChangesLevels)
 {
-    DumpSpec spec;
-    spec.sections = 8;
-    EXPECT_EQ(GenerateDump(spec), GenerateDump(spec));
-    DumpSpec other = spec;
+    DumpSpec dumpSpec;
+    dumpSpec.sections = 8;
+    EXPECT_EQ(GenerateDump(dumpSpec), GenerateDump(dumpSpec));
+    DumpSpec other = dumpSpec;
     other.seed = 2;
-    EXPECT_NE(GenerateDump(spec), GenerateDump(other));
+    EXPECT_NE(GenerateDump(dumpSpec), GenerateDump(other));
 }
 
 TEST(DumpGenerator, ExplicitProgramsGiveTheSectionsAndBadProgramThrows)
 {
-    DumpSpec spec;
-    spec.sections = 5;
-    spec.programs = {2, 2, 7};
-    const auto sections = Sections(DumpLines(GenerateDump(spec)));
+    DumpSpec dumpSpec;
+    dumpSpec.sections = 5;
+    dumpSpec.programs = {2, 2, 7};
+    const auto sections = Sections(DumpLines(GenerateDump(dumpSpec)));
     ASSERT_EQ(sections.size(), 3u);
     EXPECT_EQ(sections[0][0].rfind("Program: 2", 0), 0u);
     EXPECT_EQ(sections[1][0].rfind("Program: 2", 0), 0u);
     EXPECT_EQ(sections[2][0].rfind("Program: 7", 0), 0u);
-    spec.programs = {10};
-    EXPECT_THROW(GenerateDump(spec), std::invalid_argument);
+    dumpSpec.programs = {10};
+    EXPECT_THROW(GenerateDump(dumpSpec), std::invalid_argument);
 }
 
 TEST(DumpGenerator, SessionBytesStoreEveryLineFeedAsCrLf)

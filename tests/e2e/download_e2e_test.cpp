@@ -65,10 +65,10 @@ TEST_F(LinkE2E, SearchFindsTheInstrumentAt9600OnCom2AfterCom1StaysSilent)
 
 TEST_F(LinkE2E, MultiSectionDownloadIsBannerPlusCaptureByteForByte)
 {
-    DumpSpec spec;
-    spec.sections = 6;
-    spec.historyLength = 60;
-    const std::string dump = GenerateDump(spec);
+    DumpSpec dumpSpec;
+    dumpSpec.sections = 6;
+    dumpSpec.historyLength = 60;
+    const std::string dump = GenerateDump(dumpSpec);
     StartSim(1, {"--dump", DumpFile(dump)});
     dir.Write(kSessionFileName, "the previous download\r\n");
 
@@ -99,9 +99,9 @@ TEST_F(LinkE2E, NothingSentGivesTheNoDataWarning)
 
 TEST_F(LinkE2E, RecoverWaitsForTheDumpStartedOnTheInstrument)
 {
-    DumpSpec spec;
-    spec.sections = 3;
-    const std::string dump = GenerateDump(spec);
+    DumpSpec dumpSpec;
+    dumpSpec.sections = 3;
+    const std::string dump = GenerateDump(dumpSpec);
     StartSim(1, {"--dump", DumpFile(dump), "--auto-dump-after", "4000"});
     const auto r = Cli({"download", "--recover", "--port", "1", "--baud", "19200", "--model", "SL4420"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -113,11 +113,11 @@ TEST_F(LinkE2E, RecoverWaitsForTheDumpStartedOnTheInstrument)
 
 TEST_F(LinkE2E, OldRevisionSearchesAndDownloads)
 {
-    DumpSpec spec;
-    spec.revision = Revision::Old;
-    spec.model = "SL4410";
-    spec.sections = 4;
-    const std::string dump = GenerateDump(spec);
+    DumpSpec dumpSpec;
+    dumpSpec.revision = Revision::Old;
+    dumpSpec.model = "SL4410";
+    dumpSpec.sections = 4;
+    const std::string dump = GenerateDump(dumpSpec);
     StartSim(1, {"--revision", "old", "--baud", "9600", "--model", "SL4410", "--dump", DumpFile(dump)});
     const auto r = Cli({"download", "--revision", "old", "--model", "SL4410", "--json"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -137,9 +137,9 @@ TEST_F(LinkE2E, GarbageAnswerIsNotRecognized)
 
 TEST_F(LinkE2E, VanishedDeviceKeepsWhatWasCapturedAndSaysSo)
 {
-    DumpSpec spec;
-    spec.sections = 5;
-    const std::string dump = GenerateDump(spec);
+    DumpSpec dumpSpec;
+    dumpSpec.sections = 5;
+    const std::string dump = GenerateDump(dumpSpec);
     const size_t keep = dump.find("Section: 4");
     ASSERT_NE(keep, std::string::npos);
     StartSim(1, {"--dump", DumpFile(dump), "--mode", "drop-after:" + std::to_string(keep)});

@@ -73,9 +73,9 @@ struct DownloadTest : ::testing::Test {
 
 TEST_F(DownloadTest, CompleteDumpBecomesTheSessionFileAndReportOneIsLoaded)
 {
-    DumpSpec spec;
-    spec.sections = 4;
-    const std::string dump = GenerateDump(spec);
+    DumpSpec dumpSpec;
+    dumpSpec.sections = 4;
+    const std::string dump = GenerateDump(dumpSpec);
     std::string sent = dump;
     sent.insert(1200, 1, '\0');  // a NUL inside a chunk loses nothing after it
     dir.Write(kSessionFileName, "previous session\r\n");
@@ -302,9 +302,9 @@ TEST_F(DownloadTest, UnopenableCaptureFileKeepsTheBytesAndSaysSoOnce)
 
 TEST_F(DownloadTest, VanishedDeviceKeepsWhatWasCaptured)
 {
-    DumpSpec spec;
-    spec.sections = 3;
-    const std::string dump = GenerateDump(spec);
+    DumpSpec dumpSpec;
+    dumpSpec.sections = 3;
+    const std::string dump = GenerateDump(dumpSpec);
     const size_t cut = dump.find("Section: 3");
     ASSERT_NE(cut, std::string::npos);
     const std::string part = dump.substr(0, cut);

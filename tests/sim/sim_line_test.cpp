@@ -76,11 +76,11 @@ TEST(SimLine, GeneratedDumpArrivesWholeAtAboutTheLineRate)
 {
     SimProcess sim({"--baud", "9600", "--sections", "4", "--history-length", "40", "--seed", "7"});
     ASSERT_FALSE(sim.SlavePath().empty());
-    sonara4::DumpSpec spec;
-    spec.sections = 4;
-    spec.historyLength = 40;
-    spec.seed = 7;
-    const std::string expected = sonara4::GenerateDump(spec);
+    sonara4::DumpSpec dumpSpec;
+    dumpSpec.sections = 4;
+    dumpSpec.historyLength = 40;
+    dumpSpec.seed = 7;
+    const std::string expected = sonara4::GenerateDump(dumpSpec);
     const double nominalSeconds = expected.size() / (9600.0 / 11.0);
 
     HostLine host(sim.SlavePath(), 9600, true);
