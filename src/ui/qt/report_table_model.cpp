@@ -24,7 +24,8 @@ int ReportTableModel::columnCount(const QModelIndex& parent) const
 
 QString ReportTableModel::CellText(int row, int column) const
 {
-    if (row < 0 || row >= m_rowCount) return {};
+    // The report may be replaced before the views are told: read only what it holds.
+    if (row < 0 || row >= m_rowCount || row >= static_cast<int>(m_report.rows.size())) return {};
     const std::string& text = m_report.rows[static_cast<size_t>(row)];
     if (column == 0) return QString::fromStdString(Report::LeftCell(text));
     if (column == 1) return QString::fromStdString(Report::RightCell(text));
@@ -35,7 +36,8 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole) return CellText(index.row(), index.column());
-    if (role == Qt::DecorationRole && index.column() == 0) {
+    if (role == Qt::DecorationRole && index.column() == 0 &&
+        index.row() < static_cast<int>(m_report.rows.size())) {
         const std::string& text = m_report.rows[static_cast<size_t>(index.row())];
         const int image = TableRowImage(text, m_session, kNoImage);
         if (image != kNoImage) return ListImage(image);
@@ -46,7 +48,8 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const
 QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    if (section < 0 || section >= static_cast<int>(m_report.tableColumns.size())) return {};
+    if (section < 0 || section >= m_columnCount || section >= static_cast<int>(m_report.tableColumns.size()))
+        return {};
     return QString::fromStdString(m_report.tableColumns[static_cast<size_t>(section)].title);
 }
 

@@ -1,0 +1,88 @@
+#include "ui/qt/handbook_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextBrowser>
+
+#include <filesystem>
+
+#include "support/temp_dir.h"
+
+namespace sonara4 {
+namespace {
+
+const QString kHandbookDir = QStringLiteral(SONARA4_FIXTURES_DIR "/../../res/Help_Sonara4");
+
+// A working folder with the handbook pages, as the installer or the run script lays it out.
+class HandbookTest : public ::testing::Test {
+protected:
+    HandbookTest()
+    {
+        std::filesystem::copy(kHandbookDir.toStdString(), dir.file("Help_Sonara4"),
+                              std::filesystem::copy_options::recursive);
+    }
+
+    testing::TempDir dir;
+};
+
+TEST_F(HandbookTest, ShowsTheHomePageAndFollowsItsLinksFromTheKeyboard)
+{
+    CManualeDlg handbook(dir.dir(), "Help_Sonara4\\HomeSA4.htm");
+    EXPECT_EQ(handbook.windowTitle(), "Sonara4 Handbook");
+    handbook.show();
+    QTextBrowser* browser = handbook.Browser();
+    EXPECT_EQ(QFileInfo(browser->source().toLocalFile()).fileName(), "HomeSA4.htm");
+    EXPECT_TRUE(browser->toPlainText().contains("Sonara4 Handbook"));
+
+    // Tab moves to the first link, Enter follows it.
+    browser->setFocus();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QTest::keyClick(browser, Qt::Key_Return);
+    const QString followed = browser->source().toLocalFile();
+    EXPECT_NE(QFileInfo(followed).fileName(), "HomeSA4.htm");
+    EXPECT_TRUE(QFileInfo(followed).isFile()) << followed.toStdString();
+
+    // OK only hides the window: shown again, it shows the page last displayed.
+    QTest::mouseClick(handbook.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_FALSE(handbook.isVisible());
+    handbook.show();
+    EXPECT_EQ(browser->source().toLocalFile(), followed);
+}
+
+TEST_F(HandbookTest, MissingPageSaysWhichFileItLookedFor)
+{
+    CManualeDlg handbook(dir.dir(), "Help_Sonara4\\Missing.htm");
+    EXPECT_TRUE(handbook.Browser()->toPlainText().contains("Help_Sonara4/Missing.htm"));
+}
+
+TEST(HandbookPagesTest, EveryLocalLinkAndImageOfEveryPageExists)
+{
+    const QRegularExpression reference(QStringLiteral(R"((?:href|src)\s*=\s*"([^"#]*)(?:#[^"]*)?")"));
+    int pages = 0;
+    QDirIterator it(kHandbookDir, {QStringLiteral("*.htm")}, QDir::Files);
+    while (it.hasNext()) {
+        const QString page = it.next();
+        ++pages;
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        for (auto m = reference.globalMatch(html); m.hasNext();) {
+            const QString target = m.next().captured(1);
+            if (target.isEmpty() || target.contains(QLatin1Char(':'))) continue;  // anchors, mailto, http
+            EXPECT_TRUE(QFileInfo(QFileInfo(page).dir(), target).isFile())
+                << page.toStdString() << " -> " << target.toStdString();
+        }
+    }
+    EXPECT_GE(pages, 2);
+}
+
+}  // namespace
+}  // namespace sonara4

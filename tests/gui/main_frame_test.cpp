@@ -1,0 +1,365 @@
+// The main window with its real menus, toolbar, status bar and report view, offscreen.
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QClipboard>
+#include <QtGui/QDropEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/command_ids.h"
+#include "app/qt/connection_pane.h"
+#include "app/qt/main_frame.h"
+#include "support/recording_prompts.h"
+#include "support/temp_dir.h"
+#include "ui/qt/app_resources.h"
+#include "ui/qt/report_table_model.h"
+#include "ui/qt/report_view.h"
+
+namespace sonara4 {
+namespace {
+
+using testing::RecordingPrompts;
+using testing::TempDir;
+
+const std::string kMixed = std::string(SONARA4_FIXTURES_DIR) + "/samples/five_sections_mixed.sal";
+
+struct MainFrameTest : ::testing::Test {
+    MainFrameTest()
+    {
+        InitAppResources();
+        session.m_strWorkDir = dir.dir();
+        std::filesystem::copy_file(kMixed, dir.file("five_sections_mixed.sal"));
+        frame = std::make_unique<CMainFrame>(session, prompts);
+        frame->SetFileChooser([this](FileDialogKind kind) {
+            return kind == FileDialogKind::Open ? openPath : savePath;
+        });
+        frame->resize(1000, 700);
+        frame->show();
+    }
+    ~MainFrameTest() override
+    {
+        prompts.answers.assign(8, true);  // "Confirm Exit ?"
+        frame.reset();
+    }
+
+    void Trigger(int id)
+    {
+        QAction* action = frame->Action(id);
+        ASSERT_NE(action, nullptr) << id;
+        ASSERT_TRUE(action->isEnabled()) << id;
+        action->trigger();
+    }
+    void Open()
+    {
+        openPath = dir.file("five_sections_mixed.sal");
+        Trigger(ID_FILE_OPEN);
+    }
+    std::set<int> EnabledCommands() const
+    {
+        std::set<int> ids;
+        for (int id : AllIds())
+            if (frame->Action(id)->isEnabled()) ids.insert(id);
+        return ids;
+    }
+    static std::vector<int> AllIds()
+    {
+        return {ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_FILE_CLOSE, ID_CONNECT, ID_DISCONNECT, ID_DOWNLOAD,
+                ID_CLEAR, ID_PORT_SETTINGS, ID_COMMENTS, ID_SET_LIMIT, ID_STOP_DOWNLOAD};
+    }
+    ReportListWidget* List() const { return frame->View()->ReportList(); }
+    ReportTableModel* Table() const { return frame->View()->TableModel(); }
+    // A mouse click on row r of the report list (or on empty space when r is -1).
+    void ClickRow(int r, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QPoint at = r < 0 ? QPoint(20, List()->viewport()->height() - 5)
+                                : List()->visualItemRect(List()->topLevelItem(r)).center();
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, modifiers, at);
+        QApplication::processEvents();
+    }
+    int FindRow(const QString& prefix) const
+    {
+        for (int r = 0; r < Table()->rowCount(); ++r)
+            if (Table()->CellText(r, 0).startsWith(prefix)) return r;
+        return -1;
+    }
+
+    TempDir dir;
+    SessionState session;
+    RecordingPrompts prompts;
+    std::unique_ptr<CMainFrame> frame;
+    std::string openPath;
+    std::string savePath;
+};
+
+TEST_F(MainFrameTest, StartsIdleWithMenusTitleAndYellowConnectionPane)
+{
+    EXPECT_EQ(frame->windowTitle(), "Sonara4 ");
+    QStringList menus;
+    for (QAction* a : frame->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, QStringList({"&File", "&Instrument", "&View", "Tool", "&Option", "&?"}));
+    EXPECT_EQ(frame->Action(ID_CLEAR)->text(), "Clear ");
+    EXPECT_EQ(frame->Action(ID_FILE_SAVE_AS)->statusTip(), "Save As... ");
+    EXPECT_EQ(frame->Action(ID_FILE_SAVE_AS)->toolTip(), "Save As...");
+    EXPECT_EQ(frame->Action(ID_FILE_OPEN)->shortcut(), QKeySequence("Ctrl+A"));
+    EXPECT_NE(frame->Action(ID_COPY_CLIPBOARD_N), nullptr);
+    EXPECT_EQ(frame->Action(ID_COPY_CLIPBOARD_O), nullptr);
+
+    EXPECT_EQ(frame->StatusPane()->text(), "Disconnected");
+    EXPECT_EQ(frame->StatusPane()->width(), 160);
+    EXPECT_EQ(frame->StatusPane()->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(EnabledCommands(), (std::set<int>{ID_FILE_OPEN, ID_CONNECT, ID_PORT_SETTINGS}));
+    // The toolbar buttons share the menu commands' actions and so their enabling.
+    EXPECT_TRUE(frame->InstrumentBar()->actions().contains(frame->Action(ID_DOWNLOAD)));
+    EXPECT_FALSE(frame->Action(ID_DOWNLOAD)->isEnabled());
+}
+
+TEST_F(MainFrameTest, OpenListsReportsAndShowsReportOne)
+{
+    Open();
+    EXPECT_EQ(frame->windowTitle(), "Sonara4 - SL4420  five_sections_mixed");
+    ASSERT_EQ(List()->topLevelItemCount(), 15);
+    EXPECT_EQ(List()->topLevelItem(0)->text(0), "Section: 1");
+    EXPECT_EQ(List()->topLevelItem(4)->text(0), "Leq Hist&Stat (Prog 1)");
+    EXPECT_FALSE(List()->topLevelItem(3)->icon(0).isNull());
+    EXPECT_EQ(session.m_nCurReport, 1);
+    EXPECT_EQ(frame->View()->HeaderList()->topLevelItem(0)->text(0), "SINGLE DATA");
+    EXPECT_GT(Table()->rowCount(), 0);
+    EXPECT_EQ(Table()->headerData(0, Qt::Horizontal).toString(), "Field");
+    EXPECT_EQ(EnabledCommands(), (std::set<int>{ID_FILE_SAVE_AS, ID_FILE_CLOSE, ID_CLEAR, ID_PORT_SETTINGS,
+                                                ID_COMMENTS}));
+}
+
+TEST_F(MainFrameTest, OpenRefusesACapitalExtensionAndADroppedFileOpens)
+{
+    const std::string capital = dir.file("CAPS.SAL");
+    std::filesystem::copy_file(kMixed, capital);
+    openPath = capital;
+    Trigger(ID_FILE_OPEN);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0], "Wrong file name");
+    EXPECT_TRUE(frame->Action(ID_FILE_OPEN)->isEnabled());
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(dir.file("five_sections_mixed.sal")))});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &drop);
+    EXPECT_EQ(List()->topLevelItemCount(), 15);
+
+    // With data loaded, Open is not offered and a drop is refused.
+    QDragEnterEvent again(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    again.setAccepted(false);
+    QApplication::sendEvent(frame.get(), &again);
+    EXPECT_FALSE(again.isAccepted());
+}
+
+TEST_F(MainFrameTest, ClickingAReportRowSelectsItsSectionRowAndLoadsIt)
+{
+    Open();
+    ClickRow(4);  // the kind row of report 2
+    EXPECT_EQ(frame->View()->SelectedReportRows(), std::vector<int>{3});
+    EXPECT_EQ(session.m_nCurReport, 2);
+    EXPECT_EQ(session.m_nCurProgram, 1);
+    EXPECT_EQ(frame->View()->HeaderList()->topLevelItem(0)->text(0), "LEQ HISTORY");
+    EXPECT_TRUE(frame->Frame().m_bReportChanged);
+    EXPECT_TRUE(frame->Action(ID_SET_LIMIT)->isEnabled());
+
+    ClickRow(5);  // the date row of the same report: nothing is reloaded
+    EXPECT_EQ(frame->View()->SelectedReportRows(), std::vector<int>{3});
+    EXPECT_FALSE(frame->Frame().m_bReportChanged);
+
+    ClickRow(-1);  // empty space: report 1
+    EXPECT_EQ(session.m_nCurReport, 1);
+    EXPECT_EQ(frame->View()->SelectedReportRows(), std::vector<int>{0});
+}
+
+TEST_F(MainFrameTest, CtrlAndMultiRowSelectionOnlyMoveToSectionRows)
+{
+    Open();
+    ClickRow(4);
+    ASSERT_EQ(session.m_nCurReport, 2);
+
+    QTest::keyPress(List(), Qt::Key_Control);
+    EXPECT_TRUE(frame->Frame().m_bCtrlDown);
+    ClickRow(14, Qt::ControlModifier);  // the date row of report 5
+    EXPECT_EQ(frame->View()->SelectedReportRows(), (std::vector<int>{3, 12}));
+    EXPECT_EQ(session.m_nCurReport, 2);
+    EXPECT_FALSE(frame->Frame().m_bCtrlDown);
+
+    ClickRow(0);
+    ClickRow(7, Qt::ShiftModifier);  // rows 0..7: reports 1 to 3
+    EXPECT_EQ(frame->View()->SelectedReportRows(), (std::vector<int>{0, 3, 6}));
+    EXPECT_EQ(session.m_nCurReport, 1);
+
+    // Any other key clears the Ctrl flag.
+    QTest::keyPress(List(), Qt::Key_Control);
+    QTest::keyClick(List(), Qt::Key_Down);
+    EXPECT_FALSE(frame->Frame().m_bCtrlDown);
+}
+
+TEST_F(MainFrameTest, SaveAsWithCtrlSavesTheSelectedReportsRenumbered)
+{
+    Open();
+    ClickRow(3);
+    QTest::keyPress(List(), Qt::Key_Control);
+    ClickRow(12, Qt::ControlModifier);
+    savePath = dir.file("two.sal");
+    QTest::keyPress(List(), Qt::Key_Control);
+    Trigger(ID_FILE_SAVE_AS);
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0], "Confirm save only selected Report ?");
+    const std::string saved = testing::ReadBytes(savePath);
+    const auto programAfter = [&](const char* header) {
+        const size_t at = saved.find(header);
+        return at == std::string::npos ? std::string() : saved.substr(saved.find("Program:", at), 10);
+    };
+    EXPECT_EQ(programAfter("Section:1"), "Program: 1") << saved;
+    EXPECT_EQ(programAfter("Section:2"), "Program: 0") << saved;
+    EXPECT_EQ(saved.find("Section:3"), std::string::npos);
+    EXPECT_EQ(session.m_strSessionFile, dir.file("five_sections_mixed.sal"));
+
+    // Without Ctrl the whole file is copied and becomes the session file.
+    savePath = dir.file("copy.sal");
+    QTest::keyClick(List(), Qt::Key_Down);
+    Trigger(ID_FILE_SAVE_AS);
+    EXPECT_EQ(testing::ReadBytes(savePath), testing::ReadBytes(kMixed));
+    EXPECT_EQ(session.m_strSessionFile, savePath);
+}
+
+TEST_F(MainFrameTest, TableTextsAndLimitMarks)
+{
+    Open();
+    ClickRow(3);
+    const int start = FindRow("Start Date-Time :");
+    ASSERT_GE(start, 0);
+    const int high = FindRow("67.2");
+    const int low = FindRow("64.7");
+    ASSERT_GE(high, 0);
+    ASSERT_GE(low, 0);
+    EXPECT_EQ(Table()->CellText(high, 1), "");
+    const auto marked = [&](int row) { return !Table()->data(Table()->index(row, 0), Qt::DecorationRole).isNull(); };
+    EXPECT_FALSE(frame->Action(ID_VIEW_LIMIT)->isEnabled());
+
+    session.m_upperLimits[0] = "65";
+    frame->UpdateCommandUI();
+    Trigger(ID_VIEW_LIMIT);
+    EXPECT_TRUE(frame->Action(ID_VIEW_LIMIT)->isChecked());
+    EXPECT_TRUE(marked(high));
+    EXPECT_FALSE(marked(low));
+    EXPECT_FALSE(marked(start));
+
+    Trigger(ID_VIEW_LIMIT);
+    EXPECT_FALSE(marked(high));
+
+    // Choosing another report turns the limit lines off.
+    Trigger(ID_VIEW_LIMIT);
+    ClickRow(0);
+    EXPECT_FALSE(session.m_bLimitsShown);
+}
+
+TEST_F(MainFrameTest, CopyToClipboardOfAStatisticTable)
+{
+    Open();
+    ClickRow(3);
+    Trigger(ID_STATISTIC_TABLE);
+    EXPECT_EQ(session.m_nLeqView, 1);
+    EXPECT_EQ(frame->View()->HeaderList()->topLevelItem(0)->text(0), "LEQ STATISTIC");
+    ASSERT_GT(Table()->rowCount(), 0);
+    Trigger(ID_COPY_CLIPBOARD_N);
+    const QStringList lines = QApplication::clipboard()->text().split("\r\n");
+    ASSERT_EQ(lines.size(), Table()->rowCount() + 1);
+    EXPECT_EQ(lines.back(), "");
+    const QString left = Table()->CellText(0, 0);
+    const QString right = Table()->CellText(0, 1);
+    EXPECT_TRUE(left.endsWith(" dB"));
+    EXPECT_TRUE(right.endsWith(" %"));
+    EXPECT_EQ(lines[0], left.leftJustified(12) + "\t" + right.leftJustified(12) + "\t");
+}
+
+TEST_F(MainFrameTest, CloseAndClearReturnToIdle)
+{
+    Open();
+    Trigger(ID_FILE_CLOSE);
+    EXPECT_EQ(frame->windowTitle(), "Sonara4");
+    EXPECT_EQ(List()->topLevelItemCount(), 0);
+    EXPECT_EQ(Table()->rowCount(), 0);
+    EXPECT_EQ(EnabledCommands(), (std::set<int>{ID_FILE_OPEN, ID_CONNECT, ID_PORT_SETTINGS}));
+
+    Open();
+    prompts.answers = {false};  // do not save before clearing
+    Trigger(ID_CLEAR);
+    EXPECT_EQ(prompts.questions.back(), "Do you want to save current data before starting new session ?");
+    EXPECT_EQ(List()->topLevelItemCount(), 0);
+    EXPECT_EQ(frame->View()->HeaderList()->topLevelItemCount(), 0);
+    EXPECT_EQ(session.m_nCurReport, -1);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("five_sections_mixed.sal")));
+    EXPECT_EQ(EnabledCommands(), (std::set<int>{ID_FILE_OPEN, ID_CONNECT, ID_PORT_SETTINGS}));
+    EXPECT_FALSE(frame->Frame().m_bFileOpened);
+}
+
+TEST_F(MainFrameTest, GraphCommandsSayTheyAreNotAvailable)
+{
+    Open();
+    ClickRow(3);
+    Trigger(ID_HISTORY_GRAPH);
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_NE(prompts.messages.back().find("not available"), std::string::npos);
+    EXPECT_EQ(frame->Frame().m_nDisplayMode, 0);
+}
+
+TEST_F(MainFrameTest, CloseBoxAsksConfirmExit)
+{
+    prompts.answers = {false};
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(prompts.questions.back(), "Confirm Exit ?");
+    EXPECT_TRUE(frame->isVisible());
+
+    // Also while a download runs, when the Exit command itself is greyed.
+    frame->Frame().m_bDownloading = true;
+    frame->UpdateCommandUI();
+    EXPECT_FALSE(frame->Action(ID_APP_EXIT)->isEnabled());
+    prompts.answers = {true};
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(prompts.questions.size(), 2u);
+}
+
+TEST_F(MainFrameTest, ResizingKeepsTheReportListWidthAndTheHeaderListAtTheBottom)
+{
+    Open();
+    CSonara4_NView* view = frame->View();
+    const int listWidth = view->ReportList()->width();
+    for (QSize size : {QSize(1400, 1000), QSize(600, 500)}) {
+        frame->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(view->ReportList()->width(), listWidth);
+        EXPECT_EQ(view->HeaderList()->geometry().bottom() + 1, view->height());
+        EXPECT_EQ(view->ReportTable()->geometry().right() + 1, view->width());
+    }
+}
+
+TEST_F(MainFrameTest, OldBuildNumbersItsCommandsAndReverbProgramItsOwnWay)
+{
+    SessionState old;
+    old.revision = Revision::Old;
+    old.m_strWorkDir = dir.dir();
+    CMainFrame oldFrame(old, prompts);
+    EXPECT_NE(oldFrame.Action(ID_COPY_CLIPBOARD_O), nullptr);
+    EXPECT_NE(oldFrame.Action(ID_PRINT_GRAPH_SETTING_O), nullptr);
+    EXPECT_EQ(oldFrame.Action(ID_COPY_CLIPBOARD_N), nullptr);
+    prompts.answers = {true};
+}
+
+}  // namespace
+}  // namespace sonara4

@@ -1,0 +1,55 @@
+#include "ui/qt/qt_user_prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
+namespace sonara4 {
+namespace {
+
+// Runs ask() while a message box is open, checks its caption, text and icon, and closes
+// it with the given button.
+template <typename Ask>
+auto Answer(Ask ask, const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButton press)
+{
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), "Sonara4");
+        EXPECT_EQ(box->text(), text);
+        EXPECT_EQ(box->icon(), icon);
+        ASSERT_NE(box->button(press), nullptr);
+        QTest::mouseClick(box->button(press), Qt::LeftButton);
+    });
+    return ask();
+}
+
+TEST(MessageDialogTest, MessagesKeepTheirTextAndIcon)
+{
+    QtUserPrompts prompts;
+    const std::string warning = "Warning : Instrument not respondig.\nPlease check port settings";
+    Answer([&] { prompts.ShowMessage(warning, MessageIcon::Warning); return 0; }, QString::fromStdString(warning),
+           QMessageBox::Warning, QMessageBox::Ok);
+    Answer([&] { prompts.ShowMessage("Error : fail opening COM port.", MessageIcon::Error); return 0; },
+           "Error : fail opening COM port.", QMessageBox::Critical, QMessageBox::Ok);
+    Answer([&] { prompts.ShowMessage("Dump Complete", MessageIcon::Information); return 0; }, "Dump Complete",
+           QMessageBox::Information, QMessageBox::Ok);
+}
+
+TEST(MessageDialogTest, QuestionsReturnTheButtonPressed)
+{
+    QtUserPrompts prompts;
+    const auto yesNo = [&] { return prompts.AskYesNo("Confirm Exit ?"); };
+    EXPECT_TRUE(Answer(yesNo, "Confirm Exit ?", QMessageBox::Question, QMessageBox::Yes));
+    EXPECT_FALSE(Answer(yesNo, "Confirm Exit ?", QMessageBox::Question, QMessageBox::No));
+    const auto okCancel = [&] { return prompts.AskOkCancel("Error in file"); };
+    EXPECT_TRUE(Answer(okCancel, "Error in file", QMessageBox::NoIcon, QMessageBox::Ok));
+    EXPECT_FALSE(Answer(okCancel, "Error in file", QMessageBox::NoIcon, QMessageBox::Cancel));
+}
+
+}  // namespace
+}  // namespace sonara4
