@@ -113,7 +113,7 @@ bool ListReports(const std::string& path, std::vector<std::string>& rows, int& c
     std::string line;
     bool found = false;
     while (reader.Read(line)) {
-        if (Contains(SpaceFree(line), "Section:1")) {
+        if (text::SpaceFreeContains(line, "Section:1")) {
             found = true;
             break;
         }
@@ -133,7 +133,7 @@ bool ListReports(const std::string& path, std::vector<std::string>& rows, int& c
         std::string date;
         bool sectionEnded = false;
         while (true) {
-            if (Contains(SpaceFree(line), endMark)) sectionEnded = true;
+            if (text::SpaceFreeContains(line, endMark)) sectionEnded = true;
             if (Contains(line, "Program")) {
                 label = LabelOfProgramLine(line);
                 while (true) {

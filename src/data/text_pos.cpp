@@ -102,4 +102,12 @@ std::string SpaceFree(std::string_view s)
     return Trim(Remove(s, ' '));
 }
 
+bool SpaceFreeContains(std::string_view s, std::string_view needle)
+{
+    if (needle.empty()) return true;
+    if (s.find(needle.front()) == std::string_view::npos || s.find(needle.back()) == std::string_view::npos)
+        return false;
+    return Contains(SpaceFree(s), needle);
+}
+
 }  // namespace sonara4::text

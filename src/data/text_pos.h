@@ -41,5 +41,8 @@ std::string TrimRight(std::string_view s);
 std::string Remove(std::string_view s, char c);
 // The line with every blank removed and white space trimmed at both ends.
 std::string SpaceFree(std::string_view s);
+// Contains(SpaceFree(s), needle) for a needle without white space; lines that cannot
+// hold it are rejected without building the space-free form.
+bool SpaceFreeContains(std::string_view s, std::string_view needle);
 
 }  // namespace sonara4::text

@@ -32,6 +32,9 @@ TEST(TextPositions, SearchesGiveFirstPositionAtOrAfterStart)
     EXPECT_EQ(FindDigit("ab"), npos);
     EXPECT_EQ(SpaceFree("  Sec tion : 1 \r\n"), "Section:1");
     EXPECT_EQ(Trim("\t a b \r\n"), "a b");
+    EXPECT_TRUE(SpaceFreeContains("  Sec tion : 12 \r\n", "Section:1"));
+    EXPECT_FALSE(SpaceFreeContains("Section\t:1", "Section:1"));  // only blanks are dropped
+    EXPECT_FALSE(SpaceFreeContains("   64.7", "Section:1"));
 }
 
 TEST(NumericValue, LeadingDecimalNumberOrZero)

@@ -9,6 +9,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeView>
 
 #include <gtest/gtest.h>

@@ -2,7 +2,11 @@
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtCore/QTimer>
 #include <QtWidgets/QHeaderView>
+#include <QtCore/QTimer>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeView>
 
 #include <algorithm>
@@ -85,14 +89,21 @@ CSonara4_NView::CSonara4_NView(SessionState& session, MainFrameState& frame, Rep
     m_reportList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_reportList->setGeometry(kReportListRect);
 
-    m_table = new QTreeView(this);
+    // A table view lays out nothing per row (fixed row height), so a report of a million
+    // rows is shown as fast as a short one; a tree view would build an item per row.
+    m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("reportTable"));
-    m_table->setRootIsDecorated(false);
-    m_table->setItemsExpandable(false);
-    m_table->setUniformRowHeights(true);  // a million rows scroll without measuring each
-    m_table->setAllColumnsShowFocus(true);
+    m_table->setShowGrid(false);
+    m_table->setWordWrap(false);
+    m_table->setCornerButtonEnabled(false);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->header()->setStretchLastSection(false);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->horizontalHeader()->setHighlightSections(false);
+    m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->setGeometry(kTableRect);
     m_model = new ReportTableModel(m_report, m_session, this);
     m_table->setModel(m_model);
@@ -117,7 +128,11 @@ void CSonara4_NView::OnInitialUpdate()
         m_splash = new CSplashScreenDlg();
         m_splash->setAttribute(Qt::WA_DeleteOnClose);
     }
-    m_splash->show();
+    // Shown one turn of the event loop later, so that drawing the splash picture does
+    // not hold back the first paint of the main window.
+    QTimer::singleShot(0, this, [splash = m_splash] {
+        if (splash) splash->show();
+    });
 
     // The controls sit at the form's places; from there they follow every resize.
     m_reportList->setGeometry(kReportListRect);
@@ -188,7 +203,7 @@ void CSonara4_NView::ShowReport()
     m_model->Reload();
     for (size_t c = 0; c < m_report.tableColumns.size(); ++c)
         if (m_report.tableColumns[c].width > 0)
-            m_table->header()->resizeSection(static_cast<int>(c), m_report.tableColumns[c].width);
+            m_table->horizontalHeader()->resizeSection(static_cast<int>(c), m_report.tableColumns[c].width);
     ApplyColumnWidths(false);
 }
 
@@ -312,7 +327,7 @@ void CSonara4_NView::ApplyColumnWidths(bool onResize)
             m_headerList->header()->resizeSection(static_cast<int>(c), widths.header[c]);
     for (size_t c = 0; c < widths.table.size(); ++c)
         if (static_cast<int>(c) < m_model->columnCount())
-            m_table->header()->resizeSection(static_cast<int>(c), widths.table[c]);
+            m_table->horizontalHeader()->resizeSection(static_cast<int>(c), widths.table[c]);
 }
 
 }  // namespace sonara4

@@ -13,6 +13,7 @@
 #include "data/report.h"
 #include "ui/report_kind.h"
 
+class QTableView;
 class QTreeView;
 
 namespace sonara4 {
@@ -72,7 +73,7 @@ public:
 
     ReportListWidget* ReportList() const { return m_reportList; }
     QTreeWidget* HeaderList() const { return m_headerList; }
-    QTreeView* ReportTable() const { return m_table; }
+    QTableView* ReportTable() const { return m_table; }
     ReportTableModel* TableModel() const { return m_model; }
 
 protected:
@@ -98,7 +99,7 @@ private:
     std::function<void(int)> m_loadReport;
 
     ReportListWidget* m_reportList;
-    QTreeView* m_table;
+    QTableView* m_table;
     QTreeWidget* m_headerList;
     ReportTableModel* m_model;
     QPointer<CSplashScreenDlg> m_splash;
