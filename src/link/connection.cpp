@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/text_pos.h"
 #include "link/instrument_protocol.h"
 #include "link/port_names.h"
 
 namespace sonara4 {
 namespace {
 
-constexpr int kAnswerBufferSize = 100;
+using text::Trim;
 
-std::string Trim(const std::string& text)
-{
-    size_t b = 0;
-    size_t e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-    return text.substr(b, e - b);
-}
+constexpr int kAnswerBufferSize = 100;
 
 // The new revision takes an answer of 2 bytes or more, the old one of more than 10.
 bool IsAnswer(Revision revision, int count) { return revision == Revision::New ? count >= 2 : count > 10; }

@@ -4,17 +4,12 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "data/text_pos.h"
+
 namespace sonara4 {
 namespace {
 
-std::string Trim(const std::string& text)
-{
-    size_t b = 0;
-    size_t e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-    return text.substr(b, e - b);
-}
+using text::Trim;
 
 // The value of "name=value" in the devices file, or empty.
 std::string FromDevicesFile(const std::string& name, const std::string& workDir)
