@@ -18,13 +18,7 @@ int main()
     const std::string path = (dir / "history.sal").string();
 
     constexpr int kLevels = 1'000'000;
-    DumpSpec dumpSpec;
-    dumpSpec.programs = {1};
-    dumpSpec.historyLength = kLevels;
-    dumpSpec.historyBlocks = 1;
-    const std::string bytes = MakeSessionBytes("SL4420", GenerateDump(dumpSpec));
-    bench::WriteBytes(path, bytes);
-    std::printf("history session: %.1f MB, %d levels\n", bytes.size() / 1e6, kLevels);
+    bench::WriteHistorySession(path, kLevels);
 
     const ParseContext ctx{Revision::New, "SL4420"};
     std::size_t rows = 0;

@@ -104,13 +104,7 @@ int main(int argc, char** argv)
     bench::WriteStartFiles(dir);
     const std::string path = (dir / "history.sal").string();
     constexpr int kLevels = 1'000'000;
-    DumpSpec spec;
-    spec.programs = {1};
-    spec.historyLength = kLevels;
-    spec.historyBlocks = 1;
-    const std::string bytes = MakeSessionBytes("SL4420", GenerateDump(spec));
-    bench::WriteBytes(path, bytes);
-    std::printf("history session: %.1f MB, %d levels\n", bytes.size() / 1e6, kLevels);
+    bench::WriteHistorySession(path, kLevels);
 
     const ParseContext ctx{Revision::New, "SL4420"};
     constexpr int kRuns = 5;
