@@ -6,8 +6,6 @@
 #include <fstream>
 #include <string>
 
-#include "data/dump_generator.h"
-
 // Small helpers of the timed benchmark tools: best-of-n wall time and a scratch folder.
 namespace sonara4::bench {
 
@@ -27,19 +25,6 @@ double BestSeconds(int repeats, F&& run)
 inline void WriteBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Writes a session of one Leq history section of `levels` levels in one block (SL4420)
-// and says how big it is.
-inline void WriteHistorySession(const std::string& path, int levels)
-{
-    DumpSpec dumpSpec;
-    dumpSpec.programs = {1};
-    dumpSpec.historyLength = levels;
-    dumpSpec.historyBlocks = 1;
-    const std::string bytes = MakeSessionBytes("SL4420", GenerateDump(dumpSpec));
-    WriteBytes(path, bytes);
-    std::printf("history session: %.1f MB, %d levels\n", static_cast<double>(bytes.size()) / 1e6, levels);
 }
 
 inline void PrintRatio(const char* what, double ratio, double goal)

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench_timing.h"
+#include "bench_sessions.h"
 #include "data/dump_frame.h"
 #include "data/dump_generator.h"
 

@@ -18,6 +18,7 @@
 #include "app/qt/sonara4_app.h"
 #include "data/dump_frame.h"
 #include "data/dump_generator.h"
+#include "bench_sessions.h"
 #include "gui_bench_support.h"
 #include "ui/qt/app_resources.h"
 #include "ui/qt/report_table_model.h"
