@@ -11,7 +11,8 @@
 
 namespace {
 
-class QuietPrompts : public sonara4::IUserPrompts {
+// Shows messages on stderr (a failed list must not pass unnoticed) and answers Yes.
+class StderrPrompts : public sonara4::IUserPrompts {
 public:
     void ShowMessage(const std::string& text, sonara4::MessageIcon) override { std::fprintf(stderr, "%s\n", text.c_str()); }
     bool AskYesNo(const std::string&) override { return true; }
@@ -47,7 +48,7 @@ int main()
     std::printf("session: %.1f MB, %d sections; last section alone: %.1f kB\n", bytes.size() / 1e6, kSections,
                 (bytes.size() - last) / 1e3);
 
-    QuietPrompts prompts;
+    StderrPrompts prompts;
     SectionIndex index;
     std::vector<std::string> rows;
     int program = 0;

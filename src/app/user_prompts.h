@@ -22,4 +22,17 @@ public:
     virtual bool AskOkCancel(const std::string& text) = 0;
 };
 
+// Prompts for runs with nobody to ask: messages are dropped and every question gets the
+// same answer.
+class QuietPrompts : public IUserPrompts {
+public:
+    explicit QuietPrompts(bool answer = false) : m_answer(answer) {}
+    void ShowMessage(const std::string&, MessageIcon) override {}
+    bool AskYesNo(const std::string&) override { return m_answer; }
+    bool AskOkCancel(const std::string&) override { return m_answer; }
+
+private:
+    bool m_answer;
+};
+
 }  // namespace sonara4

@@ -3,20 +3,10 @@
 #include <filesystem>
 
 #include "app/settings_files.h"
+#include "app/user_prompts.h"
 #include "cli/cli_args.h"
 
 namespace sonara4::cli {
-namespace {
-
-// A prompts object that keeps quiet: port.ini is only consulted for its handshake.
-class SilentPrompts : public IUserPrompts {
-public:
-    void ShowMessage(const std::string&, MessageIcon) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    bool AskOkCancel(const std::string&) override { return false; }
-};
-
-}  // namespace
 
 const char* const kLinkOptionsUsage =
     "  --revision new|old  instrument hardware revision (default new)\n"
@@ -81,7 +71,7 @@ void PrepareSession(const LinkOptions& options, SessionState& state)
     if (std::filesystem::exists(state.m_strWorkDir + kPortFileName)) {
         SessionState fromFile;
         fromFile.m_strWorkDir = state.m_strWorkDir;
-        SilentPrompts silent;
+        QuietPrompts silent;
         readPortFile(fromFile, silent);
         state.port.m_strFlowCtrl = fromFile.port.m_strFlowCtrl;
     }

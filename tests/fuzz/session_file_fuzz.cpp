@@ -19,12 +19,6 @@ namespace {
 
 using namespace sonara4;
 
-class SilentPrompts : public IUserPrompts {
-public:
-    void ShowMessage(const std::string&, MessageIcon) override {}
-    bool AskYesNo(const std::string&) override { return true; }
-    bool AskOkCancel(const std::string&) override { return true; }
-};
 
 std::string Describe(const Report& r)
 {
@@ -68,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = WorkDir() + "session.sal";
     WriteFile(path, data, size);
-    SilentPrompts prompts;
+    QuietPrompts prompts(true);
 
     std::vector<std::string> rows;
     int program = 0;

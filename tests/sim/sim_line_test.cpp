@@ -11,7 +11,9 @@
 
 #include "data/dump_generator.h"
 #include "host_line.h"
+#include "link/connection.h"
 #include "sim_process.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -21,35 +23,10 @@ namespace fs = std::filesystem;
 const std::string kIdentifyNew = "Y\r\nAA\r\n";
 const std::string kIdentifyOld = "\rC02";
 
-fs::path FreshFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "sl44-sim-test-XXXXXX").string();
-    const char* made = ::mkdtemp(pattern.data());
-    return made ? fs::path(made) : fs::path();
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The host's firmware rule: from 4 characters after "REV." up to one character before the
-// first CR LF after it, trimmed.
-std::string FirmwareAsHostShowsIt(const std::string& answer)
-{
-    const auto w = answer.find("REV.");
-    const auto r = answer.find("\r\n", w);
-    if (w == std::string::npos || r == std::string::npos) return "(no REV. ... CR LF)";
-    std::string text = answer.substr(w + 4, r - w - 5);
-    text.erase(0, text.find_first_not_of(" \t\r\n"));
-    text.erase(text.find_last_not_of(" \t\r\n") + 1);
-    return text;
-}
-
 TEST(SimLine, AnswersIdentificationOnlyAtTheConfiguredSpeed)
 {
-    const fs::path folder = FreshFolder();
+    const sonara4::testing::TempDir tmp;
+    const fs::path& folder = tmp.path();
     SimProcess sim({"--model", "SL4410", "--firmware", "3.1a", "--log", (folder / "sim.log").string()});
     ASSERT_FALSE(sim.SlavePath().empty());
     HostLine host(sim.SlavePath(), 9600, true);
@@ -63,9 +40,9 @@ TEST(SimLine, AnswersIdentificationOnlyAtTheConfiguredSpeed)
     const std::string answer = host.ReadFor(800ms);
     EXPECT_NE(answer.find("SL4410"), std::string::npos) << answer;
     EXPECT_EQ(answer.find("SL4420"), std::string::npos) << answer;
-    EXPECT_EQ(FirmwareAsHostShowsIt(answer), "3.1a");
+    EXPECT_EQ(sonara4::FirmwareFromAnswer(answer).value_or("(none)"), "3.1a");
 
-    const std::string log = ReadFile(folder / "sim.log");
+    const std::string log = sonara4::testing::ReadBytes((folder / "sim.log").string());
     EXPECT_NE(log.find("ignored 1 bytes sent at 9600 baud (instrument at 19200): Y"), std::string::npos) << log;
     EXPECT_NE(log.find("host> Y"), std::string::npos) << log;
     EXPECT_NE(log.find("request: IdentifyRequest"), std::string::npos) << log;
@@ -97,7 +74,8 @@ TEST(SimLine, GeneratedDumpArrivesWholeAtAboutTheLineRate)
 
 TEST(SimLine, OldRevisionAnswersStartsAndStopsTheDump)
 {
-    const fs::path folder = FreshFolder();
+    const sonara4::testing::TempDir tmp;
+    const fs::path& folder = tmp.path();
     const std::string dump(3000, 'x');
     std::ofstream(folder / "dump.txt", std::ios::binary) << dump;
     SimProcess sim({"--revision", "old", "--baud", "9600", "--dump", (folder / "dump.txt").string(), "--log",
@@ -119,7 +97,7 @@ TEST(SimLine, OldRevisionAnswersStartsAndStopsTheDump)
 
     host.Send("\rC0", 50ms);
     host.ReadFor(1500ms);  // program zero is decided once the line has stayed quiet
-    const std::string log = ReadFile(folder / "sim.log");
+    const std::string log = sonara4::testing::ReadBytes((folder / "sim.log").string());
     EXPECT_NE(log.find("request: IdentifyRequest"), std::string::npos) << log;
     EXPECT_NE(log.find("request: StopOutputRequest"), std::string::npos) << log;
     EXPECT_NE(log.find("request: ProgramZeroRequest"), std::string::npos) << log;
@@ -185,7 +163,8 @@ TEST(SimLine, DumpStartedOnTheInstrumentWithoutARequest)
 
 TEST(SimLine, LinkNamesTheTerminalUntilTheSimulatorEnds)
 {
-    const fs::path folder = FreshFolder();
+    const sonara4::testing::TempDir tmp;
+    const fs::path& folder = tmp.path();
     const fs::path link = folder / "ttySL44";
     fs::create_symlink("/nonexistent", link);  // a stale link is replaced
     {
@@ -204,7 +183,7 @@ TEST(SimLine, LinkNamesTheTerminalUntilTheSimulatorEnds)
         SimProcess sim({"--link", (folder / "data.txt").string()});
         EXPECT_TRUE(sim.SlavePath().empty());
         EXPECT_EQ(sim.WaitExit(3s), 2);
-        EXPECT_EQ(ReadFile(folder / "data.txt"), "user data") << "a file that is not a link is never replaced";
+        EXPECT_EQ(sonara4::testing::ReadBytes((folder / "data.txt").string()), "user data") << "a file that is not a link is never replaced";
     }
     fs::remove_all(folder);
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "app/user_prompts.h"
 #include "app/command_ids.h"
 #include "app/qt/main_frame.h"
 #include "app/settings_files.h"
@@ -24,14 +25,6 @@
 namespace {
 
 using namespace sonara4;
-
-// Answers every question with No and keeps quiet: the pictures need no message boxes.
-class QuietPrompts : public IUserPrompts {
-public:
-    void ShowMessage(const std::string&, MessageIcon) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    bool AskOkCancel(const std::string&) override { return false; }
-};
 
 QString g_out;
 
