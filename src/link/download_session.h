@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/session_state.h"
@@ -74,7 +75,10 @@ public:
     // report loaded (report 1) and the section index of the session file.
     const std::vector<std::string>& ReportRows() const { return m_reportRows; }
     const Report& LoadedReport() const { return m_report; }
-    const SectionIndex& Index() const { return m_index; }
+    // The same, handed over without a copy (a history may hold a million rows); the
+    // session keeps empty ones until the next hand-over.
+    Report TakeLoadedReport() { return std::exchange(m_report, Report{}); }
+    SectionIndex TakeIndex() { return std::exchange(m_index, SectionIndex{}); }
 
     // Called once a download has ended, in whichever way, after everything it does.
     void SetFinishedHandler(std::function<void(DownloadOutcome)> handler) { m_onFinished = std::move(handler); }

@@ -29,8 +29,8 @@ void CMainFrame::OnRecover()
 void CMainFrame::OnDataLoaded()
 {
     m_pView->SetReportList(m_download->ReportRows());
-    m_report = m_download->LoadedReport();
-    m_index = m_download->Index();
+    m_report = m_download->TakeLoadedReport();
+    m_index = m_download->TakeIndex();
     m_frame.m_nDisplayMode = 0;
     m_pView->ShowReport();
     m_pView->OnUpdate();
