@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bench_timing.h"
-#include "data/dump_generator.h"
+#include "sim/dump_generator.h"
 
 // Session files the benchmark tools measure on.
 namespace sonara4::bench {

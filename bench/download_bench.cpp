@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "data/dump_generator.h"
+#include "sim/dump_generator.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "bench_sessions.h"
 #include "data/dump_frame.h"
-#include "data/dump_generator.h"
+#include "sim/dump_generator.h"
 
 int main()
 {

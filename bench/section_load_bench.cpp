@@ -7,7 +7,7 @@
 
 #include "bench_timing.h"
 #include "data/dump_frame.h"
-#include "data/dump_generator.h"
+#include "sim/dump_generator.h"
 
 namespace {
 

@@ -24,3 +24,36 @@ function(sonara4_glob var dir)
   file(GLOB files CONFIGURE_DEPENDS ${dir}/*.cpp)
   set(${var} ${files} PARENT_SCOPE)
 endfunction()
+
+# sonara4_include_root(<target> <folder>...): the target sees the source folders named (its
+# own layer and the layers below it) through an include root of its own, made of links to
+# those folders, and passes that root on to whoever links it. A header of a layer that is
+# not named cannot be found, so an upward include fails to compile.
+function(sonara4_include_root target)
+  set(root ${PROJECT_BINARY_DIR}/include-roots/${target})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder ${ARGN})
+    if(NOT EXISTS ${root}/${folder})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_include_directories(${target} PRIVATE ${root})
+  else()
+    target_include_directories(${target} PUBLIC ${root})
+  endif()
+endfunction()
+
+# sonara4_layer(<target> <folder> [BELOW <folders>...] [LINKS <libs>...]): a static library
+# made of the .cpp files of src/<folder>, which may include its own folder and the folders
+# BELOW, and links LINKS.
+function(sonara4_layer target folder)
+  cmake_parse_arguments(ARG "" "" "BELOW;LINKS" ${ARGN})
+  sonara4_glob(sources ${PROJECT_SOURCE_DIR}/src/${folder})
+  add_library(${target} STATIC ${sources})
+  sonara4_include_root(${target} ${ARG_BELOW} ${folder})
+  if(ARG_LINKS)
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  endif()
+endfunction()

@@ -22,7 +22,7 @@
 
 #include "gui_bench_support.h"
 #ifndef SONARA4_BARE_WINDOW_ONLY
-#include "app/qt/run_sonara4.h"
+#include "gui/run_sonara4.h"
 #endif
 
 namespace {

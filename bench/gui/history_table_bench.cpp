@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "app/qt/main_frame.h"
-#include "app/qt/sonara4_app.h"
+#include "gui/main_frame.h"
+#include "gui/sonara4_app.h"
 #include "data/dump_frame.h"
-#include "data/dump_generator.h"
+#include "sim/dump_generator.h"
 #include "bench_sessions.h"
 #include "gui_bench_support.h"
-#include "ui/qt/app_resources.h"
-#include "ui/qt/report_table_model.h"
-#include "ui/qt/report_view.h"
+#include "gui/app_resources.h"
+#include "gui/report_table_model.h"
+#include "gui/report_view.h"
 
 namespace {
 

@@ -28,24 +28,25 @@ CommandStates EvaluateCommandRules(const CommandRuleInputs& in)
 {
     const SessionState& s = in.session;
     const MainFrameState& f = in.frame;
-    const bool idle = !f.m_bDownloading;            // no download runs
-    const bool data = s.HasData();
-    const bool connected = f.m_bConnected;
+    const DocumentFacts& d = in.document;
+    const bool idle = !s.m_bDownloading;            // no download runs
+    const bool data = d.hasData;
+    const bool connected = s.m_bConnected;
     const bool table = f.m_nDisplayMode == 0;
     const bool graph = f.m_nDisplayMode == 1;
     const bool rows = in.tableRowCount > 0;
-    const int program = s.m_nCurProgram;
+    const int program = d.curProgram;
     const bool leq = program == 1;
     const bool reverb = program == s.ReverbProgram();
-    const bool history = s.m_nLeqView == 0;
-    const bool statistic = s.m_nLeqView == 1;
+    const bool history = d.leqView == 0;
+    const bool statistic = d.leqView == 1;
     const bool work = idle && data;                  // not downloading, data present
 
     CommandStates c;
     c.Set(ID_FILE_OPEN, idle && !data && !connected);
     c.Set(ID_FILE_SAVE_AS, work && table);
     c.Set(ID_EXPORT_EXCEL, work && program != 0 && rows);
-    c.Set(ID_FILE_CLOSE, work && !connected && f.m_bFileOpened);
+    c.Set(ID_FILE_CLOSE, work && !connected && d.openedFromFile);
     c.Set(ID_FILE_PRINT, work);
     c.Set(ID_FILE_PRINT_SETUP, idle);
     c.Set(PrintGraphSettingCommand(s.revision), true);

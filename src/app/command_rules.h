@@ -13,10 +13,19 @@ struct GraphFacts {
     int zoomCount = 0;             // m_nZoomCount: zoom steps applied since the last Zoom -
 };
 
+// What the rules read of the session document (SessionDocument::Facts()).
+struct DocumentFacts {
+    bool hasData = false;         // a session file is loaded
+    bool openedFromFile = false;  // m_bFileOpened: it came from Open, not from a download
+    int curProgram = 0;           // m_nCurProgram
+    int leqView = 0;              // m_nLeqView
+};
+
 // Everything the enabling rules read.
 struct CommandRuleInputs {
     const SessionState& session;
     const MainFrameState& frame;
+    DocumentFacts document;
     int tableRowCount = 0;         // rows of the report table now shown
     GraphFacts graph;
     bool toolbarVisible = true;

@@ -29,57 +29,74 @@ std::vector<int> ToolbarButtons(Revision r)
 
 namespace {
 
-// Label and prompt; the tooltip equals the prompt.
-CommandText Same(int id, const char* label, const char* prompt)
-{
-    return {id, label, prompt, prompt};
-}
+struct Entry {
+    int id;
+    const char* label;
+    const char* prompt;
+    const char* tooltip;  // null: the same as the prompt
+    const char* icon;
+    const char* handler;
+};
+
+// The commands of the main window, in menu order.
+constexpr Entry kCommands[] = {
+    {ID_FILE_OPEN, "&Open", "Open", nullptr, "open", "OnFileOpen"},
+    {ID_FILE_SAVE_AS, "&Save as...", "Save As... ", "Save As...", "save_as", "OnFileSaveAs"},
+    {ID_EXPORT_EXCEL, "Export to Excel", "Export to Excel", nullptr, "export", "OnNotAvailable"},
+    {ID_FILE_CLOSE, "&Close", "Close file", nullptr, "", "OnFileClose"},
+    {ID_FILE_PRINT, "Print", "Print Current Document", "Print", "print", "OnNotAvailable"},
+    {ID_FILE_PRINT_SETUP, "Printer setup...", "Change the printer and printing options", "Print Setup", "",
+     "OnPrinterSetup"},
+    {ID_PRINT_GRAPH_SETTING_N, "Print Graph Setting...", "", "", "", "OnNotAvailable"},
+    {ID_PRINT_GRAPH_SETTING_O, "Print Graph Setting...", "", "", "", "OnNotAvailable"},
+    {ID_APP_EXIT, "&Exit", "Exit", nullptr, "", "close"},
+    {ID_CONNECT, "Connect", "Connect", nullptr, "connect", "OnConnect"},
+    {ID_DISCONNECT, "Disconnect", "Disconnect", nullptr, "disconnect", "OnDisconnect"},
+    {ID_DOWNLOAD, "&Download", "Download data on PC", "Download", "download", "OnDownload"},
+    // Carried by the download status dialog's button.
+    {ID_STOP_DOWNLOAD, "Stop Download", "Stop Download data on PC", "Stop Download", "", ""},
+    {ID_CLEAR, "Clear ", "Clear ", "Clear", "clear", "OnClear"},
+    {ID_RECOVER, "Recover cleared data", "", "", "", "OnRecover"},
+    {ID_HISTORY_TABLE, "History Table", "View History table", nullptr, "history_table", "OnHistoryTable"},
+    {ID_HISTORY_GRAPH, "History Graph", "View History Graph", nullptr, "history_graph", "OnNotAvailable"},
+    {ID_STATISTIC_TABLE, "Leq Statistic Table", "View Statistic table", nullptr, "statistic_table",
+     "OnStatisticTable"},
+    {ID_STATISTIC_GRAPH, "Leq Statistic Graph", "View Statistic graph", nullptr, "statistic_graph",
+     "OnNotAvailable"},
+    {ID_SPECTRUM_TABLE, "SpectrumTable", "View Spectrum Table", nullptr, "spectrum_table", "OnSpectrumTable"},
+    {ID_SPECTRUM_GRAPH, "Spectrum Graph", "View Spectrum graph", " View Spectrum graph", "spectrum_graph",
+     "OnNotAvailable"},
+    {ID_VIEW_TOOLBAR, "Instrument bar", "Show or hide the toolbar", "Toggle ToolBar", "", "OnViewToolbar"},
+    {ID_VIEW_STATUS_BAR, "Status bar", "Show or hide the status bar", "Toggle StatusBar", "", "OnViewStatusBar"},
+    {ID_COPY_CLIPBOARD_N, "Copy to Clipboard", "Copy to Clipboard", nullptr, "copy", "OnCopyToClipboard"},
+    {ID_COPY_CLIPBOARD_O, "Copy to Clipboard", "Copy to Clipboard", nullptr, "copy", "OnCopyToClipboard"},
+    {ID_SET_LIMIT, "Set Limit", "Set Limit Values", nullptr, "", "OnSetLimit"},
+    {ID_VIEW_LIMIT, "View Limit", "View Limit Lines", nullptr, "", "OnViewLimit"},
+    {ID_COMMENTS, "View/Edit Comments", "View/Edit Comments", nullptr, "comments", "OnComments"},
+    {ID_ZOOM_IN, "Zoom +", "Apply Zoom", nullptr, "zoom_in", "OnNotAvailable"},
+    {ID_ZOOM_OUT, "Zoom -", "Undo Zoom", nullptr, "zoom_out", "OnNotAvailable"},
+    {ID_PORT_SETTINGS, "Port settings", "Port settings", nullptr, "", "OnPortSettings"},
+    {ID_APP_ABOUT, "Sonara4 Info...", "Display program information, version number and copyright", "About", "",
+     "OnAbout"},
+    {ID_LICENCE, "Sonara4 Licence", "Sonara4 License", nullptr, "", "OnLicence"},
+    {ID_HANDBOOK, "Sonara4 Handbook", "Sonara4Handbook", "Sonara4 Handbook", "handbook", "OnHandbook"},
+};
 
 }  // namespace
 
 CommandText TextOfCommand(int id, Revision r)
 {
-    if (id == PrintGraphSettingCommand(r)) return {id, "Print Graph Setting...", "", ""};
-    if (id == CopyToClipboardCommand(r)) return Same(id, "Copy to Clipboard", "Copy to Clipboard");
-    switch (id) {
-    case ID_FILE_OPEN: return Same(id, "&Open", "Open");
-    case ID_FILE_SAVE_AS: return {id, "&Save as...", "Save As... ", "Save As..."};
-    case ID_EXPORT_EXCEL: return Same(id, "Export to Excel", "Export to Excel");
-    case ID_FILE_CLOSE: return Same(id, "&Close", "Close file");
-    case ID_FILE_PRINT: return {id, "Print", "Print Current Document", "Print"};
-    case ID_FILE_PRINT_SETUP:
-        return {id, "Printer setup...", "Change the printer and printing options", "Print Setup"};
-    case ID_APP_EXIT: return Same(id, "&Exit", "Exit");
-    case ID_CONNECT: return Same(id, "Connect", "Connect");
-    case ID_DISCONNECT: return Same(id, "Disconnect", "Disconnect");
-    case ID_DOWNLOAD: return {id, "&Download", "Download data on PC", "Download"};
-    case ID_STOP_DOWNLOAD: return {id, "Stop Download", "Stop Download data on PC", "Stop Download"};
-    case ID_CLEAR: return {id, "Clear ", "Clear ", "Clear"};
-    case ID_RECOVER: return {id, "Recover cleared data", "", ""};
-    case ID_HISTORY_TABLE: return Same(id, "History Table", "View History table");
-    case ID_HISTORY_GRAPH: return Same(id, "History Graph", "View History Graph");
-    case ID_STATISTIC_TABLE: return Same(id, "Leq Statistic Table", "View Statistic table");
-    case ID_STATISTIC_GRAPH: return Same(id, "Leq Statistic Graph", "View Statistic graph");
-    case ID_SPECTRUM_TABLE: return Same(id, "SpectrumTable", "View Spectrum Table");
-    case ID_SPECTRUM_GRAPH: return {id, "Spectrum Graph", "View Spectrum graph", " View Spectrum graph"};
-    case ID_VIEW_TOOLBAR: return {id, "Instrument bar", "Show or hide the toolbar", "Toggle ToolBar"};
-    case ID_VIEW_STATUS_BAR:
-        return {id, "Status bar", "Show or hide the status bar", "Toggle StatusBar"};
-    case ID_SET_LIMIT: return Same(id, "Set Limit", "Set Limit Values");
-    case ID_VIEW_LIMIT: return Same(id, "View Limit", "View Limit Lines");
-    case ID_COMMENTS: return Same(id, "View/Edit Comments", "View/Edit Comments");
-    case ID_ZOOM_IN: return Same(id, "Zoom +", "Apply Zoom");
-    case ID_ZOOM_OUT: return Same(id, "Zoom -", "Undo Zoom");
-    case ID_PORT_SETTINGS: return Same(id, "Port settings", "Port settings");
-    case ID_APP_ABOUT:
-        return {id, "Sonara4 Info...", "Display program information, version number and copyright",
-                "About"};
-    case ID_LICENCE: return Same(id, "Sonara4 Licence", "Sonara4 License");
-    case ID_HANDBOOK:
-        return {id, "Sonara4 Handbook", r == Revision::New ? "Sonara4Handbook" : "Sonara4 Handbook",
-                "Sonara4 Handbook"};
-    default: return {};
+    // Each build offers only its own number of the two commands that differ.
+    if ((id == ID_PRINT_GRAPH_SETTING_N || id == ID_PRINT_GRAPH_SETTING_O) && id != PrintGraphSettingCommand(r))
+        return {};
+    if ((id == ID_COPY_CLIPBOARD_N || id == ID_COPY_CLIPBOARD_O) && id != CopyToClipboardCommand(r)) return {};
+    for (const Entry& e : kCommands) {
+        if (e.id != id) continue;
+        CommandText text{e.id, e.label, e.prompt, e.tooltip ? e.tooltip : e.prompt, e.icon, e.handler};
+        if (id == ID_HANDBOOK && r == Revision::Old) text.prompt = "Sonara4 Handbook";
+        return text;
     }
+    return {};
 }
 
 }  // namespace sonara4

@@ -3,16 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "app/revision.h"
+#include "base/revision.h"
 
 namespace sonara4 {
 
-// What the user sees of a command: its menu label, the status-bar prompt and the tooltip.
+// One command of the main window: what the user sees of it and what carries it out. A
+// new command is a number in command_ids.h, an entry here and a line of the enabling
+// rules; its menu or toolbar place is in MainMenus / ToolbarButtons.
 struct CommandText {
     int id = 0;
     std::string label;    // menu label with its & mnemonic; empty for separators
     std::string prompt;   // status-bar prompt; empty when the command has none
     std::string tooltip;  // toolbar tooltip
+    std::string icon;     // picture of its toolbar button (a name under icons/); empty: none
+    std::string handler;  // the main window's slot that carries it out; empty: carried elsewhere
 };
 
 // One drop-down menu of the menu bar; an id of 0 is a separator.
@@ -28,7 +32,7 @@ inline constexpr const char* kIdlePrompt = "Ready";
 std::vector<MenuDefinition> MainMenus(Revision revision);
 // The toolbar buttons from left; 0 is a separator.
 std::vector<int> ToolbarButtons(Revision revision);
-// Texts of a command of the menu bar; a text with id 0 for an unknown number.
+// The entry of a command of the menu bar; an entry with id 0 for an unknown number.
 CommandText TextOfCommand(int id, Revision revision);
 
 }  // namespace sonara4

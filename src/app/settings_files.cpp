@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/text_file_writer.h"
-#include "data/text_line_reader.h"
-#include "data/text_pos.h"
+#include "base/text_file_writer.h"
+#include "base/text_line_reader.h"
+#include "base/text_pos.h"
 
 namespace sonara4 {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/port_settings.h"
+#include "link/port_settings.h"
 #include "app/session_state.h"
-#include "app/user_prompts.h"
+#include "base/user_prompts.h"
 
 namespace sonara4 {
 

@@ -12,8 +12,8 @@
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/cli_link_runtime.h"
-#include "cli/json_writer.h"
-#include "data/session_file_commands.h"
+#include "cli/report_list_output.h"
+#include "app/session_document.h"
 #include "link/download_session.h"
 
 namespace sonara4::cli {
@@ -71,24 +71,6 @@ private:
     struct sigaction m_previous {};
 };
 
-void PrintReportList(const std::string& path, const std::vector<std::string>& rows, int currentProgram, bool json)
-{
-    const std::string model = ReadSessionModel(path);
-    if (json) {
-        JsonWriter out;
-        out.BeginObject()
-            .Key("model").String(model)
-            .Key("rows").StringArray(rows)
-            .Key("current_program").Int(currentProgram)
-            .EndObject();
-        std::cout << out.Text() << '\n';
-        return;
-    }
-    std::cout << "model: " << model << "\ncurrent program: " << currentProgram << '\n';
-    for (std::size_t i = 0; i + 2 < rows.size(); i += 3)
-        std::cout << rows[i] << '\t' << rows[i + 1] << '\t' << rows[i + 2] << '\n';
-}
-
 int RunDownload(const std::vector<std::string>& args)
 {
     std::string error;
@@ -100,10 +82,12 @@ int RunDownload(const std::vector<std::string>& args)
     LinkRuntime link(*options, true);
     if (link.connection.Connect() != ConnectOutcome::Connected) return kExitFailure;
 
-    DownloadSession session(link.state, link.frame, link.channel, link.clock, link.prompts, link.linkPrompts);
+    DownloadSession session(link.state, link.channel, link.clock, link.prompts, link.linkPrompts);
+    SessionDocument document(link.state, link.prompts);
+    session.SetSessionFileHandler([&](const std::string& path) { document.AdoptDownloadedFile(path); });
     std::optional<DownloadOutcome> outcome;
-    session.SetFinishedHandler([&](DownloadOutcome o) {
-        outcome = o;
+    session.SetFinishedHandler([&](const DownloadResult& result) {
+        outcome = result.outcome;
         QCoreApplication::exit(0);
     });
     InterruptWatch interrupt([&] { session.StopDownload(); });
@@ -117,9 +101,8 @@ int RunDownload(const std::vector<std::string>& args)
     if (!outcome) QCoreApplication::exec();
     link.connection.Disconnect();
 
-    const bool haveData = !link.state.m_strSessionFile.empty() && !session.ReportRows().empty();
-    if (haveData)
-        PrintReportList(link.state.m_strSessionFile, session.ReportRows(), link.state.m_nCurProgram, options->json);
+    const bool haveData = document.HasData() && !document.ReportRows().empty();
+    if (haveData) PrintReportList(document, options->json);
     return outcome == DownloadOutcome::Completed && haveData ? kExitOk : kExitFailure;
 }
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/settings_files.h"
-#include "app/user_prompts.h"
+#include "base/user_prompts.h"
 #include "cli/cli_args.h"
 
 namespace sonara4::cli {

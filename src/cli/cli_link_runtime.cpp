@@ -20,7 +20,7 @@ LinkRuntime::LinkRuntime(const LinkOptions& options, bool answerYes)
     : app(MakeApplication()),
       prompts(std::cerr, answerYes),
       linkPrompts(std::cerr, options.model, ::isatty(STDERR_FILENO) != 0),
-      connection(state, frame, channel, clock, prompts, linkPrompts)
+      connection(state, channel, clock, prompts, linkPrompts)
 {
     PrepareSession(options, state);
 }

@@ -8,6 +8,7 @@
 #include "cli/cli_link_options.h"
 #include "cli/cli_link_prompts.h"
 #include "cli/cli_prompts.h"
+#include "app/session_state.h"
 #include "link/connection.h"
 #include "link/qt/qt_link_clock.h"
 #include "link/qt/qt_serial_channel.h"
@@ -25,7 +26,6 @@ struct LinkRuntime {
     CliPrompts prompts;
     CliLinkPrompts linkPrompts;
     SessionState state;
-    MainFrameState frame;
     Connection connection;
 
     // The texts of every message shown so far.

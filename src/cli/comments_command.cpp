@@ -7,7 +7,7 @@
 #include "cli/cli_prompts.h"
 #include "cli/json_writer.h"
 #include "data/comments_store.h"
-#include "data/text_pos.h"
+#include "base/text_pos.h"
 
 namespace sonara4::cli {
 namespace {

@@ -1,13 +1,12 @@
 // sonara4-cli list: the report list of a session file.
 #include <iostream>
 
-#include "app/revision.h"
+#include "app/session_document.h"
+#include "base/revision.h"
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/cli_prompts.h"
-#include "cli/json_writer.h"
-#include "data/dump_frame.h"
-#include "data/session_file_commands.h"
+#include "cli/report_list_output.h"
 
 namespace sonara4::cli {
 namespace {
@@ -31,28 +30,14 @@ int RunList(const std::vector<std::string>& args)
     const std::string& path = parsed->positional[0];
 
     CliPrompts prompts(std::cerr);
-    std::vector<std::string> rows;
-    int currentProgram = 0;
     if (path.empty()) {
         prompts.ShowMessage("Error : unable to open Dump File", MessageIcon::Error);
         return kExitFailure;
     }
-    if (!ListReports(path, rows, currentProgram, prompts)) return kExitFailure;
-    const std::string model = ReadSessionModel(path);
-
-    if (parsed->flags.count("--json")) {
-        JsonWriter json;
-        json.BeginObject()
-            .Key("model").String(model)
-            .Key("rows").StringArray(rows)
-            .Key("current_program").Int(currentProgram)
-            .EndObject();
-        std::cout << json.Text() << '\n';
-        return kExitOk;
-    }
-    std::cout << "model: " << model << "\ncurrent program: " << currentProgram << '\n';
-    for (std::size_t i = 0; i + 2 < rows.size(); i += 3)
-        std::cout << rows[i] << '\t' << rows[i + 1] << '\t' << rows[i + 2] << '\n';
+    SessionState session;
+    SessionDocument document(session, prompts);
+    if (!document.Read(path)) return kExitFailure;
+    PrintReportList(document, parsed->flags.count("--json") > 0);
     return kExitOk;
 }
 

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/revision.h"
+#include "app/session_document.h"
+#include "base/revision.h"
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
+#include "cli/cli_prompts.h"
 #include "cli/json_writer.h"
-#include "data/dump_frame.h"
-#include "data/session_file_commands.h"
-#include "data/text_line_reader.h"
+#include "base/text_line_reader.h"
 
 namespace sonara4::cli {
 namespace {
@@ -112,15 +112,17 @@ int RunReport(const std::vector<std::string>& args)
         std::cerr << "Error : unable to open Dump File\n";
         return kExitFailure;
     }
-    ParseContext ctx;
-    ctx.revision = *revision;
-    ctx.model = ReadSessionModel(path);
-    Report report;
-    if (!LoadReport(path, *section, tableMode, ctx, report)) {
+    // Messages (a file without reports, the report's own) go to stderr.
+    CliPrompts prompts(std::cerr);
+    SessionState session;
+    session.revision = *revision;
+    SessionDocument document(session, prompts);
+    document.Read(path);
+    if (!document.Show(*section, tableMode)) {
         std::cerr << "sonara4-cli report: no section " << *section << " in " << path << '\n';
         return kExitFailure;
     }
-    for (const auto& m : report.messages) std::cerr << m.text << '\n';
+    const Report& report = document.ShownReport();
 
     if (parsed->flags.count("--json")) PrintJson(report, *section);
     else if (parsed->flags.count("--csv")) PrintCsv(report);

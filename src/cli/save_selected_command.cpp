@@ -3,11 +3,10 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/session_state.h"
+#include "app/session_document.h"
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/cli_prompts.h"
-#include "data/dump_frame.h"
 #include "data/session_file_commands.h"
 
 namespace sonara4::cli {
@@ -42,9 +41,10 @@ int RunSaveSelected(const std::vector<std::string>& args)
     const std::string& path = parsed->positional[0];
 
     CliPrompts prompts(std::cerr);
-    std::vector<std::string> rows;
-    int program = 0;
-    if (path.empty() || !ListReports(path, rows, program, prompts)) return kExitFailure;
+    SessionState session;
+    SessionDocument document(session, prompts);
+    if (path.empty() || !document.Read(path)) return kExitFailure;
+    const std::vector<std::string>& rows = document.ReportRows();
     std::vector<std::string> selected;
     for (int n : sections) {
         const std::size_t row = 3 * static_cast<std::size_t>(n - 1);
@@ -54,8 +54,7 @@ int RunSaveSelected(const std::vector<std::string>& args)
         }
         selected.push_back(rows[row]);
     }
-    MainFrameState frame;
-    return SaveSelectedReports(path, out, selected, frame, prompts) ? kExitOk : kExitFailure;
+    return document.SaveSelected(out, selected) ? kExitOk : kExitFailure;
 }
 
 const CommandRegistration kRegistration({"save-selected", "save some reports of a session file to a new file",

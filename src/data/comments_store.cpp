@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "data/text_file_writer.h"
-#include "data/text_line_reader.h"
-#include "data/text_pos.h"
+#include "base/text_file_writer.h"
+#include "base/text_line_reader.h"
+#include "base/text_pos.h"
 
 namespace sonara4 {
 

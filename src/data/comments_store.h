@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/user_prompts.h"
+#include "base/user_prompts.h"
 #include "data/section_index.h"
 
 namespace sonara4 {

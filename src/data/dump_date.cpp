@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "data/numeric_value.h"
-#include "data/text_pos.h"
+#include "base/numeric_value.h"
+#include "base/text_pos.h"
 
 namespace sonara4 {
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "data/numeric_value.h"
+#include "base/numeric_value.h"
 #include "data/significant_line.h"
-#include "data/text_file_writer.h"
-#include "data/text_pos.h"
+#include "base/text_file_writer.h"
+#include "base/text_pos.h"
 
 namespace sonara4 {
 

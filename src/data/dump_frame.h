@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/user_prompts.h"
+#include "base/user_prompts.h"
 #include "data/report.h"
 #include "data/report_parsers.h"
 #include "data/section_index.h"

@@ -1,6 +1,6 @@
 #include "data/measuring_range.h"
 
-#include "data/numeric_value.h"
+#include "base/numeric_value.h"
 #include "data/report.h"
 
 namespace sonara4 {

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "data/measuring_range.h"
-#include "data/numeric_value.h"
+#include "base/numeric_value.h"
 #include "data/report.h"
-#include "data/text_pos.h"
+#include "base/text_pos.h"
 
 namespace sonara4 {
 

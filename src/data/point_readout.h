@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/revision.h"
+#include "base/revision.h"
 
 namespace sonara4 {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/user_prompts.h"
+#include "base/user_prompts.h"
 
 namespace sonara4 {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/report.h"
-#include "data/text_line_reader.h"
+#include "base/text_line_reader.h"
 
 // Pieces shared by the four report body parsers: building the header list and the table
 // layout, the microphone/gain rule, the label-value split and the line searches.

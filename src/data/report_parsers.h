@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/revision.h"
+#include "base/revision.h"
 #include "data/report.h"
-#include "data/text_line_reader.h"
+#include "base/text_line_reader.h"
 
 namespace sonara4 {
 

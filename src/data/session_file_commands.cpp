@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "data/text_file_writer.h"
-#include "data/text_line_reader.h"
-#include "data/text_pos.h"
+#include "base/text_file_writer.h"
+#include "base/text_line_reader.h"
+#include "base/text_pos.h"
 
 namespace sonara4 {
 
@@ -100,18 +100,6 @@ OpenedSession OpenSessionFile(const std::string& path, IUserPrompts& prompts)
     return opened;
 }
 
-void ApplyOpenedSession(const OpenedSession& opened, SessionState& state, MainFrameState& frame)
-{
-    if (opened.status == OpenStatus::WrongName) return;
-    state.m_strSessionFile = opened.path;
-    if (opened.status != OpenStatus::Opened) return;
-    state.m_strModel = opened.model;
-    state.ResetInstrument(opened.model);
-    frame.m_bFileOpened = true;
-    frame.m_bReportChanged = true;
-    state.m_nCurReport = 1;
-}
-
 bool SaveSessionCopy(const std::string& sessionPath, const std::string& dest, IUserPrompts& prompts)
 {
     AtomicFileReplacement replacement(dest);
@@ -124,10 +112,8 @@ bool SaveSessionCopy(const std::string& sessionPath, const std::string& dest, IU
 }
 
 bool SaveSelectedReports(const std::string& sessionPath, const std::string& dest,
-                         const std::vector<std::string>& selectedRowTexts, MainFrameState& frame,
-                         IUserPrompts& prompts)
+                         const std::vector<std::string>& selectedRowTexts, IUserPrompts& prompts)
 {
-    frame.m_bCtrlDown = false;
     TextLineReader source;
     AtomicFileReplacement replacement(dest);
     if (!source.Open(sessionPath) || !replacement.Open()) {
@@ -175,12 +161,6 @@ bool ConfirmSaveSelected(IUserPrompts& prompts)
 bool AskSaveBeforeClear(IUserPrompts& prompts)
 {
     return prompts.AskYesNo("Do you want to save current data before starting new session ?");
-}
-
-void ClearSession(SessionState& state)
-{
-    state.m_strSessionFile.clear();
-    state.m_nCurReport = -1;
 }
 
 }  // namespace sonara4

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session_state.h"
-#include "app/user_prompts.h"
+#include "base/user_prompts.h"
 
 namespace sonara4 {
 
@@ -44,12 +43,6 @@ std::string ReadSessionModel(const std::string& path);
 // "ERROR: Instrument type not found in selected file".
 OpenedSession OpenSessionFile(const std::string& path, IUserPrompts& prompts);
 
-// Applies an Open to the session: m_strSessionFile is set unless the name was refused;
-// after a successful open also the model, a new instrument descriptor with empty limits,
-// the file-opened and report-changed flags and m_nCurReport = 1. The caller then lists
-// the reports and loads report 1.
-void ApplyOpenedSession(const OpenedSession& opened, SessionState& state, MainFrameState& frame);
-
 // Copies the session file to dest byte for byte, replacing dest. Shows
 // "Error : File not saved." and returns false on failure; dest is then unchanged.
 // On success Save as makes dest the session file; Clear goes on clearing.
@@ -58,12 +51,11 @@ bool SaveSessionCopy(const std::string& sessionPath, const std::string& dest, IU
 // Save as of the selected reports only: writes to dest the lines before the first
 // section, then each selected section renumbered 1, 2, 3 ... in file order.
 // selectedRowTexts are the texts of the selected report list section rows in increasing
-// row order ("Section: 2", ...). Clears m_bCtrlDown. Shows
+// row order ("Section: 2", ...). Shows
 // "ERROR: Unable to open sorg. file or dest. file" when either file cannot be opened.
 // A selected section that the file does not hold is left out.
 bool SaveSelectedReports(const std::string& sessionPath, const std::string& dest,
-                         const std::vector<std::string>& selectedRowTexts, MainFrameState& frame,
-                         IUserPrompts& prompts);
+                         const std::vector<std::string>& selectedRowTexts, IUserPrompts& prompts);
 
 // The question Save as asks before saving only the selected reports (when m_bCtrlDown).
 bool ConfirmSaveSelected(IUserPrompts& prompts);
@@ -71,9 +63,5 @@ bool ConfirmSaveSelected(IUserPrompts& prompts);
 // The question Clear asks first; on Yes the caller shows the save dialog and, on OK,
 // calls SaveSessionCopy, clearing only when that succeeds.
 bool AskSaveBeforeClear(IUserPrompts& prompts);
-
-// The session state part of Clear: no session file, no report shown. The session file
-// itself stays on disk.
-void ClearSession(SessionState& state);
 
 }  // namespace sonara4

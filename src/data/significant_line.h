@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/text_line_reader.h"
+#include "base/text_line_reader.h"
 
 namespace sonara4 {
 

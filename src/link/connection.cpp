@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "data/text_pos.h"
+#include "base/text_pos.h"
 #include "link/instrument_protocol.h"
 #include "link/port_names.h"
 
@@ -62,9 +62,9 @@ std::string SpeedAdvice(Revision revision, int baud)
            " -switch ON the instrument again\n -retry connection.";
 }
 
-Connection::Connection(SessionState& state, MainFrameState& frame, ISerialChannel& channel, ILinkClock& clock,
+Connection::Connection(LinkState& state, ISerialChannel& channel, ILinkClock& clock,
                        IUserPrompts& prompts, ILinkPrompts& linkPrompts)
-    : m_state(state), m_frame(frame), m_channel(channel), m_clock(clock), m_prompts(prompts),
+    : m_state(state), m_channel(channel), m_clock(clock), m_prompts(prompts),
       m_linkPrompts(linkPrompts)
 {
 }
@@ -74,7 +74,6 @@ ConnectOutcome Connection::Connect()
     m_answer.clear();
     m_firmware.reset();
     m_deniedPorts.clear();
-    m_state.ResetInstrument("SL4410");
     m_linkPrompts.ShowBusyPointer(1);
     const ConnectOutcome outcome = m_state.port.m_bAutoDetect == 1 ? Search() : DirectConnection();
     m_linkPrompts.ShowBusyPointer(0);
@@ -144,7 +143,7 @@ ConnectOutcome Connection::Search()
     m_linkPrompts.CloseRetryNotice();
     m_prompts.ShowMessage("Warning : Instrument not respondig.\nPlease check port settings", MessageIcon::Warning);
     ReportPermissionProblems();
-    m_frame.m_bConnected = false;
+    m_state.m_bConnected = false;
     if (m_channel.IsOpen()) m_channel.Close();
     m_linkPrompts.SetStatusPane(LinkStatus::Failed, StatusPaneText(LinkStatus::Failed));
     return ConnectOutcome::NotResponding;
@@ -170,7 +169,7 @@ ConnectOutcome Connection::TakeAnswer(bool retryShown)
     }
     m_state.m_strModel = model;
     m_linkPrompts.SetWindowTitle("Sonara4 - " + model);
-    m_frame.m_bConnected = true;
+    m_state.m_bConnected = true;
     m_linkPrompts.SetStatusPane(LinkStatus::Connected,
                                 StatusPaneText(LinkStatus::Connected, m_state.port.m_nComPort, m_state.port.m_nBaudRate));
     if (revision == Revision::New) {
@@ -194,7 +193,7 @@ ConnectOutcome Connection::DirectConnection()
         m_linkPrompts.SetStatusPane(LinkStatus::Failed, StatusPaneText(LinkStatus::Failed));
         return ConnectOutcome::OpenFailed;
     }
-    m_frame.m_bConnected = true;
+    m_state.m_bConnected = true;
     m_channel.Setup(m_state.port.m_nBaudRate, 8, 0, ConnectStopBits(revision));
     m_channel.SetupHandshaking(HandshakeFromFlowCtrl(m_state.port.m_strFlowCtrl));
     m_linkPrompts.SetStatusPane(LinkStatus::Connected,
@@ -208,7 +207,7 @@ ConnectOutcome Connection::DirectConnection()
 void Connection::Disconnect()
 {
     if (m_channel.IsOpen()) m_channel.Close();
-    m_frame.m_bConnected = false;
+    m_state.m_bConnected = false;
     m_linkPrompts.SetStatusPane(LinkStatus::Disconnected, StatusPaneText(LinkStatus::Disconnected));
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 #include <string>
 
-#include "app/session_state.h"
-#include "app/user_prompts.h"
+#include "link/link_state.h"
+#include "base/user_prompts.h"
 #include "link/link_clock.h"
 #include "link/link_prompts.h"
 #include "link/serial_channel.h"
@@ -39,10 +39,12 @@ enum class ConnectOutcome {
 // Connect and Disconnect of the "Instrument" menu. Connect searches the ports COM1 and
 // COM2 and their speeds when port.m_bAutoDetect is 1, else opens the configured port at
 // the configured speed and asks for the model. Its pauses go through the clock, so in the
-// desktop program windows keep painting while the user's input stays blocked.
+// desktop program windows keep painting while the user's input stays blocked. Connect
+// writes the link's state only (port, speed, model, connected); the program makes its new
+// instrument descriptor before calling it.
 class Connection {
 public:
-    Connection(SessionState& state, MainFrameState& frame, ISerialChannel& channel, ILinkClock& clock,
+    Connection(LinkState& state, ISerialChannel& channel, ILinkClock& clock,
                IUserPrompts& prompts, ILinkPrompts& linkPrompts);
 
     ConnectOutcome Connect();
@@ -62,8 +64,7 @@ private:
     bool OpenPort(int port);
     void ReportPermissionProblems();
 
-    SessionState& m_state;
-    MainFrameState& m_frame;
+    LinkState& m_state;
     ISerialChannel& m_channel;
     ILinkClock& m_clock;
     IUserPrompts& m_prompts;

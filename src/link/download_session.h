@@ -2,15 +2,11 @@
 
 #include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "app/session_state.h"
-#include "app/user_prompts.h"
-#include "data/report.h"
-#include "data/section_index.h"
+#include "base/user_prompts.h"
 #include "link/link_clock.h"
 #include "link/link_prompts.h"
+#include "link/link_state.h"
 #include "link/serial_channel.h"
 
 namespace sonara4 {
@@ -20,11 +16,18 @@ enum DownloadMode : int { kDownloadMode = 0, kRecoverMode = 1 };
 
 // How a download ended.
 enum class DownloadOutcome {
-    Completed,  // the dump ended and was handed over to the session file
+    Completed,  // the dump ended and the session file was written
     NoData,     // nothing arrived before the no-data time-out
     Stopped,    // Stop Download
     Aborted,    // Abort Dump
     LineLost,   // the device vanished; what was captured was kept
+};
+
+// What a download reports when it ends.
+struct DownloadResult {
+    DownloadOutcome outcome = DownloadOutcome::NoData;
+    int capturedBytes = 0;    // bytes appended to the capture file
+    std::string sessionFile;  // the session file written from the capture; empty when none was
 };
 
 // Messages when the device vanishes during a download.
@@ -47,15 +50,16 @@ struct DownloadProgress {
 DownloadProgress ProgressFor(int capturedBytes);
 
 // The download session: starts a download, captures the bytes that arrive, watches for
-// the end of the dump and for the no-data time-out, lets the user stop, and hands the
-// capture over to the session file, the report list and report 1.
+// the end of the dump and for the no-data time-out, lets the user stop, and writes the
+// session file from the capture. Its work ends there: the program hands the file to its
+// session document, which lists and loads the reports.
 //
 // The constructor makes the session the channel's receive and error handler and the
 // clock's timer handler.
 class DownloadSession {
 public:
-    DownloadSession(SessionState& state, MainFrameState& frame, ISerialChannel& channel, ILinkClock& clock,
-                    IUserPrompts& prompts, ILinkPrompts& linkPrompts);
+    DownloadSession(LinkState& state, ISerialChannel& channel, ILinkClock& clock, IUserPrompts& prompts,
+                    ILinkPrompts& linkPrompts);
 
     // Download (kDownloadMode) or Recover cleared data (kRecoverMode, after the caller
     // asked RecoverQuestion()).
@@ -71,19 +75,17 @@ public:
     // The channel lost its device.
     void OnChannelError(ChannelError error);
 
-    // Results of the last hand-over: the report list rows (three per section), the
-    // report loaded (report 1) and the section index of the session file.
-    const std::vector<std::string>& ReportRows() const { return m_reportRows; }
-    const Report& LoadedReport() const { return m_report; }
-    // The same, handed over without a copy (a history may hold a million rows); the
-    // session keeps empty ones until the next hand-over.
-    Report TakeLoadedReport() { return std::exchange(m_report, Report{}); }
-    SectionIndex TakeIndex() { return std::exchange(m_index, SectionIndex{}); }
+    // Bytes appended to the capture file in this download.
+    int CapturedBytes() const { return m_nCapturedBytes; }
 
     // Called once a download has ended, in whichever way, after everything it does.
-    void SetFinishedHandler(std::function<void(DownloadOutcome)> handler) { m_onFinished = std::move(handler); }
-    // Called after the hand-over has loaded report 1, before the processing notice closes.
-    void SetDataLoadedHandler(std::function<void()> handler) { m_onDataLoaded = std::move(handler); }
+    void SetFinishedHandler(std::function<void(const DownloadResult&)> handler) { m_onFinished = std::move(handler); }
+    // Called with the path of the session file just written from the capture, while the
+    // processing notice shows: the program hands the file to its session document there.
+    void SetSessionFileHandler(std::function<void(const std::string&)> handler)
+    {
+        m_onSessionFile = std::move(handler);
+    }
 
     // The question Recover cleared data asks before StartDownload(kRecoverMode).
     static const char* RecoverQuestion();
@@ -91,17 +93,18 @@ public:
 private:
     void EndOfDump();
     void NoDataTimeout();
-    void HandOver();
+    // Writes the session file from the capture and hands it on; false when it could not.
+    bool HandOver();
     void BackupPreviousSession();
     void StopTimers();
     // Appends the waiting bytes to the capture file; keeps them in memory when it cannot
     // be opened. True when nothing is left waiting.
     bool FlushPending();
     std::string CapturePath() const;
-    void Finish(DownloadOutcome outcome);
+    std::string SessionFilePath() const;
+    void Finish(DownloadOutcome outcome, std::string sessionFile = {});
 
-    SessionState& m_state;
-    MainFrameState& m_frame;
+    LinkState& m_state;
     ISerialChannel& m_channel;
     ILinkClock& m_clock;
     IUserPrompts& m_prompts;
@@ -112,12 +115,11 @@ private:
     bool m_captureErrorShown = false; // the capture-file message of this download was shown
     bool m_instructionsOpen = false;
     bool m_receivedEvent = false;     // a receive event came during this download
+    int m_nCapturedBytes = 0;         // bytes appended to the capture in this download
+    int m_nLastSeenBytes = 0;         // m_nCapturedBytes at the previous end-of-dump check
 
-    std::vector<std::string> m_reportRows;
-    Report m_report;
-    SectionIndex m_index;
-    std::function<void(DownloadOutcome)> m_onFinished;
-    std::function<void()> m_onDataLoaded;
+    std::function<void(const DownloadResult&)> m_onFinished;
+    std::function<void(const std::string&)> m_onSessionFile;
 };
 
 }  // namespace sonara4

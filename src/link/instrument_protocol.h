@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/revision.h"
+#include "base/revision.h"
 #include "link/link_clock.h"
 #include "link/serial_channel.h"
 

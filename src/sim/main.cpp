@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/dump_generator.h"
+#include "sim/dump_generator.h"
 #include "sim/instrument_simulator.h"
 #include "sim/pty_link.h"
 #include "sim/signal_pipe.h"

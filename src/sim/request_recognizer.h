@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/revision.h"
+#include "base/revision.h"
 
 namespace sonara4::sim {
 

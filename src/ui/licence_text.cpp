@@ -1,7 +1,7 @@
 #include "ui/licence_text.h"
 
-#include "data/text_line_reader.h"
-#include "data/text_pos.h"
+#include "base/text_line_reader.h"
+#include "base/text_pos.h"
 
 namespace sonara4 {
 

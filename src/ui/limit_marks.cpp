@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "data/numeric_value.h"
+#include "base/numeric_value.h"
 #include "data/report.h"
 
 namespace sonara4 {
 
-int TableRowImage(const std::string& row, const SessionState& s, int requestedImage)
+int TableRowImage(const std::string& row, const SessionState& s, const DocumentFacts& shown, int requestedImage)
 {
-    if (!s.m_bLimitsShown || s.m_nCurProgram != 1 || s.m_nLeqView != 0 || !s.m_pInstrument)
+    if (!s.m_bLimitsShown || shown.curProgram != 1 || shown.leqView != 0 || !s.m_pInstrument)
         return requestedImage;
     if (row.find("Start Date") != std::string::npos) return requestedImage;
 

@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "app/settings_files.h"
-#include "data/numeric_value.h"
-#include "data/text_pos.h"
+#include "base/numeric_value.h"
+#include "base/text_pos.h"
 
 namespace sonara4 {
 

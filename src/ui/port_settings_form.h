@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/port_settings.h"
-#include "app/user_prompts.h"
+#include "link/port_settings.h"
+#include "base/user_prompts.h"
 
 namespace sonara4 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/revision.h"
+#include "base/revision.h"
 
 namespace sonara4 {
 

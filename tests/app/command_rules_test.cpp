@@ -16,12 +16,13 @@ namespace {
 struct Mode {
     SessionState session;
     MainFrameState frame;
+    DocumentFacts document;
     int rows = 0;
     GraphFacts graph;
 
     CommandStates Evaluate() const
     {
-        return EvaluateCommandRules({.session = session, .frame = frame, .tableRowCount = rows,
+        return EvaluateCommandRules({.session = session, .frame = frame, .document = document, .tableRowCount = rows,
                                      .graph = graph, .toolbarVisible = true,
                                      .statusBarVisible = true});
     }
@@ -45,7 +46,7 @@ Mode Idle(Revision revision = Revision::New)
 Mode Connected()
 {
     Mode m = Idle();
-    m.frame.m_bConnected = true;
+    m.session.m_bConnected = true;
     m.session.ResetInstrument("SL4420");
     return m;
 }
@@ -53,10 +54,9 @@ Mode Connected()
 // A Leq history report of 50 rows shown as a table.
 Mode WithHistoryReport(Mode m)
 {
-    m.session.m_strSessionFile = "/tmp/w/SADumpFile.sal";
-    m.session.m_nCurReport = 1;
-    m.session.m_nCurProgram = 1;
-    m.session.m_nLeqView = 0;
+    m.document.hasData = true;
+    m.document.curProgram = 1;
+    m.document.leqView = 0;
     m.rows = 50;
     return m;
 }
@@ -80,18 +80,17 @@ const std::initializer_list<int> kHistoryDataCommands = {
 TEST(CommandRules, ModeTable)
 {
     Mode downloading = Connected();
-    downloading.frame.m_bDownloading = true;
-    downloading.session.m_strSessionFile = "/tmp/w/SADumpFile.sal";  // set at download start
-    downloading.session.m_nCurReport = 1;
+    downloading.session.m_bDownloading = true;
+    downloading.document.hasData = true;  // set at download start
 
     Mode fromDownload = WithHistoryReport(Connected());
 
     Mode fromFile = WithHistoryReport(Idle());
     fromFile.session.ResetInstrument("SL4410");
-    fromFile.frame.m_bFileOpened = true;
+    fromFile.document.openedFromFile = true;
 
     Mode afterDisconnect = WithHistoryReport(Connected());
-    afterDisconnect.frame.m_bConnected = false;
+    afterDisconnect.session.m_bConnected = false;
 
     std::set<int> downloaded = AlwaysPlus({ID_DISCONNECT, ID_FILE_PRINT_SETUP, ID_APP_EXIT});
     downloaded.insert(kHistoryDataCommands);
@@ -120,7 +119,7 @@ TEST(CommandRules, ModeTable)
 TEST(CommandRules, StopDownloadAndUnknownCommandsAreNeverOffered)
 {
     Mode downloading = Connected();
-    downloading.frame.m_bDownloading = true;
+    downloading.session.m_bDownloading = true;
     const Mode modes[] = {Idle(), Connected(), std::move(downloading)};
     for (const Mode& m : modes) {
         EXPECT_FALSE(m.Evaluate().Enabled(ID_STOP_DOWNLOAD));
@@ -138,7 +137,7 @@ TEST(CommandRules, GraphShownTurnsViewCommandsAndGreysSaveAs)
     EXPECT_FALSE(c.Enabled(ID_HISTORY_GRAPH));
     EXPECT_TRUE(c.Enabled(ID_STATISTIC_TABLE));
 
-    m.session.m_nLeqView = 1;  // statistic chart shown
+    m.document.leqView = 1;  // statistic chart shown
     EXPECT_TRUE(m.Evaluate().Enabled(ID_STATISTIC_TABLE));
     EXPECT_FALSE(m.Evaluate().Enabled(ID_STATISTIC_GRAPH));
     m.frame.m_nDisplayMode = 0;  // statistic table shown
@@ -154,12 +153,12 @@ TEST(CommandRules, EmptyTableOffersNoGraphAndNoExport)
     m.rows = 0;
     EXPECT_FALSE(m.Evaluate().Enabled(ID_HISTORY_GRAPH));
     EXPECT_FALSE(m.Evaluate().Enabled(ID_EXPORT_EXCEL));
-    m.session.m_nCurProgram = 2;
+    m.document.curProgram = 2;
     EXPECT_FALSE(m.Evaluate().Enabled(ID_SPECTRUM_GRAPH));
     m.rows = 31;
     EXPECT_TRUE(m.Evaluate().Enabled(ID_SPECTRUM_GRAPH));
     EXPECT_TRUE(m.Evaluate().Enabled(ID_EXPORT_EXCEL));
-    m.session.m_nCurProgram = 0;  // single data is never exported
+    m.document.curProgram = 0;  // single data is never exported
     EXPECT_FALSE(m.Evaluate().Enabled(ID_EXPORT_EXCEL));
 }
 
@@ -175,7 +174,7 @@ TEST(CommandRules, ReverberationProgramByRevision)
                  {Revision::Old, 3, true}, {Revision::Old, 4, false}};
     for (const auto& c : cases) {
         Mode m = WithHistoryReport(Idle(c.revision));
-        m.session.m_nCurProgram = c.program;
+        m.document.curProgram = c.program;
         m.session.ResetInstrument("SL4410");
         m.session.m_upperLimits[0] = "90";
         EXPECT_EQ(m.Evaluate().Enabled(ID_SET_LIMIT), c.reverb) << c.program;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/comments_store.h"
-#include "data/dump_generator.h"
+#include "sim/dump_generator.h"
 #include "data/parser_test_session.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"

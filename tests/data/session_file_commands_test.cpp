@@ -47,13 +47,6 @@ TEST(OpenSessionFile, ChecksNameFileAndBanner)
         EXPECT_EQ(prompts.messages, c.message.empty() ? std::vector<std::string>{}
                                                       : std::vector<std::string>{c.message})
             << c.name;
-
-        SessionState state;
-        MainFrameState frame;
-        ApplyOpenedSession(opened, state, frame);
-        // The path counts as open after every failure but a refused name.
-        EXPECT_EQ(state.m_strSessionFile, c.status == OpenStatus::WrongName ? "" : dir.file(c.name)) << c.name;
-        EXPECT_EQ(frame.m_bFileOpened, c.status == OpenStatus::Opened) << c.name;
     }
 }
 
@@ -65,16 +58,6 @@ TEST(OpenSessionFile, OpenedFileSetsModelTitleAndInstrument)
     const OpenedSession opened = OpenSessionFile(path, prompts);
     EXPECT_EQ(opened.model, "SL4420");
     EXPECT_EQ(opened.windowTitle, "Sonara4 - SL4420  Morning run");
-
-    SessionState state;
-    state.m_lowerLimits = {"1", "2", "3"};
-    MainFrameState frame;
-    ApplyOpenedSession(opened, state, frame);
-    EXPECT_EQ(state.m_strModel, "SL4420");
-    EXPECT_EQ(state.m_nCurReport, 1);
-    ASSERT_NE(state.m_pInstrument, nullptr);
-    EXPECT_EQ(state.m_lowerLimits, std::vector<std::string>{""});
-    EXPECT_TRUE(frame.m_bReportChanged);
 }
 
 TEST(SaveSessionCopy, CopiesEveryByteAndReplacesTheTarget)
@@ -118,7 +101,6 @@ struct Saved {
     bool ok = false;
     std::vector<std::string> rows;
     RecordingPrompts prompts;
-    MainFrameState frame;
 };
 
 Saved SaveSelected(const std::string& source, const std::string& dest, const std::vector<int>& sections)
@@ -130,8 +112,7 @@ Saved SaveSelected(const std::string& source, const std::string& dest, const std
     ListReports(source, rows, program, listPrompts);
     std::vector<std::string> selected;
     for (int n : sections) selected.push_back(rows.at(3 * static_cast<std::size_t>(n - 1)));
-    s.frame.m_bCtrlDown = true;
-    s.ok = SaveSelectedReports(source, dest, selected, s.frame, s.prompts);
+    s.ok = SaveSelectedReports(source, dest, selected, s.prompts);
     program = 0;
     ListReports(dest, s.rows, program, listPrompts);
     return s;
@@ -149,7 +130,6 @@ TEST(SaveSelectedReports, RenumbersTheChosenSectionsAndKeepsTheirBodies)
         const std::string dest = dir.file("out.sal");
         const Saved s = SaveSelected(source, dest, c.sections);
         ASSERT_TRUE(s.ok);
-        EXPECT_FALSE(s.frame.m_bCtrlDown);
         ASSERT_EQ(s.rows.size(), 3 * c.sections.size());
         for (std::size_t k = 0; k < c.sections.size(); ++k) {
             EXPECT_EQ(s.rows[3 * k], "Section: " + std::to_string(k + 1));
@@ -203,8 +183,7 @@ TEST(SaveSelectedReports, UnusableFilesSayWhyAndLeaveTheTarget)
     };
     for (const auto& c : cases) {
         RecordingPrompts prompts;
-        MainFrameState frame;
-        EXPECT_FALSE(SaveSelectedReports(c.source, c.dest, {"Section: 1"}, frame, prompts));
+        EXPECT_FALSE(SaveSelectedReports(c.source, c.dest, {"Section: 1"}, prompts));
         EXPECT_EQ(prompts.messages, std::vector<std::string>{"ERROR: Unable to open sorg. file or dest. file"});
     }
     EXPECT_EQ(ReadBytes(existing), "keep me");
@@ -216,8 +195,7 @@ TEST(SaveSelectedReports, SectionNotInTheFileIsLeftOut)
     const std::string source = dir.Write("s.sal", SessionBytes("SL4420", "HEAD\nSection: 1\nbody one"));
     const std::string dest = dir.file("out.sal");
     RecordingPrompts prompts;
-    MainFrameState frame;
-    ASSERT_TRUE(SaveSelectedReports(source, dest, {"Section: 1", "Section: 7"}, frame, prompts));
+    ASSERT_TRUE(SaveSelectedReports(source, dest, {"Section: 1", "Section: 7"}, prompts));
     EXPECT_EQ(ReadBytes(dest), "***** Arvicon Instrument : SL4420 ****\r\r\nHEAD\r\r\nSection:1\r\r\nbody one\r\r\n");
 }
 

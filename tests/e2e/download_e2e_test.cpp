@@ -9,7 +9,7 @@
 
 #include "child_process.h"
 #include "data/dump_frame.h"
-#include "data/dump_generator.h"
+#include "sim/dump_generator.h"
 #include "link/download_session.h"
 #include "support/temp_dir.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/user_prompts.h"
+#include "base/user_prompts.h"
 #include "data/comments_store.h"
 #include "data/dump_frame.h"
 #include "data/section_index.h"

@@ -1,4 +1,4 @@
-#include "ui/qt/edit_comments_dialog.h"
+#include "gui/dialogs/edit_comments_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/session_document.h"
 #include "data/comments_store.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
@@ -24,6 +25,8 @@ protected:
     EditCommentsDialogTest()
     {
         std::filesystem::copy_file(SONARA4_FIXTURES_DIR "/samples/single_data_sl4420.sal", session);
+        state.m_strWorkDir = dir.dir();
+        document.Read(session);
     }
 
     std::string StoredComments()
@@ -45,11 +48,13 @@ protected:
     testing::TempDir dir;
     std::string session = dir.file("session.sal");
     testing::RecordingPrompts prompts;
+    SessionState state;
+    SessionDocument document{state, prompts};
 };
 
 TEST_F(EditCommentsDialogTest, TypedCommentIsStoredInLinesOf100WithoutSlashes)
 {
-    CViewEditCommentsDlg dialog(session, dir.dir(), prompts);
+    CViewEditCommentsDlg dialog(document);
     EXPECT_EQ(dialog.windowTitle(), "Edit Comments");
     dialog.show();
     // 250 characters reach the field; the slashes typed among them do not.
@@ -64,7 +69,7 @@ TEST_F(EditCommentsDialogTest, TypedCommentIsStoredInLinesOf100WithoutSlashes)
     EXPECT_TRUE(prompts.messages.empty());
 
     // Opened again, the field shows the stored lines and OK stores them unchanged.
-    CViewEditCommentsDlg again(session, dir.dir(), prompts);
+    CViewEditCommentsDlg again(document);
     EXPECT_EQ(Edit(again)->toPlainText().toStdString(), std::string(100, 'a') + "\n" + std::string(20, 'a') +
                                                             std::string(80, 'b') + "\n" + std::string(50, 'c'));
     PressOk(again);
@@ -74,7 +79,7 @@ TEST_F(EditCommentsDialogTest, TypedCommentIsStoredInLinesOf100WithoutSlashes)
 TEST_F(EditCommentsDialogTest, PastedSlashesAreLeftOutAndCancelStoresNothing)
 {
     const std::string before = testing::ReadBytes(session);
-    CViewEditCommentsDlg dialog(session, dir.dir(), prompts);
+    CViewEditCommentsDlg dialog(document);
     dialog.show();
     QApplication::clipboard()->setText(QStringLiteral("noise ////// level"));
     Edit(dialog)->paste();

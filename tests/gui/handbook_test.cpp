@@ -1,4 +1,4 @@
-#include "ui/qt/handbook_window.h"
+#include "gui/dialogs/handbook_window.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "support/temp_dir.h"
-#include "ui/qt/about_dialog.h"
-#include "ui/qt/app_resources.h"
-#include "ui/qt/licence_dialog.h"
-#include "ui/qt/splash_screen.h"
+#include "gui/dialogs/about_dialog.h"
+#include "gui/app_resources.h"
+#include "gui/dialogs/licence_dialog.h"
+#include "gui/dialogs/splash_screen.h"
 
 namespace sonara4 {
 namespace {

@@ -1,4 +1,4 @@
-#include "link/qt/dialogs/qt_link_prompts.h"
+#include "gui/dialogs/qt_link_prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
-#include "link/qt/dialogs/download_status_dialog.h"
-#include "link/qt/dialogs/how_dump_dialog.h"
-#include "link/qt/dialogs/instr_type_dialog.h"
-#include "link/qt/dialogs/retry_conn_dialog.h"
-#include "link/qt/dialogs/wait_elab_info_dialog.h"
+#include "gui/dialogs/download_status_dialog.h"
+#include "gui/dialogs/how_dump_dialog.h"
+#include "gui/dialogs/instr_type_dialog.h"
+#include "gui/dialogs/retry_conn_dialog.h"
+#include "gui/dialogs/wait_elab_info_dialog.h"
 
 namespace sonara4 {
 namespace {

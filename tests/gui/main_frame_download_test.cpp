@@ -9,13 +9,13 @@
 #include <algorithm>
 
 #include "app/command_ids.h"
-#include "app/qt/connection_pane.h"
-#include "app/qt/main_frame.h"
+#include "gui/connection_pane.h"
+#include "gui/main_frame.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
-#include "ui/qt/app_resources.h"
-#include "ui/qt/report_table_model.h"
-#include "ui/qt/report_view.h"
+#include "gui/app_resources.h"
+#include "gui/report_table_model.h"
+#include "gui/report_view.h"
 
 namespace sonara4 {
 namespace {
@@ -45,7 +45,7 @@ TEST(MainFrameDownload, ConnectToTheSimulatorDownloadAndShowReportOne)
         frame.show();
 
         frame.Action(ID_CONNECT)->trigger();
-        EXPECT_TRUE(frame.Frame().m_bConnected);
+        EXPECT_TRUE(frame.Session().m_bConnected);
         EXPECT_EQ(frame.windowTitle(), "Sonara4 - SL4420");
         EXPECT_EQ(frame.StatusPane()->text(), "Connected to COM1 19200 8,N,1");
         EXPECT_EQ(frame.StatusPane()->palette().color(QPalette::Window), QColor(0, 255, 0));
@@ -54,17 +54,17 @@ TEST(MainFrameDownload, ConnectToTheSimulatorDownloadAndShowReportOne)
         frame.Action(ID_DOWNLOAD)->trigger();
         EXPECT_FALSE(frame.Action(ID_DISCONNECT)->isEnabled());  // downloading
         EXPECT_FALSE(frame.Action(ID_APP_EXIT)->isEnabled());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.Frame().m_bDownloading; }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.Session().m_bDownloading; }, 60000));
 
         EXPECT_NE(std::find(prompts.messages.begin(), prompts.messages.end(), "Dump Complete"),
                   prompts.messages.end());
         CSonara4_NView* view = frame.View();
         ASSERT_EQ(view->ReportList()->topLevelItemCount(), 12);
         EXPECT_EQ(view->ReportList()->topLevelItem(9)->text(0), "Section: 4");
-        EXPECT_EQ(session.m_nCurReport, 1);
+        EXPECT_EQ(frame.Document().CurrentReport(), 1);
         EXPECT_GT(view->HeaderList()->topLevelItemCount(), 0);
         EXPECT_GT(view->TableModel()->rowCount(), 0);
-        EXPECT_EQ(session.m_strSessionFile, dir.file("SADumpFile.sal"));
+        EXPECT_EQ(frame.Document().SessionFile(), dir.file("SADumpFile.sal"));
         // Connected with downloaded data: Disconnect and the data commands, no Open or Close.
         EXPECT_TRUE(frame.Action(ID_DISCONNECT)->isEnabled());
         EXPECT_TRUE(frame.Action(ID_FILE_SAVE_AS)->isEnabled());

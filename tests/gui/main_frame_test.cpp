@@ -18,13 +18,14 @@
 #include <set>
 
 #include "app/command_ids.h"
-#include "app/qt/connection_pane.h"
-#include "app/qt/main_frame.h"
+#include "gui/connection_pane.h"
+#include "app/command_table.h"
+#include "gui/main_frame.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
-#include "ui/qt/app_resources.h"
-#include "ui/qt/report_table_model.h"
-#include "ui/qt/report_view.h"
+#include "gui/app_resources.h"
+#include "gui/report_table_model.h"
+#include "gui/report_view.h"
 
 namespace sonara4 {
 namespace {
@@ -124,6 +125,19 @@ TEST_F(MainFrameTest, StartsIdleWithMenusTitleAndYellowConnectionPane)
     EXPECT_FALSE(frame->Action(ID_DOWNLOAD)->isEnabled());
 }
 
+TEST(MainFrameCommands, EveryHandlerNamedInTheCommandTableIsASlotOfTheWindow)
+{
+    for (Revision r : {Revision::New, Revision::Old}) {
+        for (const MenuDefinition& menu : MainMenus(r)) {
+            for (int id : menu.items) {
+                const std::string handler = TextOfCommand(id, r).handler;
+                if (handler.empty()) continue;
+                EXPECT_GE(CMainFrame::staticMetaObject.indexOfMethod((handler + "()").c_str()), 0) << handler;
+            }
+        }
+    }
+}
+
 TEST_F(MainFrameTest, OpenListsReportsAndShowsReportOne)
 {
     Open();
@@ -132,7 +146,7 @@ TEST_F(MainFrameTest, OpenListsReportsAndShowsReportOne)
     EXPECT_EQ(List()->topLevelItem(0)->text(0), "Section: 1");
     EXPECT_EQ(List()->topLevelItem(4)->text(0), "Leq Hist&Stat (Prog 1)");
     EXPECT_FALSE(List()->topLevelItem(3)->icon(0).isNull());
-    EXPECT_EQ(session.m_nCurReport, 1);
+    EXPECT_EQ(frame->Document().CurrentReport(), 1);
     EXPECT_EQ(frame->View()->HeaderList()->topLevelItem(0)->text(0), "SINGLE DATA");
     EXPECT_GT(Table()->rowCount(), 0);
     EXPECT_EQ(Table()->headerData(0, Qt::Horizontal).toString(), "Field");
@@ -171,8 +185,8 @@ TEST_F(MainFrameTest, ClickingAReportRowSelectsItsSectionRowAndLoadsIt)
     Open();
     ClickRow(4);  // the kind row of report 2
     EXPECT_EQ(frame->View()->SelectedReportRows(), std::vector<int>{3});
-    EXPECT_EQ(session.m_nCurReport, 2);
-    EXPECT_EQ(session.m_nCurProgram, 1);
+    EXPECT_EQ(frame->Document().CurrentReport(), 2);
+    EXPECT_EQ(frame->Document().CurrentProgram(), 1);
     EXPECT_EQ(frame->View()->HeaderList()->topLevelItem(0)->text(0), "LEQ HISTORY");
     EXPECT_TRUE(frame->Frame().m_bReportChanged);
     EXPECT_TRUE(frame->Action(ID_SET_LIMIT)->isEnabled());
@@ -182,7 +196,7 @@ TEST_F(MainFrameTest, ClickingAReportRowSelectsItsSectionRowAndLoadsIt)
     EXPECT_FALSE(frame->Frame().m_bReportChanged);
 
     ClickRow(-1);  // empty space: report 1
-    EXPECT_EQ(session.m_nCurReport, 1);
+    EXPECT_EQ(frame->Document().CurrentReport(), 1);
     EXPECT_EQ(frame->View()->SelectedReportRows(), std::vector<int>{0});
 }
 
@@ -190,19 +204,19 @@ TEST_F(MainFrameTest, CtrlAndMultiRowSelectionOnlyMoveToSectionRows)
 {
     Open();
     ClickRow(4);
-    ASSERT_EQ(session.m_nCurReport, 2);
+    ASSERT_EQ(frame->Document().CurrentReport(), 2);
 
     QTest::keyPress(List(), Qt::Key_Control);
     EXPECT_TRUE(frame->Frame().m_bCtrlDown);
     ClickRow(14, Qt::ControlModifier);  // the date row of report 5
     EXPECT_EQ(frame->View()->SelectedReportRows(), (std::vector<int>{3, 12}));
-    EXPECT_EQ(session.m_nCurReport, 2);
+    EXPECT_EQ(frame->Document().CurrentReport(), 2);
     EXPECT_FALSE(frame->Frame().m_bCtrlDown);
 
     ClickRow(0);
     ClickRow(7, Qt::ShiftModifier);  // rows 0..7: reports 1 to 3
     EXPECT_EQ(frame->View()->SelectedReportRows(), (std::vector<int>{0, 3, 6}));
-    EXPECT_EQ(session.m_nCurReport, 1);
+    EXPECT_EQ(frame->Document().CurrentReport(), 1);
 
     // Any other key clears the Ctrl flag.
     QTest::keyPress(List(), Qt::Key_Control);
@@ -229,14 +243,14 @@ TEST_F(MainFrameTest, SaveAsWithCtrlSavesTheSelectedReportsRenumbered)
     EXPECT_EQ(programAfter("Section:1"), "Program: 1") << saved;
     EXPECT_EQ(programAfter("Section:2"), "Program: 0") << saved;
     EXPECT_EQ(saved.find("Section:3"), std::string::npos);
-    EXPECT_EQ(session.m_strSessionFile, dir.file("five_sections_mixed.sal"));
+    EXPECT_EQ(frame->Document().SessionFile(), dir.file("five_sections_mixed.sal"));
 
     // Without Ctrl the whole file is copied and becomes the session file.
     savePath = dir.file("copy.sal");
     QTest::keyClick(List(), Qt::Key_Down);
     Trigger(ID_FILE_SAVE_AS);
     EXPECT_EQ(testing::ReadBytes(savePath), testing::ReadBytes(kMixed));
-    EXPECT_EQ(session.m_strSessionFile, savePath);
+    EXPECT_EQ(frame->Document().SessionFile(), savePath);
 }
 
 TEST_F(MainFrameTest, TableTextsAndLimitMarks)
@@ -275,7 +289,7 @@ TEST_F(MainFrameTest, CopyToClipboardOfAStatisticTable)
     Open();
     ClickRow(3);
     Trigger(ID_STATISTIC_TABLE);
-    EXPECT_EQ(session.m_nLeqView, 1);
+    EXPECT_EQ(frame->Document().LeqView(), 1);
     EXPECT_EQ(frame->View()->HeaderList()->topLevelItem(0)->text(0), "LEQ STATISTIC");
     ASSERT_GT(Table()->rowCount(), 0);
     Trigger(ID_COPY_CLIPBOARD_N);
@@ -304,10 +318,10 @@ TEST_F(MainFrameTest, CloseAndClearReturnToIdle)
     EXPECT_EQ(prompts.questions.back(), "Do you want to save current data before starting new session ?");
     EXPECT_EQ(List()->topLevelItemCount(), 0);
     EXPECT_EQ(frame->View()->HeaderList()->topLevelItemCount(), 0);
-    EXPECT_EQ(session.m_nCurReport, -1);
+    EXPECT_EQ(frame->Document().CurrentReport(), -1);
     EXPECT_TRUE(std::filesystem::exists(dir.file("five_sections_mixed.sal")));
     EXPECT_EQ(EnabledCommands(), (std::set<int>{ID_FILE_OPEN, ID_CONNECT, ID_PORT_SETTINGS}));
-    EXPECT_FALSE(frame->Frame().m_bFileOpened);
+    EXPECT_FALSE(frame->Document().OpenedFromFile());
 }
 
 TEST_F(MainFrameTest, GraphCommandsSayTheyAreNotAvailable)
@@ -328,7 +342,7 @@ TEST_F(MainFrameTest, CloseBoxAsksConfirmExit)
     EXPECT_TRUE(frame->isVisible());
 
     // Also while a download runs, when the Exit command itself is greyed.
-    frame->Frame().m_bDownloading = true;
+    frame->Session().m_bDownloading = true;
     frame->UpdateCommandUI();
     EXPECT_FALSE(frame->Action(ID_APP_EXIT)->isEnabled());
     prompts.answers = {true};

@@ -1,4 +1,4 @@
-#include "ui/qt/qt_user_prompts.h"
+#include "gui/qt_user_prompts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "link/qt/dialogs/port_setup_dialog.h"
+#include "gui/dialogs/port_setup_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/qt/set_limit_dialog.h"
+#include "gui/dialogs/set_limit_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -66,11 +66,10 @@ struct ConnectionTest : ::testing::Test {
     }
     FakeLinkClock clock;
     ScriptedChannel channel{clock};
-    SessionState state;
-    MainFrameState frame;
+    LinkState state;
     RecordingLinkPrompts link;
     LoggedPrompts prompts{link};
-    Connection connection{state, frame, channel, clock, prompts, link};
+    Connection connection{state, channel, clock, prompts, link};
     Instrument instrument;
 };
 
@@ -79,7 +78,7 @@ TEST_F(ConnectionTest, SearchFindsTheInstrumentOnCom2After7SilentSpeedsOnCom1)
     instrument.Attach(channel);
     EXPECT_EQ(connection.Connect(), ConnectOutcome::Connected);
 
-    EXPECT_TRUE(frame.m_bConnected);
+    EXPECT_TRUE(state.m_bConnected);
     EXPECT_TRUE(channel.IsOpen());
     EXPECT_EQ(state.port.m_nComPort, 2);
     EXPECT_EQ(state.port.m_nBaudRate, 9600);
@@ -120,7 +119,7 @@ TEST_F(ConnectionTest, OneByteIsNoAnswerAndNoAdviceAt19200)
 TEST_F(ConnectionTest, NoAnswerInTwoPassesShowsRetryNoticeThenWarning)
 {
     EXPECT_EQ(connection.Connect(), ConnectOutcome::NotResponding);
-    EXPECT_FALSE(frame.m_bConnected);
+    EXPECT_FALSE(state.m_bConnected);
     EXPECT_FALSE(channel.IsOpen());
     EXPECT_EQ(link.status, LinkStatus::Failed);
     EXPECT_EQ(link.statusText, "Error : connection failure");
@@ -158,7 +157,7 @@ TEST_F(ConnectionTest, AnswerWithoutKnownModelIsNotRecognized)
     EXPECT_EQ(connection.Connect(), ConnectOutcome::NotRecognized);
     EXPECT_EQ(prompts.messages, std::vector<std::string>{"ERROR: Instrument not recognized"});
     EXPECT_FALSE(channel.IsOpen());
-    EXPECT_FALSE(frame.m_bConnected);
+    EXPECT_FALSE(state.m_bConnected);
     EXPECT_EQ(link.statusText, "Disconnected");
     EXPECT_EQ(state.port.m_nComPort, 2);
     EXPECT_EQ(state.port.m_nBaudRate, 9600);
@@ -199,7 +198,7 @@ TEST_F(ConnectionTest, DirectConnectionTakesTheModelChoiceWithoutAsking)
     channel.ports["COM3"] = kOpenOk;
     link.model = "SL4420";
     EXPECT_EQ(connection.Connect(), ConnectOutcome::Connected);
-    EXPECT_TRUE(frame.m_bConnected);
+    EXPECT_TRUE(state.m_bConnected);
     EXPECT_EQ(state.m_strModel, "SL4420");
     EXPECT_EQ(channel.baud, 19200);
     EXPECT_EQ(channel.stopBits, 2);
@@ -211,7 +210,7 @@ TEST_F(ConnectionTest, DirectConnectionTakesTheModelChoiceWithoutAsking)
 
     connection.Disconnect();
     EXPECT_FALSE(channel.IsOpen());
-    EXPECT_FALSE(frame.m_bConnected);
+    EXPECT_FALSE(state.m_bConnected);
     EXPECT_EQ(link.statusText, "Disconnected");
     EXPECT_EQ(state.m_strModel, "SL4420");
 }
@@ -223,7 +222,7 @@ TEST_F(ConnectionTest, DirectConnectionToAMissingPortFails)
     EXPECT_EQ(prompts.messages, std::vector<std::string>{"Error : fail opening COM port."});
     EXPECT_EQ(prompts.icons[0], MessageIcon::Error);
     EXPECT_EQ(link.statusText, "Error : connection failure");
-    EXPECT_FALSE(frame.m_bConnected);
+    EXPECT_FALSE(state.m_bConnected);
 }
 
 TEST_F(ConnectionTest, WritesThatTimeOutCountAsNoAnswer)
@@ -231,7 +230,7 @@ TEST_F(ConnectionTest, WritesThatTimeOutCountAsNoAnswer)
     instrument.Attach(channel);
     channel.writesFail = true;
     EXPECT_EQ(connection.Connect(), ConnectOutcome::NotResponding);
-    EXPECT_FALSE(frame.m_bConnected);
+    EXPECT_FALSE(state.m_bConnected);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "data/dump_frame.h"
-#include "data/dump_generator.h"
+#include "sim/dump_generator.h"
 #include "fake_link_clock.h"
 #include "link/instrument_protocol.h"
 #include "recording_link_prompts.h"
@@ -28,12 +28,17 @@ struct DownloadTest : ::testing::Test {
         std::filesystem::current_path(dir.path());  // QZHelp.txt goes to the current directory
         state.m_strWorkDir = dir.dir();
         state.m_strModel = "SL4420";
-        frame.m_bConnected = true;
+        state.m_bConnected = true;
         channel.ports["COM2"] = kOpenOk;
         channel.Open("COM2");
-        session.SetFinishedHandler([this](DownloadOutcome o) {
-            outcome = o;
+        session.SetFinishedHandler([this](const DownloadResult& r) {
+            outcome = r.outcome;
+            result = r;
             finishedAt = clock.Now();
+        });
+        session.SetSessionFileHandler([this](const std::string& path) {
+            handedOver.push_back(path);
+            link.log.push_back("session file " + path);
         });
     }
     ~DownloadTest() override { std::filesystem::current_path(previousDir); }
@@ -62,12 +67,13 @@ struct DownloadTest : ::testing::Test {
     std::filesystem::path previousDir;
     FakeLinkClock clock;
     ScriptedChannel channel{clock};
-    SessionState state;
-    MainFrameState frame;
+    LinkState state;
     RecordingLinkPrompts link;
     LoggedPrompts prompts{link};
-    DownloadSession session{state, frame, channel, clock, prompts, link};
+    DownloadSession session{state, channel, clock, prompts, link};
     std::optional<DownloadOutcome> outcome;
+    DownloadResult result;
+    std::vector<std::string> handedOver;  // session files handed on, in order
     std::int64_t finishedAt = -1;
 };
 
@@ -83,18 +89,16 @@ TEST_F(DownloadTest, CompleteDumpBecomesTheSessionFileAndReportOneIsLoaded)
     AnswerDumpRequestWith(sent, 2500, 300);
 
     session.StartDownload(kDownloadMode);
-    EXPECT_TRUE(frame.m_bDownloading);
-    EXPECT_EQ(state.m_strSessionFile, dir.file(kSessionFileName));
-    EXPECT_EQ(state.m_nCurReport, 1);
+    EXPECT_TRUE(state.m_bDownloading);
     clock.RunFor(60000);
 
     ASSERT_EQ(outcome, DownloadOutcome::Completed);
-    EXPECT_FALSE(frame.m_bDownloading);
-    EXPECT_TRUE(frame.m_bReportChanged);
+    EXPECT_FALSE(state.m_bDownloading);
     EXPECT_EQ(Session(), MakeSessionBytes("SL4420", dump));
     EXPECT_FALSE(std::filesystem::exists(dir.file(kCaptureFileName)));
     EXPECT_EQ(ReadBytes(dir.file("QZHelp.txt")), "previous session\r\n");
-    EXPECT_EQ(frame.m_nCapturedBytes, static_cast<int>(dump.size()));
+    EXPECT_EQ(session.CapturedBytes(), static_cast<int>(dump.size()));
+    EXPECT_EQ(result.capturedBytes, static_cast<int>(dump.size()));
 
     // The end comes 3 s after the last chunk.
     const std::int64_t lastChunk = 450 + 100 + 300 * static_cast<std::int64_t>((sent.size() - 1) / 2500);
@@ -105,12 +109,11 @@ TEST_F(DownloadTest, CompleteDumpBecomesTheSessionFileAndReportOneIsLoaded)
     EXPECT_GE(finishedAt, lastChunk + 3000);
     EXPECT_LT(link.IndexOf("message Dump Complete"), link.IndexOf("status closed"));
     EXPECT_LT(link.IndexOf("status closed"), link.IndexOf("processing shown"));
-    EXPECT_LT(link.IndexOf("processing shown"), link.IndexOf("processing closed"));
-
-    EXPECT_EQ(session.ReportRows().size(), 12u);
-    EXPECT_EQ(session.ReportRows()[0], "Section: 1");
-    EXPECT_EQ(state.m_nCurProgram, 0);
-    EXPECT_FALSE(session.LoadedReport().rows.empty());
+    // The written file is handed on once, while the processing notice shows.
+    EXPECT_EQ(handedOver, std::vector<std::string>{dir.file(kSessionFileName)});
+    EXPECT_EQ(result.sessionFile, dir.file(kSessionFileName));
+    EXPECT_LT(link.IndexOf("processing shown"), link.IndexOf("session file " + dir.file(kSessionFileName)));
+    EXPECT_LT(link.IndexOf("session file " + dir.file(kSessionFileName)), link.IndexOf("processing closed"));
 }
 
 TEST_F(DownloadTest, EndOfDumpRuleAndItsWatch)
@@ -137,19 +140,18 @@ TEST_F(DownloadTest, EndOfDumpRuleAndItsWatch)
         ScriptedChannel ch(clk);
         ch.ports["COM1"] = kOpenOk;
         ch.Open("COM1");
-        MainFrameState fr;
         RecordingLinkPrompts lp;
         LoggedPrompts up(lp);
-        DownloadSession ds(state, fr, ch, clk, up, lp);
+        DownloadSession ds(state, ch, clk, up, lp);
         std::int64_t end = -1;
-        ds.SetFinishedHandler([&](DownloadOutcome) { end = clk.Now(); });
+        ds.SetFinishedHandler([&](const DownloadResult&) { end = clk.Now(); });
         ds.StartDownload(kDownloadMode);
         const std::int64_t start = clk.Now();
         c.script(ch);
         clk.RunFor(20000);
         // The session finishes after the program-zero request's three character pauses.
         EXPECT_EQ(end - start - 3 * state.m_nCharDelay, c.end);
-        EXPECT_EQ(fr.m_nCapturedBytes, c.captured);
+        EXPECT_EQ(ds.CapturedBytes(), c.captured);
     }
 }
 
@@ -185,17 +187,17 @@ TEST_F(DownloadTest, NoDataTimeOutByModeAndRevision)
         ScriptedChannel ch(clk);
         ch.ports["COM1"] = kOpenOk;
         ch.Open("COM1");
-        SessionState st;
+        LinkState st;
         st.revision = c.revision;
         st.m_nCharDelay = 30;
         st.m_strWorkDir = dir.dir();
-        MainFrameState fr;
         RecordingLinkPrompts lp;
         LoggedPrompts up(lp);
-        DownloadSession ds(st, fr, ch, clk, up, lp);
+        DownloadSession ds(st, ch, clk, up, lp);
         std::int64_t end = -1;
-        ds.SetFinishedHandler([&](DownloadOutcome o) {
-            EXPECT_EQ(o, DownloadOutcome::NoData);
+        ds.SetFinishedHandler([&](const DownloadResult& r) {
+            EXPECT_EQ(r.outcome, DownloadOutcome::NoData);
+            EXPECT_EQ(r.sessionFile, "");
             end = clk.Now();
         });
         ds.StartDownload(c.mode);
@@ -204,16 +206,14 @@ TEST_F(DownloadTest, NoDataTimeOutByModeAndRevision)
         EXPECT_EQ(up.messages, std::vector<std::string>{kNoDataMessage});
         EXPECT_GE(end, c.timeout);
         EXPECT_LT(end, c.timeout + 500);
-        EXPECT_FALSE(fr.m_bDownloading);
-        EXPECT_EQ(st.m_strSessionFile, "");
-        EXPECT_EQ(st.m_nCurReport, -1);
+        EXPECT_FALSE(st.m_bDownloading);
         EXPECT_EQ(ch.SentBytes().substr(sentAtStart), c.sentAfter);
         EXPECT_TRUE(lp.Saw("status closed"));
         EXPECT_EQ(lp.Saw("instructions closed"), c.mode == kRecoverMode);
         // Bytes after the warning are not captured.
         ch.Deliver("late", 0);
         clk.RunFor(5000);
-        EXPECT_EQ(fr.m_nCapturedBytes, 0);
+        EXPECT_EQ(ds.CapturedBytes(), 0);
     }
 }
 
@@ -242,20 +242,20 @@ TEST_F(DownloadTest, StopDownloadAsksAndKeepsTheCapture)
         clock.RunFor(1500);
         prompts.answers = {false};
         session.StopDownload();
-        EXPECT_TRUE(frame.m_bDownloading);  // No: the download goes on
+        EXPECT_TRUE(state.m_bDownloading);  // No: the download goes on
         EXPECT_FALSE(link.Saw("status closed"));
         const size_t sentBefore = channel.sent.size();
         prompts.answers = {true};
         session.StopDownload();
         ASSERT_EQ(outcome, DownloadOutcome::Stopped);
         EXPECT_EQ(prompts.questions.back(), "Confirm stop downloading ?");
-        EXPECT_FALSE(frame.m_bDownloading);
-        EXPECT_EQ(state.m_strSessionFile, "");
-        EXPECT_EQ(state.m_nCurReport, -1);
-        const int captured = frame.m_nCapturedBytes;
+        EXPECT_FALSE(state.m_bDownloading);
+        EXPECT_EQ(result.sessionFile, "");
+        EXPECT_TRUE(handedOver.empty());
+        const int captured = session.CapturedBytes();
         EXPECT_GT(captured, 0);
         clock.RunFor(10000);
-        EXPECT_EQ(frame.m_nCapturedBytes, captured);
+        EXPECT_EQ(session.CapturedBytes(), captured);
         EXPECT_EQ(Capture(), std::string(static_cast<size_t>(captured), 'a'));
         if (revision == Revision::New) {
             EXPECT_EQ(prompts.messages,
@@ -276,8 +276,8 @@ TEST_F(DownloadTest, AbortDumpEndsTheWaitSilently)
     clock.RunFor(3000);
     session.AbortDump();
     EXPECT_EQ(outcome, DownloadOutcome::Aborted);
-    EXPECT_FALSE(frame.m_bDownloading);
-    EXPECT_EQ(state.m_nCurReport, -1);
+    EXPECT_FALSE(state.m_bDownloading);
+    EXPECT_EQ(result.sessionFile, "");
     EXPECT_TRUE(link.Saw("instructions closed"));
     EXPECT_TRUE(link.Saw("status closed"));
     clock.RunFor(20000);
@@ -292,7 +292,7 @@ TEST_F(DownloadTest, UnopenableCaptureFileKeepsTheBytesAndSaysSoOnce)
     std::filesystem::remove(dir.file(kCaptureFileName));
     std::filesystem::create_directory(dir.file(kCaptureFileName));
     clock.RunFor(450 + 100 + 450);  // three chunks arrive meanwhile
-    EXPECT_EQ(frame.m_nCapturedBytes, 0);
+    EXPECT_EQ(session.CapturedBytes(), 0);
     std::filesystem::remove(dir.file(kCaptureFileName));
     clock.RunFor(20000);
     ASSERT_EQ(outcome, DownloadOutcome::Completed);
@@ -314,14 +314,14 @@ TEST_F(DownloadTest, VanishedDeviceKeepsWhatWasCaptured)
     clock.RunFor(30000);
 
     ASSERT_EQ(outcome, DownloadOutcome::LineLost);
-    EXPECT_FALSE(frame.m_bDownloading);
-    EXPECT_FALSE(frame.m_bConnected);
+    EXPECT_FALSE(state.m_bDownloading);
+    EXPECT_FALSE(state.m_bConnected);
     EXPECT_EQ(link.statusText, "Disconnected");
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_NE(prompts.messages[0].find(kLineLostMessage), std::string::npos);
     EXPECT_EQ(Session(), MakeSessionBytes("SL4420", part));
-    EXPECT_EQ(session.ReportRows().size(), 6u);
-    EXPECT_EQ(state.m_nCurReport, 1);
+    EXPECT_EQ(result.sessionFile, dir.file(kSessionFileName));
+    EXPECT_EQ(handedOver, std::vector<std::string>{dir.file(kSessionFileName)});
 }
 
 TEST_F(DownloadTest, VanishedDeviceBeforeAnyByteLeavesNoData)
@@ -331,8 +331,8 @@ TEST_F(DownloadTest, VanishedDeviceBeforeAnyByteLeavesNoData)
     clock.RunFor(30000);
     EXPECT_EQ(outcome, DownloadOutcome::LineLost);
     EXPECT_EQ(prompts.messages, std::vector<std::string>{kLineLostMessage});
-    EXPECT_EQ(state.m_strSessionFile, "");
-    EXPECT_EQ(state.m_nCurReport, -1);
+    EXPECT_EQ(result.sessionFile, "");
+    EXPECT_TRUE(handedOver.empty());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "data/dump_generator.h"
+#include "sim/dump_generator.h"
 #include "host_line.h"
 #include "link/connection.h"
 #include "sim_process.h"

@@ -54,12 +54,13 @@ TEST(ReportColumnWidths, ShownAndOnResizePerKind)
     EXPECT_EQ(ColumnWidthsFor(ReportKind::SingleData, 20, 10, false).table.front(), 65536 - 5);
 }
 
+// A Leq history shown as a table.
+constexpr DocumentFacts kHistoryShown{.hasData = true, .openedFromFile = false, .curProgram = 1, .leqView = 0};
+
 SessionState HistoryWithLimits(const char* upper, const char* lower)
 {
     SessionState s;
     s.ResetInstrument("SL4420");
-    s.m_nCurProgram = 1;
-    s.m_nLeqView = 0;
     s.m_bLimitsShown = true;
     s.m_upperLimits[0] = upper;
     s.m_lowerLimits[0] = lower;
@@ -83,21 +84,22 @@ TEST(LimitMarks, LevelsOutsideALimitAreMarked)
     };
     for (const auto& c : cases) {
         const SessionState s = HistoryWithLimits(c.upper, c.lower);
-        EXPECT_EQ(TableRowImage(c.row, s, kNoImage), c.image) << c.upper << "/" << c.lower << " " << c.row;
+        EXPECT_EQ(TableRowImage(c.row, s, kHistoryShown, kNoImage), c.image) << c.upper << "/" << c.lower << " " << c.row;
     }
 }
 
 TEST(LimitMarks, OnlyForLeqHistoryWithLimitLinesOn)
 {
     SessionState s = HistoryWithLimits("70", "");
+    DocumentFacts d = kHistoryShown;
     s.m_bLimitsShown = false;
-    EXPECT_EQ(TableRowImage("72.5 dB", s, kNoImage), kNoImage);
+    EXPECT_EQ(TableRowImage("72.5 dB", s, d, kNoImage), kNoImage);
     s.m_bLimitsShown = true;
-    s.m_nLeqView = 1;
-    EXPECT_EQ(TableRowImage("72.5 dB", s, kNoImage), kNoImage);
-    s.m_nLeqView = 0;
-    s.m_nCurProgram = 4;
-    EXPECT_EQ(TableRowImage("72.5 dB", s, kNoImage), kNoImage);
+    d.leqView = 1;
+    EXPECT_EQ(TableRowImage("72.5 dB", s, d, kNoImage), kNoImage);
+    d.leqView = 0;
+    d.curProgram = 4;
+    EXPECT_EQ(TableRowImage("72.5 dB", s, d, kNoImage), kNoImage);
 }
 
 TEST(TableClipboardText, CellsPaddedToTwelveAndTabbed)

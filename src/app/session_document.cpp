@@ -1,0 +1,170 @@
+#include "app/session_document.h"
+
+#include <algorithm>
+
+#include "data/comments_store.h"
+#include "data/dump_frame.h"
+
+namespace sonara4 {
+
+SessionDocument::SessionDocument(SessionState& session, IUserPrompts& prompts)
+    : m_session(session), m_prompts(prompts)
+{
+}
+
+void SessionDocument::AddObserver(IDocumentObserver* observer)
+{
+    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void SessionDocument::RemoveObserver(IDocumentObserver* observer)
+{
+    std::erase(m_observers, observer);
+}
+
+void SessionDocument::Notify(unsigned changes)
+{
+    // A copy: an observer may remove itself while being told.
+    const std::vector<IDocumentObserver*> observers = m_observers;
+    for (IDocumentObserver* observer : observers) observer->OnDocumentChanged(changes);
+}
+
+OpenedSession SessionDocument::Open(const std::string& path)
+{
+    const OpenedSession opened = OpenSessionFile(path, m_prompts);
+    if (opened.status == OpenStatus::WrongName) return opened;
+    m_strSessionFile = opened.path;
+    if (opened.status != OpenStatus::Opened) {
+        Notify(kSessionFileChanged);
+        return opened;
+    }
+    m_session.m_strModel = opened.model;
+    m_session.ResetInstrument(opened.model);
+    m_bFileOpened = true;
+    // The previous report leaves the table while the new file is read.
+    m_report = Report{};
+    Notify(kSessionFileChanged | kReportChanged);
+    ListAndShowFirst(true);
+    return opened;
+}
+
+bool SessionDocument::Read(const std::string& path)
+{
+    m_strSessionFile = path;
+    m_session.m_strModel = ReadSessionModel(path);
+    m_reportList.clear();
+    m_report = Report{};
+    m_nCurReport = -1;
+    const bool listed = ListReports(path, m_reportList, m_nCurProgram, m_prompts, &m_index);
+    Notify(kSessionFileChanged | kReportListChanged | kReportChanged);
+    return listed;
+}
+
+void SessionDocument::BeginDownload(const std::string& path)
+{
+    m_strSessionFile = path;
+    m_nCurReport = 1;
+    Notify(kSessionFileChanged);
+}
+
+void SessionDocument::AdoptDownloadedFile(const std::string& path)
+{
+    m_strSessionFile = path;
+    // The download shows its own processing notice around this.
+    ListAndShowFirst(false);
+}
+
+void SessionDocument::ForgetFile()
+{
+    m_strSessionFile.clear();
+    m_nCurReport = -1;
+    m_index.Invalidate();
+    Notify(kSessionFileChanged);
+}
+
+void SessionDocument::ListAndShowFirst(bool announceBusy)
+{
+    if (announceBusy && m_onBusy) m_onBusy(true);
+    m_reportList.clear();
+    m_report = Report{};
+    m_index.Invalidate();
+    m_nCurReport = 1;
+    m_nLeqView = 0;
+    const bool listed = ListReports(m_strSessionFile, m_reportList, m_nCurProgram, m_prompts, &m_index);
+    Notify(kSessionFileChanged | kReportListChanged);
+    if (listed) Show(1, kHistoryTable);
+    if (announceBusy && m_onBusy) m_onBusy(false);
+}
+
+bool SessionDocument::Show(int section, int tableMode)
+{
+    m_nCurReport = section;
+    if (tableMode == kHistoryTable) m_nLeqView = 0;
+    else if (tableMode == kStatisticsTable) m_nLeqView = 1;
+    Load(tableMode);
+    return m_bReportFound;
+}
+
+void SessionDocument::Reload()
+{
+    Load(m_nLeqView);
+}
+
+void SessionDocument::Load(int tableMode)
+{
+    m_tableMode = tableMode;
+    m_report = Report{};
+    const ParseContext ctx{m_session.revision, m_session.m_strModel};
+    m_bReportFound = LoadReport(m_strSessionFile, m_nCurReport, tableMode, ctx, m_report, &m_index);
+    // A section that was not found leaves the report empty; the kind shown stays.
+    if (!m_report.headerRows.empty() || !m_report.tableColumns.empty()) m_nCurProgram = m_report.program;
+    Notify(kReportChanged);
+    for (const UserMessage& message : m_report.messages) m_prompts.ShowMessage(message.text, message.icon);
+}
+
+bool SessionDocument::SaveAs(const std::string& dest)
+{
+    if (!SaveSessionCopy(m_strSessionFile, dest, m_prompts)) return false;
+    // Later comments and saves work on the copy.
+    m_strSessionFile = dest;
+    m_index.Invalidate();
+    Notify(kSessionFileChanged);
+    return true;
+}
+
+bool SessionDocument::SaveCopy(const std::string& dest)
+{
+    return SaveSessionCopy(m_strSessionFile, dest, m_prompts);
+}
+
+bool SessionDocument::SaveSelected(const std::string& dest, const std::vector<std::string>& selectedRowTexts)
+{
+    return SaveSelectedReports(m_strSessionFile, dest, selectedRowTexts, m_prompts);
+}
+
+void SessionDocument::Clear()
+{
+    m_strSessionFile.clear();
+    m_bFileOpened = false;
+    m_reportList.clear();
+    m_index.Invalidate();
+    m_nCurReport = -1;
+    m_report = Report{};
+    Notify(kSessionFileChanged | kReportListChanged | kReportChanged);
+}
+
+std::string SessionDocument::ReadComments(std::string& channelDescription)
+{
+    return GetFileComments(m_strSessionFile, channelDescription, m_prompts);
+}
+
+bool SessionDocument::WriteComments(const std::string& comment)
+{
+    const bool written =
+        SetFileComments(m_strSessionFile, m_session.m_strWorkDir, std::string(), comment, m_prompts, &m_index);
+    if (written) Notify(kCommentsChanged);
+    return written;
+}
+
+}  // namespace sonara4

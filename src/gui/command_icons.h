@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include <QtGui/QIcon>
+
+namespace sonara4 {
+
+// The toolbar picture named in a command's table entry: the program's vector icon of that
+// name (sharp at any screen scale); no icon for an empty name.
+QIcon CommandIcon(const std::string& name);
+
+}  // namespace sonara4

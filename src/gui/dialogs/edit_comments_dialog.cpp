@@ -1,0 +1,42 @@
+#include "gui/dialogs/edit_comments_dialog.h"
+
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QVBoxLayout>
+
+#include "app/session_document.h"
+#include "ui/comments_form.h"
+#include "gui/dialogs/comment_edit.h"
+
+namespace sonara4 {
+
+CViewEditCommentsDlg::CViewEditCommentsDlg(SessionDocument& document, QWidget* parent)
+    : QDialog(parent), m_document(document)
+{
+    setWindowTitle(QStringLiteral("Edit Comments"));
+
+    m_edit = new CCommentEdit(this);
+    m_edit->setObjectName(QStringLiteral("comments"));
+    m_edit->setMinimumSize(520, 240);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_edit);
+    layout->addWidget(buttons);
+
+    std::string channelDescription;
+    const std::string stored = m_document.ReadComments(channelDescription);
+    m_edit->setPlainText(QString::fromStdString(CommentsForEdit(stored)));
+    m_edit->setFocus();
+}
+
+void CViewEditCommentsDlg::accept()
+{
+    const std::string edited = m_edit->toPlainText().toStdString();
+    m_document.WriteComments(CommentsForStore(edited));
+    QDialog::accept();
+}
+
+}  // namespace sonara4

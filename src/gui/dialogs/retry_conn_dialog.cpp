@@ -1,0 +1,11 @@
+#include "gui/dialogs/retry_conn_dialog.h"
+
+namespace sonara4 {
+
+CRetryConnDlg::CRetryConnDlg(QWidget* parent)
+    : CNoticeDlg(QStringLiteral("Instrument connection"), QStringLiteral("Comunication error : retrying...."),
+                 parent)
+{
+}
+
+}  // namespace sonara4

@@ -1,0 +1,284 @@
+#include "gui/main_frame.h"
+
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QDropEvent>
+#include <QtGui/QKeyEvent>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolBar>
+
+#include "app/command_ids.h"
+#include "app/command_table.h"
+#include "gui/command_icons.h"
+#include "gui/connection_pane.h"
+#include "link/connection.h"
+#include "link/download_session.h"
+#include "link/port_names.h"
+#include "gui/dialogs/download_status_dialog.h"
+#include "gui/dialogs/how_dump_dialog.h"
+#include "gui/dialogs/retry_conn_dialog.h"
+#include "gui/dialogs/wait_elab_info_dialog.h"
+#include "gui/dialogs/qt_link_prompts.h"
+#include "link/qt/qt_link_clock.h"
+#include "link/qt/qt_serial_channel.h"
+#include "gui/dialogs/handbook_window.h"
+#include "gui/report_table_model.h"
+#include "gui/report_view.h"
+
+namespace sonara4 {
+
+CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* parent)
+    : QMainWindow(parent), m_session(session), m_prompts(prompts), m_document(session, prompts)
+{
+    setObjectName(QStringLiteral("mainFrame"));
+    resize(900, 600);
+    setMinimumSize(500, 450);
+    SetTitle("Sonara4 " + m_session.m_strModel);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/sonara4.svg")));
+    setAcceptDrops(true);
+
+    m_pView = new CSonara4_NView(m_session, m_frame, m_document, this);
+    setCentralWidget(m_pView);
+    connect(m_pView->ReportList(), &ReportListWidget::clicked, this, &CMainFrame::UpdateCommandUI,
+            Qt::QueuedConnection);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    CreateLink();
+    m_document.AddObserver(this);
+    m_document.SetBusyHandler([this](bool busy) {
+        if (busy) m_linkPrompts->ShowProcessingNotice();
+        else m_linkPrompts->CloseProcessingNotice();
+    });
+
+    // The Ctrl-key flag follows every key pressed anywhere in this window.
+    qApp->installEventFilter(this);
+
+    m_pView->OnInitialUpdate();
+    UpdateCommandUI();
+}
+
+CMainFrame::~CMainFrame()
+{
+    qApp->removeEventFilter(this);
+    m_document.RemoveObserver(this);
+    m_document.SetBusyHandler({});
+    // The download session and the connection use the channel and the clock: they go first.
+    m_download.reset();
+    m_connection.reset();
+    if (m_channel) m_channel->Close();
+    // The view reads the document, a member of this window: it must go while the document exists.
+    delete takeCentralWidget();
+    m_pView = nullptr;
+}
+
+void CMainFrame::SetTitle(const std::string& title)
+{
+    setWindowTitle(QString::fromStdString(title));
+}
+
+QAction* CMainFrame::Action(int id) const
+{
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::CreateActions()
+{
+    const Revision r = m_session.revision;
+    for (const MenuDefinition& menu : MainMenus(r)) {
+        for (int id : menu.items) {
+            if (!id) continue;
+            const CommandText text = TextOfCommand(id, r);
+            auto* action = new QAction(QString::fromStdString(text.label), this);
+            action->setObjectName(QStringLiteral("command%1").arg(id));
+            action->setData(id);
+            action->setStatusTip(QString::fromStdString(text.prompt));
+            action->setToolTip(QString::fromStdString(text.tooltip));
+            action->setIcon(CommandIcon(text.icon));
+            action->setIconVisibleInMenu(false);
+            m_actions[id] = action;
+            if (text.handler.empty()) continue;
+            connect(action, &QAction::triggered, this, [this, handler = text.handler] {
+                QMetaObject::invokeMethod(this, handler.c_str(), Qt::DirectConnection);
+                UpdateCommandUI();
+            });
+        }
+    }
+    for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_LIMIT}) m_actions[id]->setCheckable(true);
+
+    m_actions[ID_FILE_OPEN]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    m_actions[ID_FILE_PRINT]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    auto* newDocument = new QAction(this);
+    newDocument->setObjectName(QStringLiteral("newDocument"));
+    newDocument->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newDocument, &QAction::triggered, this, &CMainFrame::OnNewDocument);
+    addAction(newDocument);
+
+    // Keys the program reserves without giving them a command: they do nothing.
+    auto* reserved = new QAction(this);
+    reserved->setObjectName(QStringLiteral("reservedKeys"));
+    reserved->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                            QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_C),
+                            QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::ALT | Qt::Key_Backspace),
+                            QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+                            QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::Key_F6),
+                            QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+    addAction(reserved);
+}
+
+void CMainFrame::CreateMenus()
+{
+    for (const MenuDefinition& definition : MainMenus(m_session.revision)) {
+        QMenu* menu = menuBar()->addMenu(QString::fromStdString(definition.title));
+        for (int id : definition.items) {
+            if (id) menu->addAction(m_actions[id]);
+            else menu->addSeparator();
+        }
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+    }
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_toolBar = addToolBar(QStringLiteral("Instrument bar"));
+    m_toolBar->setObjectName(QStringLiteral("instrumentBar"));
+    m_toolBar->setIconSize(QSize(22, 22));
+    m_toolBar->setFloatable(false);
+    for (int id : ToolbarButtons(m_session.revision)) {
+        if (id) m_toolBar->addAction(m_actions[id]);
+        else m_toolBar->addSeparator();
+    }
+    connect(m_toolBar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateCommandUI);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    m_readyLabel = new QLabel(QString::fromLatin1(kIdlePrompt), this);
+    m_readyLabel->setObjectName(QStringLiteral("promptPane"));
+    statusBar()->addWidget(m_readyLabel, 1);
+    m_statusPane = new ConnectionPane(this);
+    statusBar()->addPermanentWidget(m_statusPane);
+}
+
+void CMainFrame::CreateLink()
+{
+    const std::string workDir = m_session.m_strWorkDir;
+    m_channel = new QtSerialChannel([workDir](const std::string& name) { return ResolvePortName(name, workDir); },
+                                    this);
+    m_clock = new QtLinkClock(this);
+    m_linkPrompts = new QtLinkPrompts(this);
+    m_connection = std::make_unique<Connection>(m_session, *m_channel, *m_clock, m_prompts, *m_linkPrompts);
+    m_download = std::make_unique<DownloadSession>(m_session, *m_channel, *m_clock, m_prompts, *m_linkPrompts);
+    m_download->SetSessionFileHandler([this](const std::string& path) { OnSessionFileWritten(path); });
+    m_download->SetFinishedHandler([this](const DownloadResult& result) { OnDownloadFinished(result); });
+
+    connect(m_linkPrompts, &QtLinkPrompts::statusPaneChanged, this,
+            [this](LinkStatus status, const QString& text) { m_statusPane->SetState(status, text); });
+    connect(m_linkPrompts, &QtLinkPrompts::windowTitleChanged, this, &QWidget::setWindowTitle);
+    connect(m_linkPrompts, &QtLinkPrompts::stopDownloadClicked, this, [this] {
+        m_download->StopDownload();
+        UpdateCommandUI();
+    });
+    connect(m_linkPrompts, &QtLinkPrompts::abortDumpClicked, this, [this] {
+        m_download->AbortDump();
+        UpdateCommandUI();
+    });
+}
+
+CommandStates CMainFrame::EvaluateCommands() const
+{
+    return EvaluateCommandRules({.session = m_session,
+                                 .frame = m_frame,
+                                 .document = m_document.Facts(),
+                                 .tableRowCount = m_pView->TableModel()->rowCount(),
+                                 .graph = GraphFacts{},
+                                 .toolbarVisible = !m_toolBar->isHidden(),
+                                 .statusBarVisible = !statusBar()->isHidden()});
+}
+
+void CMainFrame::OnDocumentChanged(unsigned changes)
+{
+    if (changes & (kSessionFileChanged | kReportChanged)) UpdateCommandUI();
+}
+
+void CMainFrame::UpdateCommandUI()
+{
+    const CommandStates states = EvaluateCommands();
+    for (const auto& [id, action] : m_actions) {
+        const CommandStatus status = states.Get(id);
+        action->setEnabled(status.enabled);
+        if (action->isCheckable()) action->setChecked(status.checked);
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_prompts.AskYesNo("Confirm Exit ?")) {
+        event->ignore();
+        return;
+    }
+    // End of the session: the port closes, the descriptor goes; nothing is written.
+    m_session.m_bDownloading = false;
+    if (m_channel) m_channel->Close();
+    m_session.m_pInstrument.reset();
+    m_session.m_bConnected = false;
+    if (m_handbook) m_handbook->close();
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* mime = event->mimeData();
+    if (mime->hasUrls() && mime->urls().size() == 1 && mime->urls().front().isLocalFile() &&
+        EvaluateCommands().Enabled(ID_FILE_OPEN))
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile() || !EvaluateCommands().Enabled(ID_FILE_OPEN)) return;
+    event->acceptProposedAction();
+    OpenFile(urls.front().toLocalFile().toStdString());
+    UpdateCommandUI();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        m_frame.m_bCtrlDown = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+std::string CMainFrame::ChooseFile(FileDialogKind kind)
+{
+    if (m_chooseFile) return m_chooseFile(kind);
+    QFileDialog dialog(this);
+    dialog.setDefaultSuffix(QStringLiteral("sal"));
+    if (kind == FileDialogKind::Open) {
+        dialog.setNameFilter(QStringLiteral("Sound Analizer files (*.sal)"));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setNameFilter(QStringLiteral("Sound Analyzer files (*.sal)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.selectFile(QStringLiteral("Report"));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front().toStdString();
+}
+
+}  // namespace sonara4

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QMainWindow>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/command_rules.h"
+#include "app/session_document.h"
+#include "app/session_state.h"
+#include "base/user_prompts.h"
+#include "data/report.h"
+
+class QAction;
+class QLabel;
+class QPrinter;
+class QToolBar;
+
+namespace sonara4 {
+
+class CManualeDlg;
+class CSonara4_NView;
+class Connection;
+class ConnectionPane;
+class DownloadSession;
+struct DownloadResult;
+class QtLinkClock;
+class QtLinkPrompts;
+class QtSerialChannel;
+
+// Which file dialog a command wants.
+enum class FileDialogKind { Open, Save };
+
+// The main window: menu bar, toolbar, status bar with the connection pane, and the form
+// view. Every command arrives here; whether it is offered is asked of the command rules
+// after every change of the session, and the menus, toolbar buttons and shortcuts follow.
+// What is loaded is the session document's, which the window owns and observes.
+class CMainFrame : public QMainWindow, public IDocumentObserver {
+    Q_OBJECT
+public:
+    // prompts shows the program's messages and questions; it outlives the window.
+    CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Chooses a file for Open or Save as / Clear; returns an empty text on Cancel. By
+    // default the desktop's file dialogs; tests give their own.
+    using FileChooser = std::function<std::string(FileDialogKind kind)>;
+    void SetFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+
+    SessionState& Session() { return m_session; }
+    MainFrameState& Frame() { return m_frame; }
+    SessionDocument& Document() { return m_document; }
+    const Report& CurrentReport() const { return m_document.ShownReport(); }
+    CSonara4_NView* View() const { return m_pView; }
+    ConnectionPane* StatusPane() const { return m_statusPane; }
+    QtLinkPrompts* LinkPrompts() const { return m_linkPrompts; }
+    QToolBar* InstrumentBar() const { return m_toolBar; }
+    // The action of a command number (menu item and toolbar button), or null.
+    QAction* Action(int id) const;
+
+    // Asks the command rules and enables/checks every action accordingly.
+    void UpdateCommandUI();
+    CommandStates EvaluateCommands() const;
+
+    // Opens a session file as the Open command does after its dialog.
+    void OpenFile(const std::string& path);
+
+    void OnDocumentChanged(unsigned changes) override;
+
+public slots:
+    // Commands, named by the command table (handler).
+    void OnFileOpen();
+    void OnFileSaveAs();
+    void OnFileClose();
+    void OnClear();
+    void OnPrinterSetup();
+    void OnConnect();
+    void OnDisconnect();
+    void OnDownload();
+    void OnRecover();
+    void OnHistoryTable();
+    void OnStatisticTable();
+    void OnSpectrumTable();
+    void OnViewToolbar();
+    void OnViewStatusBar();
+    void OnCopyToClipboard();
+    void OnSetLimit();
+    void OnViewLimit();
+    void OnComments();
+    void OnPortSettings();
+    void OnAbout();
+    void OnLicence();
+    void OnHandbook();
+    void OnNewDocument();
+    // Commands whose windows come with later versions (graphs, printing, export).
+    void OnNotAvailable();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateLink();
+    void SetTitle(const std::string& title);
+    // Hands the session file a download has just written to the document.
+    void OnSessionFileWritten(const std::string& path);
+    void OnDownloadFinished(const DownloadResult& result);
+    void StartDownload(int mode);
+    // History, statistics or header-only table of the report shown.
+    void ShowTable(int tableMode);
+    // Close and Clear: the document lets the file go and the window shows nothing.
+    void UnloadSession();
+    std::string ChooseFile(FileDialogKind kind);
+
+    SessionState& m_session;
+    IUserPrompts& m_prompts;
+    MainFrameState m_frame;
+    SessionDocument m_document;
+
+    CSonara4_NView* m_pView = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_readyLabel = nullptr;
+    ConnectionPane* m_statusPane = nullptr;
+    std::map<int, QAction*> m_actions;
+    FileChooser m_chooseFile;
+
+    QtSerialChannel* m_channel = nullptr;
+    QtLinkClock* m_clock = nullptr;
+    QtLinkPrompts* m_linkPrompts = nullptr;
+    std::unique_ptr<Connection> m_connection;
+    std::unique_ptr<DownloadSession> m_download;
+    std::unique_ptr<QPrinter> m_printer;
+    QPointer<CManualeDlg> m_handbook;
+    bool m_bExitConfirmed = false;
+};
+
+}  // namespace sonara4

@@ -1,0 +1,54 @@
+// The "Instrument" menu of the main window: Connect, Disconnect, Download and Recover.
+#include "gui/main_frame.h"
+#include "link/connection.h"
+#include "data/dump_frame.h"
+#include "link/download_session.h"
+#include "gui/report_view.h"
+
+namespace sonara4 {
+
+void CMainFrame::OnConnect()
+{
+    // A fresh descriptor with empty limits for whatever instrument answers.
+    m_session.ResetInstrument("SL4410");
+    m_connection->Connect();
+}
+
+void CMainFrame::OnDisconnect()
+{
+    m_connection->Disconnect();
+}
+
+void CMainFrame::OnDownload()
+{
+    StartDownload(kDownloadMode);
+}
+
+void CMainFrame::OnRecover()
+{
+    if (m_prompts.AskYesNo(DownloadSession::RecoverQuestion())) StartDownload(kRecoverMode);
+}
+
+void CMainFrame::StartDownload(int mode)
+{
+    m_download->StartDownload(mode);
+    // The download writes the working folder's session file: that is the session's now.
+    if (m_session.m_bDownloading) m_document.BeginDownload(m_session.m_strWorkDir + kSessionFileName);
+}
+
+void CMainFrame::OnSessionFileWritten(const std::string& path)
+{
+    m_frame.m_bReportChanged = true;
+    m_frame.m_nDisplayMode = 0;
+    m_document.AdoptDownloadedFile(path);
+    m_pView->OnUpdate();
+}
+
+void CMainFrame::OnDownloadFinished(const DownloadResult& result)
+{
+    // A download that wrote no file leaves the session without data.
+    if (result.sessionFile.empty() && m_document.HasData()) m_document.ForgetFile();
+    UpdateCommandUI();
+}
+
+}  // namespace sonara4

@@ -1,0 +1,128 @@
+// The "View", "Tool", "Option" and "?" menus of the main window.
+#include <QtGui/QClipboard>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolBar>
+
+#include "app/command_ids.h"
+#include "gui/main_frame.h"
+#include "data/report_parsers.h"
+#include "gui/dialogs/port_setup_dialog.h"
+#include "gui/dialogs/about_dialog.h"
+#include "gui/dialogs/edit_comments_dialog.h"
+#include "gui/dialogs/handbook_window.h"
+#include "gui/dialogs/licence_dialog.h"
+#include "gui/report_view.h"
+#include "gui/dialogs/set_limit_dialog.h"
+
+namespace sonara4 {
+
+void CMainFrame::OnNotAvailable()
+{
+    m_prompts.ShowMessage("This command is not available in this version of Sonara4.", MessageIcon::Information);
+}
+
+void CMainFrame::OnHistoryTable()
+{
+    m_frame.m_bReportChanged = true;
+    ShowTable(kHistoryTable);
+}
+
+void CMainFrame::OnStatisticTable()
+{
+    m_frame.m_bReportChanged = true;
+    ShowTable(kStatisticsTable);
+}
+
+void CMainFrame::OnSpectrumTable()
+{
+    ShowTable(kHeaderOnly);
+}
+
+void CMainFrame::ShowTable(int tableMode)
+{
+    m_frame.m_nDisplayMode = 0;
+    m_document.Show(m_document.CurrentReport(), tableMode);
+    m_pView->OnUpdate();
+}
+
+void CMainFrame::OnViewToolbar()
+{
+    m_toolBar->setVisible(Action(ID_VIEW_TOOLBAR)->isChecked());
+}
+
+void CMainFrame::OnViewStatusBar()
+{
+    statusBar()->setVisible(Action(ID_VIEW_STATUS_BAR)->isChecked());
+}
+
+void CMainFrame::OnCopyToClipboard()
+{
+    if (m_frame.m_nDisplayMode != 0) {
+        OnNotAvailable();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::clipboard()->setText(QString::fromStdString(m_pView->TableText()));
+    QApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::OnSetLimit()
+{
+    std::vector<std::string> names;
+    if (m_session.m_pInstrument)
+        for (int c = 0; c < m_session.m_pInstrument->GetChannelCount(); ++c)
+            names.push_back(m_session.m_pInstrument->GetChannelName(c));
+    CSetLimitDlg dialog(m_session.m_lowerLimits, m_session.m_upperLimits, names, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (m_session.m_bLimitsShown && m_frame.m_nDisplayMode == 0) m_document.Reload();
+}
+
+void CMainFrame::OnViewLimit()
+{
+    m_session.m_bLimitsShown = !m_session.m_bLimitsShown;
+    m_frame.m_bReportChanged = true;
+    if (m_frame.m_nDisplayMode == 0) m_document.Reload();
+}
+
+void CMainFrame::OnComments()
+{
+    CViewEditCommentsDlg dialog(m_document, this);
+    dialog.exec();
+}
+
+void CMainFrame::OnPortSettings()
+{
+    CPortSetupDlg dialog(m_session.port, m_session.m_strWorkDir, m_prompts, this);
+    dialog.exec();
+}
+
+void CMainFrame::OnAbout()
+{
+    const QString program = m_session.revision == Revision::New ? QStringLiteral("Sonara4_N")
+                                                                : QStringLiteral("Sonara4_O");
+    CAboutDlg dialog(program, QStringLiteral(SONARA4_VERSION), this);
+    dialog.exec();
+}
+
+void CMainFrame::OnLicence()
+{
+    CSonara4_NLicense dialog(m_session.m_strWorkDir, this);
+    dialog.exec();
+}
+
+void CMainFrame::OnHandbook()
+{
+    if (!m_handbook) m_handbook = new CManualeDlg(m_session.m_strWorkDir, m_session.m_strHandbook, this);
+    m_handbook->show();
+    m_handbook->raise();
+    m_handbook->activateWindow();
+}
+
+void CMainFrame::OnNewDocument()
+{
+    m_pView->OnInitialUpdate();
+    UpdateCommandUI();
+}
+
+}  // namespace sonara4

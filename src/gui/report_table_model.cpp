@@ -1,0 +1,65 @@
+#include "gui/report_table_model.h"
+
+#include <algorithm>
+
+#include "ui/limit_marks.h"
+#include "gui/list_images.h"
+
+namespace sonara4 {
+
+ReportTableModel::ReportTableModel(const SessionDocument& document, const SessionState& session, QObject* parent)
+    : QAbstractTableModel(parent), m_document(document), m_report(document.ShownReport()), m_session(session)
+{
+}
+
+int ReportTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rowCount;
+}
+
+int ReportTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_columnCount;
+}
+
+QString ReportTableModel::CellText(int row, int column) const
+{
+    // The report may be replaced before the views are told: read only what it holds.
+    if (row < 0 || row >= m_rowCount || row >= static_cast<int>(m_report.rows.size())) return {};
+    const std::string& text = m_report.rows[static_cast<size_t>(row)];
+    if (column == 0) return QString::fromStdString(Report::LeftCell(text));
+    if (column == 1) return QString::fromStdString(Report::RightCell(text));
+    return {};
+}
+
+QVariant ReportTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole) return CellText(index.row(), index.column());
+    if (role == Qt::DecorationRole && index.column() == 0 &&
+        index.row() < static_cast<int>(m_report.rows.size())) {
+        const std::string& text = m_report.rows[static_cast<size_t>(index.row())];
+        const int image = TableRowImage(text, m_session, m_document.Facts(), kNoImage);
+        if (image != kNoImage) return ListImage(image);
+    }
+    return {};
+}
+
+QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (section < 0 || section >= m_columnCount || section >= static_cast<int>(m_report.tableColumns.size()))
+        return {};
+    return QString::fromStdString(m_report.tableColumns[static_cast<size_t>(section)].title);
+}
+
+void ReportTableModel::Reload()
+{
+    beginResetModel();
+    // The table shows as many rows as the parser announced, never more than it made.
+    m_rowCount = std::clamp(m_report.tableRowCount, 0, static_cast<int>(m_report.rows.size()));
+    m_columnCount = static_cast<int>(m_report.tableColumns.size());
+    endResetModel();
+}
+
+}  // namespace sonara4

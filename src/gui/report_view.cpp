@@ -1,0 +1,322 @@
+#include "gui/report_view.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtCore/QTimer>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
+
+#include <algorithm>
+#include <cmath>
+
+#include "gui/list_images.h"
+#include "gui/report_table_model.h"
+#include "gui/dialogs/splash_screen.h"
+#include "ui/report_column_widths.h"
+#include "ui/report_selection.h"
+#include "ui/table_clipboard_text.h"
+
+namespace sonara4 {
+
+void ReportListWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) emit clicked();
+}
+
+void ReportListWidget::keyPressEvent(QKeyEvent* event)
+{
+    QTreeWidget::keyPressEvent(event);
+    // Choosing a report works from the keyboard too: move with the arrows, take it with
+    // Enter or Space.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
+        emit clicked();
+}
+
+namespace {
+
+// The form's size and its controls' places, in pixels (its dialog units at the usual
+// 8-point dialog font: 1.5 pixels across, 1.625 down).
+constexpr QSize kFormSize(538, 346);
+constexpr QRect kReportListRect(3, 3, 170, 234);
+constexpr QRect kTableRect(188, 3, 350, 234);
+constexpr QRect kHeaderListRect(2, 268, 536, 78);
+
+// Layout rule flags: how an edge follows the view's resize.
+constexpr int kKeepStart = 2;
+constexpr int kFollowEnd = 4;
+constexpr int kKeepSize = 1;
+
+int NewStart(int flags, int oldStart, int current, int delta, double scale)
+{
+    if (flags & kKeepStart) return oldStart;
+    if ((flags & (kKeepSize | kFollowEnd)) == (kKeepSize | kFollowEnd)) return oldStart + delta;
+    if (flags) return static_cast<int>(std::lround(oldStart * scale));
+    return current;
+}
+
+int NewEnd(int flags, int oldEnd, int current, int newStart, int oldSize, int delta, double scale)
+{
+    if (flags & kFollowEnd) return oldEnd + delta;
+    if (!flags) return current;
+    if (flags & kKeepSize) return newStart + oldSize;
+    return static_cast<int>(std::lround(oldEnd * scale));
+}
+
+QTreeWidget* MakeList(QWidget* list)
+{
+    auto* tree = static_cast<QTreeWidget*>(list);
+    tree->setRootIsDecorated(false);
+    tree->setItemsExpandable(false);
+    tree->setUniformRowHeights(true);
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionsMovable(false);
+    return tree;
+}
+
+}  // namespace
+
+CSonara4_NView::CSonara4_NView(SessionState& session, MainFrameState& frame, SessionDocument& document,
+                               QWidget* parent)
+    : QWidget(parent), m_session(session), m_frame(frame), m_document(document)
+{
+    setObjectName(QStringLiteral("reportView"));
+    m_reportList = new ReportListWidget(this);
+    m_reportList->setObjectName(QStringLiteral("reportList"));
+    MakeList(m_reportList);
+    m_reportList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_reportList->setGeometry(kReportListRect);
+
+    // A table view lays out nothing per row (fixed row height), so a report of a million
+    // rows is shown as fast as a short one; a tree view would build an item per row.
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("reportTable"));
+    m_table->setShowGrid(false);
+    m_table->setWordWrap(false);
+    m_table->setCornerButtonEnabled(false);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->horizontalHeader()->setHighlightSections(false);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->setGeometry(kTableRect);
+    m_model = new ReportTableModel(m_document, m_session, this);
+    m_table->setModel(m_model);
+
+    m_headerList = new QTreeWidget(this);
+    m_headerList->setObjectName(QStringLiteral("headerList"));
+    MakeList(m_headerList);
+    m_headerList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_headerList->setGeometry(kHeaderListRect);
+
+    connect(m_reportList, &ReportListWidget::clicked, this, &CSonara4_NView::OnReportListClick);
+    m_document.AddObserver(this);
+}
+
+CSonara4_NView::~CSonara4_NView()
+{
+    m_document.RemoveObserver(this);
+    if (m_splash) m_splash->deleteLater();
+}
+
+void CSonara4_NView::OnDocumentChanged(unsigned changes)
+{
+    if (changes & kReportListChanged) SetReportList(m_document.ReportRows());
+    if (changes & kReportChanged) ShowReport();
+}
+
+void CSonara4_NView::OnInitialUpdate()
+{
+    if (!m_splash) {
+        m_splash = new CSplashScreenDlg();
+        m_splash->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    // Shown one turn of the event loop later, so that drawing the splash picture does
+    // not hold back the first paint of the main window.
+    QTimer::singleShot(0, this, [splash = m_splash] {
+        if (splash) splash->show();
+    });
+
+    // The controls sit at the form's places; from there they follow every resize.
+    m_reportList->setGeometry(kReportListRect);
+    m_table->setGeometry(kTableRect);
+    m_headerList->setGeometry(kHeaderListRect);
+    m_layoutReference = kFormSize;
+    m_layoutRules = {
+        {m_table, 6, 2, kTableRect},
+        {m_headerList, 6, 4, kHeaderListRect},
+        {m_reportList, 1, 2, kReportListRect},
+    };
+
+    m_reportList->setHeaderLabels({QStringLiteral("Report List")});
+    m_reportList->header()->resizeSection(0, 150);
+
+    m_headerList->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Gain"), QStringLiteral("Mem Unit"),
+                                   QStringLiteral("Time Step")});
+    const int w = (m_headerList->width() - 40) / 4 - 10;
+    for (int c = 0; c < 4; ++c) m_headerList->header()->resizeSection(c, w);
+
+    m_frame.m_nDisplayMode = 0;
+    m_bNotInitialised = false;
+    ApplyLayoutRules();
+    OnUpdate();
+}
+
+void CSonara4_NView::OnUpdate()
+{
+    // Graphs and charts are not part of this build: the table stays in view.
+    if (m_frame.m_nDisplayMode == 0 || CurrentKind() == ReportKind::SingleData) m_table->show();
+}
+
+ReportKind CSonara4_NView::CurrentKind() const
+{
+    return KindOfReport(m_document.CurrentProgram(), m_document.LeqView(), m_session.revision);
+}
+
+void CSonara4_NView::SetReportList(const std::vector<std::string>& rows)
+{
+    m_reportList->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (size_t r = 0; r < rows.size(); ++r) {
+        auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(rows[r])});
+        if (r % 3 == 0) item->setIcon(0, ListImage(kReportImage));
+        items.append(item);
+    }
+    m_reportList->addTopLevelItems(items);
+}
+
+void CSonara4_NView::ShowReport()
+{
+    const Report& report = m_document.ShownReport();
+    m_headerList->clear();
+    QStringList titles;
+    for (const ReportColumn& column : report.headerColumns) titles << QString::fromStdString(column.title);
+    m_headerList->setColumnCount(std::max<int>(1, static_cast<int>(titles.size())));
+    m_headerList->setHeaderLabels(titles);
+    for (const HeaderRow& row : report.headerRows) {
+        auto* item = new QTreeWidgetItem(m_headerList);
+        for (size_t c = 0; c < row.cells.size(); ++c)
+            item->setText(static_cast<int>(c), QString::fromStdString(row.cells[c]));
+        if (row.image != kNoImage) item->setIcon(0, ListImage(row.image));
+    }
+    for (size_t c = 0; c < report.headerColumns.size(); ++c)
+        if (report.headerColumns[c].width > 0)
+            m_headerList->header()->resizeSection(static_cast<int>(c), report.headerColumns[c].width);
+
+    m_model->Reload();
+    for (size_t c = 0; c < report.tableColumns.size(); ++c)
+        if (report.tableColumns[c].width > 0)
+            m_table->horizontalHeader()->resizeSection(static_cast<int>(c), report.tableColumns[c].width);
+    ApplyColumnWidths(false);
+}
+
+void CSonara4_NView::RefreshTable()
+{
+    if (m_model->rowCount() > 0)
+        emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, 0),
+                                  {Qt::DecorationRole});
+    m_table->viewport()->update();
+}
+
+std::vector<int> CSonara4_NView::SelectedReportRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_reportList->selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<std::string> CSonara4_NView::SelectedReportRowTexts() const
+{
+    std::vector<std::string> texts;
+    for (int row : SelectedReportRows()) texts.push_back(m_reportList->topLevelItem(row)->text(0).toStdString());
+    return texts;
+}
+
+std::string CSonara4_NView::TableText() const
+{
+    return TableClipboardText(m_document.ShownReport().rows, m_model->rowCount());
+}
+
+void CSonara4_NView::SelectRows(const std::vector<int>& rows)
+{
+    QItemSelectionModel* selection = m_reportList->selectionModel();
+    selection->clearSelection();
+    for (int row : rows) {
+        if (QTreeWidgetItem* item = m_reportList->topLevelItem(row)) item->setSelected(true);
+    }
+    if (!rows.empty())
+        selection->setCurrentIndex(m_reportList->model()->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
+}
+
+void CSonara4_NView::OnReportListClick()
+{
+    const ReportListClick click = ResolveReportListClick(SelectedReportRows(), m_frame.m_bCtrlDown);
+    if (click.multiple) {
+        m_frame.m_bCtrlDown = false;
+        SelectRows(click.selectedRows);
+        return;
+    }
+    // With no report listed there is no row to move to: the click only leaves the
+    // selection as it is.
+    if (m_reportList->topLevelItemCount() > 0) SelectRows(click.selectedRows);
+    const int n = click.report;
+    if (n == m_document.CurrentReport()) {
+        m_frame.m_bReportChanged = false;
+        return;
+    }
+    m_frame.m_bReportChanged = true;
+    m_session.m_bLimitsShown = false;
+    if (!m_document.HasData()) return;
+    m_document.Show(n, kHistoryTable);
+    if (m_frame.m_nDisplayMode == 1) {
+        m_frame.m_nDisplayMode = 0;
+        m_bGraphFollowsResize = true;
+        OnUpdate();
+    }
+}
+
+void CSonara4_NView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_layoutRules.empty()) return;
+    ApplyLayoutRules();
+    if (!m_bNotInitialised) ApplyColumnWidths(true);
+}
+
+void CSonara4_NView::ApplyLayoutRules()
+{
+    const QSize now = size();
+    const int dW = now.width() - m_layoutReference.width();
+    const int dH = now.height() - m_layoutReference.height();
+    const double sx = static_cast<double>(now.width()) / m_layoutReference.width();
+    const double sy = static_cast<double>(now.height()) / m_layoutReference.height();
+    for (const LayoutRule& rule : m_layoutRules) {
+        const QRect o = rule.original;
+        const QRect c = rule.control->geometry();
+        const int left = NewStart(rule.horizontal, o.left(), c.left(), dW, sx);
+        const int right = NewEnd(rule.horizontal, o.left() + o.width(), c.left() + c.width(), left, o.width(), dW, sx);
+        const int top = NewStart(rule.vertical, o.top(), c.top(), dH, sy);
+        const int bottom = NewEnd(rule.vertical, o.top() + o.height(), c.top() + c.height(), top, o.height(), dH, sy);
+        rule.control->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    }
+}
+
+void CSonara4_NView::ApplyColumnWidths(bool onResize)
+{
+    const ReportColumnWidths widths =
+        ColumnWidthsFor(CurrentKind(), m_headerList->width(), m_table->width(), onResize);
+    // A width for a column that does not exist has no effect.
+    for (size_t c = 0; c < widths.header.size(); ++c)
+        if (static_cast<int>(c) < m_headerList->columnCount())
+            m_headerList->header()->resizeSection(static_cast<int>(c), widths.header[c]);
+    for (size_t c = 0; c < widths.table.size(); ++c)
+        if (static_cast<int>(c) < m_model->columnCount())
+            m_table->horizontalHeader()->resizeSection(static_cast<int>(c), widths.table[c]);
+}
+
+}  // namespace sonara4

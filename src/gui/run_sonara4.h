@@ -1,0 +1,11 @@
+#pragma once
+
+#include "base/revision.h"
+
+namespace sonara4 {
+
+// Runs the desktop program for the given instrument revision: start-up in the current
+// directory as the working folder, the main window, the event loop. Returns the exit code.
+int RunSonara4(int argc, char** argv, Revision revision);
+
+}  // namespace sonara4

@@ -1,0 +1,26 @@
+#include "gui/sonara4_app.h"
+
+#include "gui/main_frame.h"
+#include "app/settings_files.h"
+#include "gui/qt_user_prompts.h"
+
+namespace sonara4 {
+
+CSonara4App::CSonara4App(Revision revision) : m_prompts(std::make_unique<QtUserPrompts>())
+{
+    m_state.revision = revision;
+}
+
+CSonara4App::~CSonara4App() = default;
+
+bool CSonara4App::InitInstance(const std::string& currentDir)
+{
+    readSettingsFile(m_state, currentDir, *m_prompts);
+    readPortFile(m_state, *m_prompts);
+    m_pMainFrame = std::make_unique<CMainFrame>(m_state, *m_prompts);
+    m_prompts->SetParent(m_pMainFrame.get());
+    m_pMainFrame->showMaximized();
+    return true;
+}
+
+}  // namespace sonara4

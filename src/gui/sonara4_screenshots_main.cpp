@@ -1,0 +1,124 @@
+// sonara4-screenshots: pictures of the desktop program's main states and dialogs, drawn
+// offscreen, for the README and for review. Usage: sonara4-screenshots OUT_DIR WORK_DIR
+// where WORK_DIR holds Sonara4.ini, port.ini, License.txt, Help_Sonara4 and a session file
+// named sample.sal.
+#include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+
+#include <cstdio>
+#include <deque>
+
+#include "base/user_prompts.h"
+#include "app/command_ids.h"
+#include "gui/main_frame.h"
+#include "app/settings_files.h"
+#include "gui/dialogs/download_status_dialog.h"
+#include "gui/dialogs/how_dump_dialog.h"
+#include "gui/dialogs/qt_link_prompts.h"
+#include "gui/dialogs/retry_conn_dialog.h"
+#include "gui/dialogs/wait_elab_info_dialog.h"
+#include "gui/app_resources.h"
+#include "gui/report_view.h"
+
+namespace {
+
+using namespace sonara4;
+
+QString g_out;
+
+void Save(QWidget* w, const QString& name)
+{
+    QApplication::processEvents();
+    const QString path = g_out + "/" + name + ".png";
+    if (!w->grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    else std::printf("%s\n", qPrintable(path));
+}
+
+// Grabs the modal dialog a command opens, then closes it.
+void SaveDialogOf(QAction* action, const QString& name)
+{
+    QTimer::singleShot(500, [name] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            Save(dialog, name);
+            dialog->reject();
+        }
+    });
+    action->trigger();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: sonara4-screenshots OUT_DIR WORK_DIR\n");
+        return 2;
+    }
+    g_out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(g_out);
+    InitAppResources();
+
+    QuietPrompts prompts;
+    SessionState session;
+    readSettingsFile(session, argv[2], prompts);
+    readPortFile(session, prompts);
+    CMainFrame frame(session, prompts);
+    frame.resize(1100, 720);
+    frame.show();
+    Save(&frame, "idle");
+
+    frame.OpenFile(session.m_strWorkDir + "sample.sal");
+    const char* names[] = {"report_single_data", "report_leq_history", "report_spectrum", "report_reverb"};
+    for (int report = 0; report < 4; ++report) {
+        CSonara4_NView* view = frame.View();
+        view->ReportList()->clearSelection();
+        view->ReportList()->topLevelItem(report * 3)->setSelected(true);
+        emit view->ReportList()->clicked();
+        QApplication::processEvents();
+        frame.UpdateCommandUI();
+        Save(&frame, names[report]);
+        if (report == 1) {
+            session.m_upperLimits[0] = "66";
+            session.m_bLimitsShown = true;
+            frame.Document().Reload();
+            Save(&frame, "report_leq_history_limits");
+            session.m_bLimitsShown = false;
+            frame.UpdateCommandUI();
+            SaveDialogOf(frame.Action(ID_SET_LIMIT), "dialog_set_limit");
+            frame.Action(ID_STATISTIC_TABLE)->trigger();
+            Save(&frame, "report_leq_statistic");
+        }
+    }
+    SaveDialogOf(frame.Action(ID_COMMENTS), "dialog_comments");
+    SaveDialogOf(frame.Action(ID_APP_ABOUT), "dialog_about");
+    SaveDialogOf(frame.Action(ID_LICENCE), "dialog_licence");
+    frame.Action(ID_HANDBOOK)->trigger();
+    if (auto* handbook = frame.findChild<QDialog*>()) Save(handbook, "dialog_handbook");
+
+    frame.Action(ID_FILE_CLOSE)->trigger();
+    SaveDialogOf(frame.Action(ID_PORT_SETTINGS), "dialog_port_settings");
+
+    // The download's windows, as a download shows them.
+    session.m_bDownloading = true;
+    frame.UpdateCommandUI();
+    QtLinkPrompts* link = frame.LinkPrompts();
+    link->ShowDownloadStatus();
+    link->UpdateDownloadStatus(1234, 6);
+    Save(&frame, "downloading");
+    Save(link->DownloadStatus(), "dialog_download_status");
+    link->ShowManualDumpInstructions();
+    Save(link->ManualDumpInstructions(), "dialog_manual_dump");
+    link->CloseManualDumpInstructions();
+    link->CloseDownloadStatus();
+    link->ShowProcessingNotice();
+    Save(link->ProcessingNotice(), "dialog_processing");
+    link->CloseProcessingNotice();
+    link->ShowRetryNotice();
+    Save(link->RetryNotice(), "dialog_retry");
+    link->CloseRetryNotice();
+    session.m_bDownloading = false;
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "base/revision.h"
+#include "link/port_settings.h"
+
+namespace sonara4 {
+
+// What the instrument link reads and keeps: the revision it speaks, the working folder of
+// its files, the port settings, the model found by Connect, and whether a line is open and
+// a download is running. The program's session state extends it; the link writes nothing
+// else of the program.
+struct LinkState {
+    Revision revision = Revision::New;
+    std::string m_strWorkDir;      // working folder, ending with "/"; fixed at start-up
+    std::string m_strModel;        // "SL4410" or "SL4420"; never cleared
+    PortSettings port;
+    int m_nCharDelay = 50;         // ms after each command character (new revision)
+    bool m_bConnected = false;     // an instrument line is open
+    bool m_bDownloading = false;   // a download is running
+};
+
+}  // namespace sonara4

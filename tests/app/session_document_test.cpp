@@ -1,0 +1,154 @@
+#include "app/session_document.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/comments_store.h"
+#include "data/dump_frame.h"
+#include "support/recording_prompts.h"
+#include "support/temp_dir.h"
+
+namespace sonara4 {
+namespace {
+
+using namespace sonara4::testing;
+
+const std::string kFive = SONARA4_FIXTURES_DIR "/samples/five_sections_mixed.sal";
+
+// Records what the document told, in order, with what it held at that moment.
+struct Recorder : IDocumentObserver {
+    explicit Recorder(const SessionDocument& d) : doc(d) {}
+    void OnDocumentChanged(unsigned changes) override
+    {
+        told.push_back(changes);
+        reportShown.push_back(doc.CurrentReport());
+    }
+    const SessionDocument& doc;
+    std::vector<unsigned> told;
+    std::vector<int> reportShown;
+};
+
+struct SessionDocumentTest : ::testing::Test {
+    SessionDocumentTest()
+    {
+        session.m_strWorkDir = dir.dir();
+        document.AddObserver(&recorder);
+    }
+    TempDir dir;
+    SessionState session;
+    RecordingPrompts prompts;
+    SessionDocument document{session, prompts};
+    Recorder recorder{document};
+};
+
+TEST_F(SessionDocumentTest, OpenListsTheReportsAndShowsReportOneAsAHistoryTable)
+{
+    session.m_lowerLimits = {"1", "2", "3"};
+    std::vector<bool> busy;
+    document.SetBusyHandler([&](bool b) { busy.push_back(b); });
+    const std::string path = dir.file("copy.sal");
+    std::filesystem::copy_file(kFive, path);
+
+    const OpenedSession opened = document.Open(path);
+    ASSERT_EQ(opened.status, OpenStatus::Opened);
+    EXPECT_EQ(document.SessionFile(), path);
+    EXPECT_TRUE(document.OpenedFromFile());
+    EXPECT_EQ(document.ReportCount(), 5);
+    EXPECT_EQ(document.CurrentReport(), 1);
+    EXPECT_EQ(document.LeqView(), 0);
+    EXPECT_TRUE(document.ReportFound());
+    EXPECT_FALSE(document.ShownReport().headerRows.empty());
+    // The model and a fresh descriptor with empty limits come from the banner.
+    EXPECT_EQ(session.m_strModel, opened.model);
+    ASSERT_NE(session.m_pInstrument, nullptr);
+    EXPECT_EQ(session.m_lowerLimits, std::vector<std::string>{""});
+    EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+    // Observers hear of the list before report 1 arrives, and the report last.
+    ASSERT_FALSE(recorder.told.empty());
+    EXPECT_TRUE(recorder.told.back() & kReportChanged);
+    EXPECT_EQ(recorder.reportShown.back(), 1);
+}
+
+TEST_F(SessionDocumentTest, RefusedAndFailedOpens)
+{
+    dir.Write("notes.txt", "hello");
+    document.Open(dir.file("notes.txt"));
+    EXPECT_FALSE(document.HasData());
+    EXPECT_TRUE(recorder.told.empty());
+    EXPECT_EQ(prompts.messages, std::vector<std::string>{"Wrong file name"});
+}
+
+TEST_F(SessionDocumentTest, ShowSwitchesReportAndTableMode)
+{
+    ASSERT_TRUE(document.Read(kFive));
+    struct Case {
+        int section;
+        int mode;
+        int leqView;
+    } cases[] = {{2, kStatisticsTable, 1}, {2, kHistoryTable, 0}, {3, kHeaderOnly, 0}};
+    for (const auto& c : cases) {
+        recorder.told.clear();
+        EXPECT_TRUE(document.Show(c.section, c.mode));
+        EXPECT_EQ(document.CurrentReport(), c.section);
+        EXPECT_EQ(document.TableMode(), c.mode);
+        EXPECT_EQ(document.LeqView(), c.leqView);
+        EXPECT_EQ(recorder.told, std::vector<unsigned>{kReportChanged});
+        // The same report read straight from the file.
+        Report direct;
+        LoadReport(kFive, c.section, c.mode, ParseContext{session.revision, session.m_strModel}, direct);
+        EXPECT_EQ(document.ShownReport().rows, direct.rows);
+        EXPECT_EQ(document.CurrentProgram(), direct.program);
+    }
+    EXPECT_FALSE(document.Show(9, kHistoryTable));
+}
+
+TEST_F(SessionDocumentTest, DownloadedFileIsAdoptedAndAFailedDownloadForgetsIt)
+{
+    const std::string path = dir.file(kSessionFileName);
+    document.BeginDownload(path);
+    EXPECT_TRUE(document.HasData());
+    std::filesystem::copy_file(kFive, path);
+    document.AdoptDownloadedFile(path);
+    EXPECT_EQ(document.ReportCount(), 5);
+    EXPECT_EQ(document.CurrentReport(), 1);
+    EXPECT_FALSE(document.OpenedFromFile());
+    EXPECT_FALSE(document.ShownReport().headerRows.empty());
+
+    document.ForgetFile();
+    EXPECT_FALSE(document.HasData());
+    EXPECT_EQ(document.CurrentReport(), -1);
+}
+
+TEST_F(SessionDocumentTest, SaveAsMovesTheSessionToTheCopyAndClearEmptiesEverything)
+{
+    const std::string path = dir.file("a.sal");
+    std::filesystem::copy_file(kFive, path);
+    ASSERT_EQ(document.Open(path).status, OpenStatus::Opened);
+
+    const std::string copy = dir.file("b.sal");
+    ASSERT_TRUE(document.SaveAs(copy));
+    EXPECT_EQ(document.SessionFile(), copy);
+    ASSERT_TRUE(document.WriteComments("after save"));
+    std::string description;
+    EXPECT_EQ(GetFileComments(path, description, prompts), "");  // the original is untouched
+    EXPECT_NE(document.ReadComments(description).find("after save"), std::string::npos);
+    EXPECT_EQ(recorder.told.back(), kCommentsChanged);
+    // The index follows the comments block: report 5 still loads from the right place.
+    EXPECT_TRUE(document.Show(5, kHistoryTable));
+
+    recorder.told.clear();
+    document.Clear();
+    EXPECT_FALSE(document.HasData());
+    EXPECT_FALSE(document.OpenedFromFile());
+    EXPECT_TRUE(document.ReportRows().empty());
+    EXPECT_TRUE(document.ShownReport().rows.empty());
+    EXPECT_EQ(document.CurrentReport(), -1);
+    EXPECT_EQ(recorder.told,
+              std::vector<unsigned>{kSessionFileChanged | kReportListChanged | kReportChanged});
+}
+
+}  // namespace
+}  // namespace sonara4

@@ -1,0 +1,131 @@
+#include "base/text_line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/text_file_writer.h"
+#include "support/temp_dir.h"
+
+namespace sonara4 {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+
+std::vector<std::string> ReadAll(const std::string& path, int capacity = TextLineReader::kDefaultCapacity)
+{
+    TextLineReader reader(path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.ReadLine(line, capacity)) lines.push_back(line);
+    return lines;
+}
+
+TEST(TextLineReader, TranslatesCrLfAndKeepsLoneCr)
+{
+    TempDir dir;
+    const auto path = dir.Write("a.txt", std::string("banner\r\r\nplain\r\nlone\rcr\nlast", 28));
+    EXPECT_EQ(ReadAll(path), (std::vector<std::string>{"banner\r\n", "plain\n", "lone\rcr\n", "last"}));
+}
+
+TEST(TextLineReader, LongLinesComeInPiecesOfCapacityMinusOne)
+{
+    TempDir dir;
+    const std::string longLine(300, 'x');
+    const auto path = dir.Write("a.txt", longLine + "\r\n" + std::string(127, 'y') + "\r\n");
+    const auto lines = ReadAll(path);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], std::string(127, 'x'));
+    EXPECT_EQ(lines[1], std::string(127, 'x'));
+    EXPECT_EQ(lines[2], std::string(46, 'x') + "\n");
+    EXPECT_EQ(lines[3], std::string(127, 'y'));  // a 127-character line fills the buffer...
+    EXPECT_EQ(lines[4], "\n");                    // ...and its line end comes as a piece of its own
+}
+
+TEST(TextLineReader, CrLfAcrossBufferBoundaryIsOneLineEnd)
+{
+    // A CR LF pair that straddles the reader's internal block still becomes one LF.
+    TempDir dir;
+    std::string bytes(64 * 1024 - 1, 'a');
+    for (size_t i = 100; i < bytes.size(); i += 100) bytes[i] = '\n';
+    bytes += "\r\nend";
+    const auto path = dir.Write("a.txt", bytes);
+    const auto lines = ReadAll(path, 1 << 20);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2].back(), '\n');
+    EXPECT_NE(lines[lines.size() - 2][lines[lines.size() - 2].size() - 2], '\r');
+    EXPECT_EQ(lines.back(), "end");
+}
+
+TEST(TextLineReader, NulByteHidesTheRestOfItsPiece)
+{
+    TempDir dir;
+    const auto path = dir.Write("a.txt", std::string("ab\0cd\r\nnext\r\n", 13));
+    EXPECT_EQ(ReadAll(path), (std::vector<std::string>{"ab", "next\n"}));
+}
+
+TEST(TextLineReader, FailedReadLeavesTheBufferAndRefusesDirectories)
+{
+    TempDir dir;
+    const auto path = dir.Write("a.txt", "only\r\n");
+    TextLineReader reader(path);
+    std::string line;
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_FALSE(reader.ReadLine(line));
+    EXPECT_EQ(line, "only\n");
+
+    EXPECT_FALSE(TextLineReader().Open(dir.path().string()));
+    EXPECT_FALSE(TextLineReader().Open(dir.file("missing.txt")));
+    EXPECT_TRUE(ReadAll(dir.Write("empty.txt", "")).empty());
+}
+
+TEST(TextLineReader, SeekToARecordedOffsetReadsTheSameLines)
+{
+    TempDir dir;
+    const auto path = dir.Write("a.txt", "one\r\ntwo\r\nthree\r\n");
+    TextLineReader reader(path);
+    std::string line;
+    reader.ReadLine(line);
+    const auto offset = reader.Offset();
+    EXPECT_EQ(offset, 5u);
+    reader.ReadLine(line);
+    reader.ReadLine(line);
+    ASSERT_TRUE(reader.Seek(offset));
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "two\n");
+}
+
+TEST(TextFileWriter, StoresEveryLfAsCrLf)
+{
+    TempDir dir;
+    TextFileWriter writer;
+    ASSERT_TRUE(writer.Open(dir.file("out.txt")));
+    writer.Write("banner\r\n");
+    writer.Write("a\nb");
+    ASSERT_TRUE(writer.Close());
+    EXPECT_EQ(ReadBytes(dir.file("out.txt")), "banner\r\r\na\r\nb");
+}
+
+TEST(AtomicFileReplacement, UncommittedChangesLeaveTheTargetAsItWas)
+{
+    TempDir dir;
+    const auto target = dir.Write("s.sal", "old");
+    {
+        AtomicFileReplacement replacement(target);
+        ASSERT_TRUE(replacement.Open());
+        replacement.Writer().Write("new");
+    }  // dropped without Commit
+    EXPECT_EQ(ReadBytes(target), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+    AtomicFileReplacement replacement(target);
+    ASSERT_TRUE(replacement.Open());
+    replacement.Writer().Write("new\n");
+    ASSERT_TRUE(replacement.Commit());
+    EXPECT_EQ(ReadBytes(target), "new\r\n");
+}
+
+}  // namespace
+}  // namespace sonara4
