@@ -162,7 +162,7 @@ std::string SessionDocument::ReadComments(std::string& channelDescription)
 bool SessionDocument::WriteComments(const std::string& comment)
 {
     const bool written =
-        SetFileComments(m_strSessionFile, m_session.m_strWorkDir, std::string(), comment, m_prompts, &m_index);
+        SetFileComments(m_strSessionFile, std::string(), comment, m_prompts, &m_index);
     if (written) Notify(kCommentsChanged);
     return written;
 }

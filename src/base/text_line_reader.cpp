@@ -1,8 +1,11 @@
 #include "base/text_line_reader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace sonara4 {
 
@@ -15,10 +18,31 @@ TextLineReader::~TextLineReader() { Close(); }
 bool TextLineReader::Open(const std::string& path)
 {
     Close();
+    error_ = 0;
+    if (path.empty()) {
+        error_ = ENOENT;
+        return false;
+    }
+    // Opened without waiting (a pipe would block until a writer comes) and checked on the
+    // open descriptor: only a regular file is read, never a device that never ends.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error_ = errno;
+        return false;
+    }
     struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_) return false;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file_ = ::fdopen(fd, "rb");
+    if (!file_) {
+        error_ = errno;
+        ::close(fd);
+        return false;
+    }
     buffer_.resize(kBlock);
     pos_ = len_ = 0;
     base_ = 0;
@@ -87,7 +111,7 @@ bool TextLineReader::ReadLine(std::string& line, int capacity)
         line.push_back('\n');
         break;
     }
-    if (nul != std::string::npos) line.resize(nul);  // a C string ends at its first NUL
+    if (nul != std::string::npos && !keepNul_) line.resize(nul);  // a C string ends at its first NUL
     return true;
 }
 

@@ -11,7 +11,7 @@ namespace sonara4 {
 // line, and with a fixed line buffer, so that a line longer than capacity - 1 characters
 // comes in pieces. A line is returned with its LF when it has one; its size is the
 // "length as read". Text after a NUL byte inside a piece is not seen, as with any C
-// string reader. Reading is buffered, so files of any size stream in constant memory.
+// string reader (unless KeepNulBytes). Reading is buffered, so files of any size stream in constant memory.
 class TextLineReader {
 public:
     static constexpr int kDefaultCapacity = 128;
@@ -22,9 +22,14 @@ public:
     TextLineReader(const TextLineReader&) = delete;
     TextLineReader& operator=(const TextLineReader&) = delete;
 
-    // Opens a regular file for reading; false (and nothing open) for a missing file,
-    // a directory or anything that cannot be read.
+    // Opens a regular file for reading; false (and nothing open) for a missing file, a
+    // directory, a device, a pipe or anything that cannot be read. Error() then tells why.
     bool Open(const std::string& path);
+    // errno value of the last failed Open (EISDIR for a folder, EINVAL for anything that
+    // is not a regular file); 0 after a successful one.
+    int Error() const { return error_; }
+    // Writers that copy lines keep every byte, NUL bytes included.
+    void KeepNulBytes(bool keep) { keepNul_ = keep; }
     void Close();
     bool IsOpen() const { return file_ != nullptr; }
 
@@ -44,6 +49,8 @@ private:
     int Peek();
 
     std::FILE* file_ = nullptr;
+    int error_ = 0;
+    bool keepNul_ = false;
     std::string buffer_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;

@@ -1,5 +1,4 @@
 // sonara4-cli comments: read or store the comments of a session file.
-#include <filesystem>
 #include <iostream>
 
 #include "cli/cli_args.h"
@@ -18,8 +17,8 @@ const char* const kUsage =
     "\n"
     "Shows the comments stored in a session file, or stores TEXT as its comments the way\n"
     "the comments dialog does: slashes are dropped (the dialog does not accept them) and a\n"
-    "line break is inserted every 100 characters. The scratch file EditComm.txt is written\n"
-    "in the current folder.\n"
+    "line break is inserted every 100 characters. The session file is replaced as a whole\n"
+    "through a temporary file beside it; files that are not sessions are left alone.\n"
     "  --json      {\"comment\", \"channel_description\"} on stdout (CR LF kept)\n"
     "  --set TEXT  store TEXT as the comments\n";
 
@@ -28,7 +27,7 @@ int Show(const std::string& path, bool asJson)
     CliPrompts prompts(std::cerr);
     std::string description;
     const std::string comment = GetFileComments(path, description, prompts);
-    if (prompts.Said("IDS_ERR_OPEN_COMMENTS_FILE")) return kExitFailure;
+    if (description == "-1") return kExitFailure;  // the file could not be read
     if (asJson) {
         JsonWriter json;
         json.BeginObject().Key("comment").String(comment).Key("channel_description").String(description).EndObject();
@@ -42,10 +41,8 @@ int Show(const std::string& path, bool asJson)
 int Store(const std::string& path, const std::string& text)
 {
     CliPrompts prompts(std::cerr);
-    std::string workDir = std::filesystem::current_path().string();
-    if (workDir.empty() || workDir.back() != '/') workDir += '/';
     const std::string comment = BreakCommentLines(text::Remove(text, '/'));
-    return SetFileComments(path, workDir, "", comment, prompts) ? kExitOk : kExitFailure;
+    return SetFileComments(path, "", comment, prompts) ? kExitOk : kExitFailure;
 }
 
 int RunComments(const std::vector<std::string>& args)

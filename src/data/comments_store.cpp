@@ -1,11 +1,17 @@
 #include "data/comments_store.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
+#include "base/file_problem.h"
+#include "base/file_update_lock.h"
 #include "base/text_file_writer.h"
 #include "base/text_line_reader.h"
 #include "base/text_pos.h"
+#include "data/session_file_commands.h"
 
 namespace sonara4 {
 
@@ -14,9 +20,6 @@ using text::Contains;
 namespace {
 
 constexpr int kCommentsSearchLines = 11;  // the block must begin within these lines
-
-bool IsReaderMarker(const std::string& line) { return Contains(line, "////"); }
-bool IsWriterMarker(const std::string& line) { return Contains(line, "/////"); }
 
 // Length of the UTF-8 character that starts at i, or 1 for a byte that starts none.
 std::size_t Utf8Length(const std::string& s, std::size_t i)
@@ -34,79 +37,84 @@ std::size_t Utf8Length(const std::string& s, std::size_t i)
     return n;
 }
 
-void ShowReplaceError(IUserPrompts& prompts, int code)
+void ShowReplaceError(IUserPrompts& prompts, const std::string& path, int code)
 {
     char message[96];
     std::snprintf(message, sizeof message, "Error in 'SetFileComments' function. Code=%d", code);
-    prompts.ShowMessage(message, MessageIcon::None);
+    prompts.ShowMessage(std::string(message) + "\n" + FileProblemLine(path, code), MessageIcon::None);
 }
 
-// Copies the session file to the scratch file without its first comments block (and
-// without any later marker line). False when either file cannot be used.
-bool CopyWithoutBlock(const std::string& path, const std::string& scratch, IUserPrompts& prompts)
+void ShowNotStored(IUserPrompts& prompts, const std::string& path, const std::string& reason)
 {
-    TextLineReader source;
-    TextFileWriter dest;
-    if (!source.Open(path) || !dest.Open(scratch)) {
-        prompts.AskOkCancel("Error in  CEditCommentsDlg::OnOK() Line 103.(pFileSorg o FileDest sono NULL) ");
-        return false;
-    }
-    enum { Before, Inside, After } where = Before;
-    std::string line;
-    while (source.ReadLine(line)) {
-        const bool marker = IsWriterMarker(line);
-        if (where == Before && marker) {
-            where = Inside;
-        } else if (where == Inside) {
-            if (marker) where = After;
-        } else if (!marker) {
-            dest.Write(line);
-        }
-    }
-    if (!dest.Close(true)) {
-        ShowReplaceError(prompts, errno);
-        return false;
-    }
-    return true;
+    prompts.ShowMessage("ERROR: the comments were not stored.\n" + path + ": " + reason, MessageIcon::Exclamation);
 }
 
-// Writes the scratch file's lines over the session file with the new block after the
-// second line, replacing the session file only once the new content is complete.
-bool InsertBlock(const std::string& scratch, const std::string& path, const std::string& channelDescription,
-                 const std::string& comment, IUserPrompts& prompts)
+// The comment as stored: a "////" would read as a block marker, so runs of slashes are
+// broken up.
+std::string WithoutMarkers(std::string comment)
 {
-    TextLineReader source;
-    if (!source.Open(scratch)) return false;
-    AtomicFileReplacement replacement(path);
-    if (!replacement.Open()) {
-        ShowReplaceError(prompts, errno);
-        return false;
-    }
-    TextFileWriter& out = replacement.Writer();
+    for (std::size_t at = comment.find("////"); at != std::string::npos; at = comment.find("////", at))
+        comment.insert(at + 2, 1, ' ');
+    return comment;
+}
+
+// The byte range of the file that the new block replaces, and what the file looks like.
+struct BlockPlace {
+    bool sessionBanner = false;  // the first line names an instrument
+    int lines = 0;               // lines read (at least up to the third)
+    std::uint64_t from = 0;      // bytes [from, to) are replaced by the new block
+    std::uint64_t to = 0;
+};
+
+BlockPlace PlaceOfBlock(TextLineReader& file)
+{
+    BlockPlace place;
+    const CommentsBlock block = FindCommentsBlock(file);
+    const int lastLine = block.found ? block.closingLine + 1 : 3;
+    std::vector<std::uint64_t> starts;  // starts[k] = offset of line k + 1
+    std::vector<bool> blank;
     std::string line;
-    int count = 0;
-    while (source.ReadLine(line)) {
-        ++count;
-        if (count == 3) {
-            out.Write("\n");
-            out.Write(kCommentsOpeningMarker);
-            out.Write("\n");
-            out.Write(channelDescription + "\r\n");
-            out.Write(comment + "\r\n");
-            out.Write(kCommentsClosingMarker);
-            out.Write("\n");
-            out.Write("\n");
-            if (!text::Trim(line).empty()) out.Write(line);
-            continue;
-        }
-        out.Write(line);
+    while (static_cast<int>(starts.size()) < lastLine) {
+        const std::uint64_t offset = file.Offset();
+        if (!file.ReadLine(line)) break;
+        starts.push_back(offset);
+        blank.push_back(text::Trim(line).empty());
+        if (starts.size() == 1) place.sessionBanner = !ModelOfBanner(line).empty();
     }
-    source.Close();
-    if (!replacement.Commit()) {
-        ShowReplaceError(prompts, errno);
-        return false;
+    starts.push_back(file.Offset());  // the end of the last line read
+    place.lines = static_cast<int>(blank.size());
+    const auto startOf = [&](int lineNumber) { return starts[static_cast<std::size_t>(lineNumber - 1)]; };
+    if (block.found) {
+        // The block as written: an empty line, the markers and what lies between, an
+        // empty line. The empty lines go with it; the second line never does.
+        int first = block.openingLine;
+        int last = block.closingLine;
+        if (first > 3 && blank[static_cast<std::size_t>(first - 2)]) --first;
+        if (last < place.lines && blank[static_cast<std::size_t>(last)]) ++last;
+        place.from = startOf(first);
+        place.to = startOf(last + 1);
+    } else if (place.lines >= 3) {
+        // After the second line; a blank third line is taken by the block's own.
+        place.from = startOf(3);
+        place.to = blank[2] ? startOf(4) : startOf(3);
     }
-    return true;
+    return place;
+}
+
+// Appends bytes [from, to) of the file at path (to = UINT64_MAX: up to its end).
+bool CopyBytes(std::FILE* in, std::uint64_t from, std::uint64_t to, TextFileWriter& out)
+{
+    if (std::fseek(in, static_cast<long>(from), SEEK_SET) != 0) return false;
+    char buffer[64 * 1024];
+    std::uint64_t left = to - from;
+    while (left > 0) {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof buffer));
+        const std::size_t n = std::fread(buffer, 1, want, in);
+        if (n == 0) break;
+        out.WriteRaw(std::string_view(buffer, n));
+        left -= n;
+    }
+    return !std::ferror(in);
 }
 
 }  // namespace
@@ -116,7 +124,9 @@ std::string GetFileComments(const std::string& path, std::string& channelDescrip
     channelDescription.clear();
     TextLineReader file;
     if (!file.Open(path)) {
-        prompts.ShowMessage("IDS_ERR_OPEN_COMMENTS_FILE", MessageIcon::None);
+        prompts.ShowMessage("IDS_ERR_OPEN_COMMENTS_FILE\nThe comments cannot be read: " +
+                                FileProblemLine(path, file.Error()),
+                            MessageIcon::None);
         channelDescription = "-1";
         return {};
     }
@@ -126,7 +136,7 @@ std::string GetFileComments(const std::string& path, std::string& channelDescrip
     int count = 0;
     while (file.ReadLine(line)) {
         ++count;
-        const bool marker = IsReaderMarker(line);
+        const bool marker = IsCommentsMarker(line);
         if (!inside) {
             if (marker) {
                 inside = true;
@@ -144,8 +154,11 @@ std::string GetFileComments(const std::string& path, std::string& channelDescrip
     }
     file.Close();
 
+    // The channel description is the block's first line; a "CH_DESC" further down is the
+    // user's own text.
+    const int firstLineEnd = text::Find(result, "\r\n", 2);
     const int desc = text::Find(result, "CH_DESC");
-    if (desc != text::npos) {
+    if (desc != text::npos && (firstLineEnd == text::npos || desc < firstLineEnd)) {
         const int end = text::Find(result, "END_CH_DESC");
         if (end != text::npos) {
             const int after = end + static_cast<int>(std::string_view("END_CH_DESC").size());
@@ -156,16 +169,55 @@ std::string GetFileComments(const std::string& path, std::string& channelDescrip
     return result;
 }
 
-bool SetFileComments(const std::string& path, const std::string& workDir,
-                     const std::string& channelDescription, const std::string& comment,
+bool SetFileComments(const std::string& path, const std::string& channelDescription, const std::string& comment,
                      IUserPrompts& prompts, SectionIndex* index)
 {
-    const std::string scratch = workDir + kCommentsScratchFileName;
-    bool written = CopyWithoutBlock(path, scratch, prompts) &&
-                   InsertBlock(scratch, path, channelDescription, comment, prompts);
-    std::remove(scratch.c_str());
-    if (written && index) index->Invalidate();
-    return written;
+    FileUpdateLock lock;
+    TextLineReader file;
+    if (const int problem = RegularFileProblem(path); problem || !lock.Lock(path) || !file.Open(path)) {
+        const int error = problem ? problem : lock.Error() ? lock.Error() : file.Error();
+        prompts.AskOkCancel("Error in  CEditCommentsDlg::OnOK() Line 103.(pFileSorg o FileDest sono NULL) \n" +
+                            FileProblemLine(path, error));
+        return false;
+    }
+    const BlockPlace place = PlaceOfBlock(file);
+    file.Close();
+    if (!place.sessionBanner) {
+        ShowNotStored(prompts, path, "is not a session file (its first line names no instrument)");
+        return false;
+    }
+    if (place.lines < 3) {
+        ShowNotStored(prompts, path, "holds no measurement to keep comments with");
+        return false;
+    }
+
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    AtomicFileReplacement replacement(path);
+    if (!in || !replacement.Open()) {
+        const int error = in ? replacement.Error() : errno;
+        if (in) std::fclose(in);
+        ShowReplaceError(prompts, path, error);
+        return false;
+    }
+    TextFileWriter& out = replacement.Writer();
+    bool copied = CopyBytes(in, 0, place.from, out);
+    out.Write("\n");
+    out.Write(kCommentsOpeningMarker);
+    out.Write("\n");
+    out.Write(channelDescription + "\r\n");
+    out.Write(WithoutMarkers(comment) + "\r\n");
+    out.Write(kCommentsClosingMarker);
+    out.Write("\n");
+    out.Write("\n");
+    copied = copied && CopyBytes(in, place.to, UINT64_MAX, out);
+    const int readError = copied ? 0 : errno;
+    std::fclose(in);
+    if (!copied || !replacement.Commit()) {
+        ShowReplaceError(prompts, path, copied ? replacement.Error() : readError);
+        return false;
+    }
+    if (index) index->Invalidate();
+    return true;
 }
 
 std::string BreakCommentLines(const std::string& text)

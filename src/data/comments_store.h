@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/user_prompts.h"
+#include "data/comments_block.h"
 #include "data/section_index.h"
 
 namespace sonara4 {
@@ -11,26 +12,27 @@ namespace sonara4 {
 // an empty line, the opening marker, the channel description line, the comment lines,
 // the closing marker and an empty line, placed after the file's second line.
 
-inline constexpr const char* kCommentsOpeningMarker = "///////////////////////COMMENTS////////////////";
-inline constexpr const char* kCommentsClosingMarker = "///////////////////////////////////////////////";
-inline constexpr const char* kCommentsScratchFileName = "EditComm.txt";
-
 // Reads the comments block of the session file at path (found only when it begins within
 // the first eleven lines). The result begins with CR LF (from the opening marker) and
 // ends with the CR LF of the closing marker; every block line is trimmed at its end and
-// ends with CR LF. A "CH_DESC ... END_CH_DESC" part is moved to channelDescription.
-// When the file cannot be opened, shows "IDS_ERR_OPEN_COMMENTS_FILE", sets
-// channelDescription to "-1" and returns an empty text.
+// ends with CR LF. A "CH_DESC ... END_CH_DESC" part that begins on the block's first line
+// (where the writer puts the channel description) is moved to channelDescription; the
+// user's comment lines are never taken for it. When the file cannot be opened, shows
+// "IDS_ERR_OPEN_COMMENTS_FILE" with the file and the reason, sets channelDescription to
+// "-1" and returns an empty text.
 std::string GetFileComments(const std::string& path, std::string& channelDescription, IUserPrompts& prompts);
 
 // Replaces the comments block of the session file at path by one holding
-// channelDescription and comment, going through the scratch file workDir + "EditComm.txt"
-// (workDir ends with a separator). The session file is replaced atomically: until the new
-// content is complete on disk the old file stays in place. A file of fewer than three
-// lines gets no block. index, when given, is invalidated: the offsets of the sections
-// change with the block. Returns false when the file was not rewritten.
-bool SetFileComments(const std::string& path, const std::string& workDir,
-                     const std::string& channelDescription, const std::string& comment,
+// channelDescription and comment, placed where the old block was (or after the second
+// line). Only a well-formed block, where the readers find it, is removed; every other
+// byte of the file is kept as it is. The session file is replaced atomically through a
+// temporary file of its own beside it, and concurrent writers of the same file take
+// turns. A file that is not a session (no instrument named in its first line), holds
+// fewer than three lines, or is not a regular file is left alone, with a message saying
+// why. A "////" in the comment is broken up so that it never reads as a marker. index,
+// when given, is invalidated: the offsets of the sections change with the block. Returns
+// false when the file was not rewritten.
+bool SetFileComments(const std::string& path, const std::string& channelDescription, const std::string& comment,
                      IUserPrompts& prompts, SectionIndex* index = nullptr);
 
 // The comments dialog's line breaking: a CR LF is inserted after every 100 characters of

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/file_problem.h"
 #include "base/numeric_value.h"
+#include "data/comments_block.h"
 #include "data/significant_line.h"
 #include "base/text_file_writer.h"
 #include "base/text_pos.h"
@@ -74,13 +76,21 @@ std::string LabelOfProgramLine(const std::string& line)
     return label;
 }
 
-// Reads lines and feeds every header line's offset to the index on the way.
+// Reads lines, passing over the comments block (the user's text is no data), and feeds
+// every header line's offset to the index on the way.
 class IndexingReader {
 public:
-    IndexingReader(TextLineReader& file, SectionIndex* index) : file_(file), index_(index) {}
+    IndexingReader(TextLineReader& file, SectionIndex* index)
+        : file_(file), index_(index), comments_(FindCommentsBlock(file))
+    {
+    }
     bool Read(std::string& line)
     {
-        const auto offset = file_.Offset();
+        auto offset = file_.Offset();
+        if (comments_.Holds(offset)) {
+            file_.Seek(comments_.end);
+            offset = comments_.end;
+        }
         if (!file_.ReadLine(line)) return false;
         // Only lines that LoadReport's own search would take for a header: they hold
         // "Section" as written, not only in their space-free form ("Sec tion:3").
@@ -94,6 +104,7 @@ public:
 private:
     TextLineReader& file_;
     SectionIndex* index_;
+    CommentsBlock comments_;
 };
 
 }  // namespace
@@ -104,7 +115,8 @@ bool ListReports(const std::string& path, std::vector<std::string>& rows, int& c
     if (path.empty()) return false;
     TextLineReader file;
     if (!file.Open(path)) {
-        prompts.ShowMessage("Error : unable to open Dump File", MessageIcon::Error);
+        prompts.ShowMessage("Error : unable to open Dump File\n" + FileProblemLine(path, file.Error()),
+                            MessageIcon::Error);
         return false;
     }
     if (index) index->Begin(path);
@@ -183,7 +195,10 @@ bool LoadReport(const std::string& path, int section, int tableMode, const Parse
     if (const auto known = index ? index->Lookup(path, section) : std::nullopt) {
         found = known->has_value() && file.Seek(**known) && file.ReadLine(line);
     } else {
-        while (file.ReadLine(line)) {
+        const CommentsBlock comments = FindCommentsBlock(file);
+        while (true) {
+            if (comments.Holds(file.Offset())) file.Seek(comments.end);
+            if (!file.ReadLine(line)) break;
             if (Contains(line, "Section") && SpaceFree(line) == header) {
                 found = true;
                 break;

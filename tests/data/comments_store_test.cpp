@@ -1,9 +1,12 @@
 #include "data/comments_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/dump_frame.h"
@@ -45,7 +48,7 @@ TEST(SetFileComments, WritesTheBlockAfterTheSecondLine)
     TempDir dir;
     const std::string path = dir.Write("s.sal", SessionBytes("SL4420", "L2\n\nSection: 1\nbody"));
     RecordingPrompts prompts;
-    ASSERT_TRUE(SetFileComments(path, dir.dir(), "", "Hello", prompts));
+    ASSERT_TRUE(SetFileComments(path, "", "Hello", prompts));
     EXPECT_EQ(ReadBytes(path), kBanner + "L2\r\r\n\r\n" + kOpen + "\r\n\r\r\nHello\r\r\n" + kClose +
                                    "\r\n\r\nSection: 1\r\r\nbody\r\r\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("EditComm.txt")));
@@ -62,8 +65,8 @@ TEST(SetFileComments, WritingTwiceLeavesOneBlockAndTheReports)
     RecordingPrompts prompts;
     ListReports(path, before, program, prompts);
 
-    ASSERT_TRUE(SetFileComments(path, dir.dir(), "", "first", prompts));
-    ASSERT_TRUE(SetFileComments(path, dir.dir(), "", "second\r\nline two", prompts));
+    ASSERT_TRUE(SetFileComments(path, "", "first", prompts));
+    ASSERT_TRUE(SetFileComments(path, "", "second\r\nline two", prompts));
     const std::string bytes = ReadBytes(path);
     EXPECT_EQ(bytes.find(kOpen), bytes.rfind(kOpen));
     EXPECT_EQ(bytes.find(kClose), bytes.rfind(kClose));
@@ -73,47 +76,161 @@ TEST(SetFileComments, WritingTwiceLeavesOneBlockAndTheReports)
     EXPECT_EQ(after, before);
 }
 
-TEST(SetFileComments, FileOfFewerThanThreeLinesGetsNoBlock)
+TEST(SetFileComments, RefusesFilesThatAreNoSessionAndSaysWhy)
 {
     TempDir dir;
-    const std::string bytes = kBanner + "L2\r\r\n";
-    const std::string path = dir.Write("s.sal", bytes);
-    RecordingPrompts prompts;
-    SetFileComments(path, dir.dir(), "", "lost", prompts);
-    EXPECT_EQ(ReadBytes(path), bytes);
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"two_lines.sal", kBanner + "L2\r\r\n", "holds no measurement"},
+        {"text.sal", "just a note\nabout nothing\nat all\n", "is not a session file"},
+        {"picture.sal", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(200, '\x07'), "is not a session file"},
+        {"empty.sal", "", "is not a session file"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.Write(c.name, c.bytes);
+        RecordingPrompts prompts;
+        EXPECT_FALSE(SetFileComments(path, "", "note", prompts)) << c.name;
+        EXPECT_EQ(ReadBytes(path), c.bytes) << c.name;
+        ASSERT_EQ(prompts.messages.size(), 1u) << c.name;
+        EXPECT_NE(prompts.messages[0].find(path + ": " + c.reason), std::string::npos) << prompts.messages[0];
+    }
 }
 
-TEST(SetFileComments, FailureLeavesTheSessionFileIntact)
+TEST(SetFileComments, FailureLeavesTheSessionFileIntactAndNamesTheCause)
 {
     TempDir dir;
     const std::string original = ReadBytes(FixturePath("samples/five_sections_mixed.sal"));
     const std::string path = dir.Write("s.sal", original);
 
-    // The scratch file's folder does not exist.
+    // The disk takes no more than 1000 bytes of a file: the new version cannot be written.
     {
+        struct rlimit saved {};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 1000;
+        ::setrlimit(RLIMIT_FSIZE, &small);
         RecordingPrompts prompts;
-        EXPECT_FALSE(SetFileComments(path, dir.file("nowhere") + "/", "", "x", prompts));
-        EXPECT_EQ(prompts.questions, std::vector<std::string>{
-                                         "Error in  CEditCommentsDlg::OnOK() Line 103.(pFileSorg o FileDest sono NULL) "});
-    }
-    // The scratch file cannot take the data (a full device).
-    if (std::filesystem::exists("/dev/full")) {
-        TempDir work;
-        std::filesystem::create_symlink("/dev/full", work.file("EditComm.txt"));
-        RecordingPrompts prompts;
-        EXPECT_FALSE(SetFileComments(path, work.dir(), "", "x", prompts));
+        const bool written = SetFileComments(path, "", "x", prompts);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_FALSE(written);
         ASSERT_EQ(prompts.messages.size(), 1u);
-        EXPECT_EQ(prompts.messages[0].rfind("Error in 'SetFileComments' function. Code=", 0), 0u);
+        EXPECT_EQ(prompts.messages[0].rfind("Error in 'SetFileComments' function. Code=27\n" + path +
+                                                ": the file is too large for this disk",
+                                            0),
+                  0u)
+            << prompts.messages[0];
     }
-    // The session "file" is a folder.
+    // The session "file" is missing, then a folder.
     {
         RecordingPrompts prompts;
-        EXPECT_FALSE(SetFileComments(dir.file("sub"), dir.dir(), "", "x", prompts));
+        EXPECT_FALSE(SetFileComments(dir.file("sub"), "", "x", prompts));
         std::filesystem::create_directory(dir.file("sub"));
-        EXPECT_FALSE(SetFileComments(dir.file("sub"), dir.dir(), "", "x", prompts));
+        EXPECT_FALSE(SetFileComments(dir.file("sub"), "", "x", prompts));
         EXPECT_TRUE(std::filesystem::is_directory(dir.file("sub")));
+        const std::string known = "Error in  CEditCommentsDlg::OnOK() Line 103.(pFileSorg o FileDest sono NULL) \n";
+        EXPECT_EQ(prompts.questions, (std::vector<std::string>{known + dir.file("sub") + ": not found",
+                                                               known + dir.file("sub") + ": is a folder, not a file"}));
     }
     EXPECT_EQ(ReadBytes(path), original);
+    // No temporary file is left beside the session.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".s.sal.tmp-"), std::string::npos);
+}
+
+// The sections of a file, as bytes from the first section header on.
+std::string SectionBytes(const std::string& bytes) { return bytes.substr(bytes.find("Section")); }
+
+TEST(SetFileComments, KeepsEverySectionByteForByte)
+{
+    TempDir dir;
+    const std::string body = ReadBytes(FixturePath("samples/five_sections_mixed.sal"));
+    const std::string afterBanner = body.substr(body.find('\n') + 1);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        // A comments block that lost its closing marker: it is no block, nothing is removed.
+        {"unclosed", kBanner + "L2\r\r\n\r\n" + kOpen + "\r\n\r\r\nold note\r\r\n" + afterBanner},
+        // A run of slashes inside the data.
+        {"slashes", kBanner + afterBanner.substr(0, afterBanner.find("Section: 3")) + "note ///// here\r\r\n" +
+                        afterBanner.substr(afterBanner.find("Section: 3"))},
+        // A NUL byte inside a line, LF-only and lone-CR line ends.
+        {"odd bytes", kBanner + "L2\nL3\r\r\n" + afterBanner.substr(0, 40) + std::string("GAIN\0" "20\rX\n", 10) +
+                          afterBanner.substr(40)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.Write(std::string(c.name) + ".sal", c.bytes);
+        std::vector<std::string> before, after;
+        int program = 0;
+        RecordingPrompts prompts;
+        ListReports(path, before, program, prompts);
+        ASSERT_TRUE(SetFileComments(path, "", "new", prompts));
+        ASSERT_TRUE(SetFileComments(path, "", "newer", prompts));
+        const std::string now = ReadBytes(path);
+        EXPECT_EQ(SectionBytes(now), SectionBytes(c.bytes));
+        EXPECT_NE(now.find("newer"), std::string::npos);
+        ListReports(path, after, program, prompts);
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(Comments(path), "\r\n\r\nnewer\r\n\r\n");
+    }
+}
+
+TEST(SetFileComments, CommentTextIsNeverReadAsDataOrMarkers)
+{
+    TempDir dir;
+    const std::string original = ReadBytes(FixturePath("samples/five_sections_mixed.sal"));
+    const ParseContext ctx{Revision::New, "SL4420"};
+    Report expected;
+    LoadReport(FixturePath("samples/five_sections_mixed.sal"), 1, kHistoryTable, ctx, expected);
+    for (const std::string& comment : {std::string("Section: 1"), std::string("Section:1\r\nProgram: 3 X\r\n1 JAN"),
+                                      std::string("wind CH_DESC gusty END_CH_DESC"), std::string("a //// b")}) {
+        SCOPED_TRACE(comment);
+        const std::string path = dir.Write("s.sal", original);
+        RecordingPrompts prompts;
+        ASSERT_TRUE(SetFileComments(path, "", comment, prompts));
+        std::vector<std::string> rows;
+        int program = -1;
+        ASSERT_TRUE(ListReports(path, rows, program, prompts));
+        EXPECT_EQ(rows.size(), 15u);
+        EXPECT_EQ(rows[1].find("Reverb"), std::string::npos);
+        Report report;
+        ASSERT_TRUE(LoadReport(path, 1, kHistoryTable, ctx, report));
+        EXPECT_EQ(report.rows, expected.rows);
+        EXPECT_EQ(report.program, expected.program);
+        std::string description;
+        const std::string stored = GetFileComments(path, description, prompts);
+        EXPECT_EQ(description, "");
+        if (comment.find("////") == std::string::npos) EXPECT_NE(stored.find(comment), std::string::npos);
+        else EXPECT_NE(stored.find("a // // b"), std::string::npos);
+    }
+}
+
+TEST(SetFileComments, ConcurrentWritersTakeTurns)
+{
+    TempDir dir;
+    const std::string original = ReadBytes(FixturePath("samples/five_sections_mixed.sal"));
+    const std::string path = dir.Write("s.sal", original);
+    auto writer = [&](char letter) {
+        QuietPrompts quiet;
+        for (int k = 0; k < 40; ++k) SetFileComments(path, "", std::string(20 + k, letter), quiet);
+    };
+    std::thread a(writer, 'a');
+    std::thread b(writer, 'b');
+    a.join();
+    b.join();
+    const std::string now = ReadBytes(path);
+    EXPECT_EQ(SectionBytes(now), SectionBytes(original));
+    EXPECT_EQ(now.find(kOpen), now.rfind(kOpen));
+    const std::string comment = Comments(path);
+    EXPECT_TRUE(comment == "\r\n\r\n" + std::string(59, 'a') + "\r\n\r\n" ||
+                comment == "\r\n\r\n" + std::string(59, 'b') + "\r\n\r\n")
+        << comment;
 }
 
 TEST(GetFileComments, FindsTheBlockOnlyWithinElevenLines)
@@ -158,7 +275,8 @@ TEST(GetFileComments, MissingFileSaysSo)
     std::string description;
     EXPECT_EQ(GetFileComments(dir.file("missing.sal"), description, prompts), "");
     EXPECT_EQ(description, "-1");
-    EXPECT_EQ(prompts.messages, std::vector<std::string>{"IDS_ERR_OPEN_COMMENTS_FILE"});
+    EXPECT_EQ(prompts.messages, std::vector<std::string>{"IDS_ERR_OPEN_COMMENTS_FILE\nThe comments cannot be read: " +
+                                                         dir.file("missing.sal") + ": not found"});
 }
 
 TEST(BreakCommentLines, BreaksEveryHundredCharactersWithoutCuttingOne)
@@ -195,7 +313,7 @@ TEST(BreakCommentLines, StoredLinesComeBackWhole)
                                     Repeat("\xf0\x9f\x94\x8a", 70)}) {
         const std::string broken = BreakCommentLines(text);
         RecordingPrompts prompts;
-        ASSERT_TRUE(SetFileComments(path, dir.dir(), "", broken, prompts));
+        ASSERT_TRUE(SetFileComments(path, "", broken, prompts));
         // Every stored line fits the readers' line buffer, so none comes back split.
         std::string expected = "\r\n\r\n" + broken + "\r\n\r\n";
         if (text[0] == 'w') expected = "\r\n\r\n" + std::string(100, 'w') + "\r\n" + std::string(100, 'w') + "\r\n" +

@@ -121,11 +121,14 @@ TEST(ListReports, MissingFileAndFilesWithoutReportsSayWhy)
     TempDir dir;
     const struct {
         std::string path;
-        const char* message;
+        std::string message;
         MessageIcon icon;
     } cases[] = {
-        {dir.file("missing.sal"), "Error : unable to open Dump File", MessageIcon::Error},
-        {dir.dir(), "Error : unable to open Dump File", MessageIcon::Error},
+        {dir.file("missing.sal"), "Error : unable to open Dump File\n" + dir.file("missing.sal") + ": not found",
+         MessageIcon::Error},
+        {dir.dir(), "Error : unable to open Dump File\n" + dir.dir() + ": is a folder, not a file", MessageIcon::Error},
+        {"/dev/zero", "Error : unable to open Dump File\n/dev/zero: is not a regular file (a device, a pipe or a socket)",
+         MessageIcon::Error},
         {dir.Write("empty.sal", ""), "Error : no report found.", MessageIcon::Exclamation},
         {dir.Write("none.sal", SessionBytes("SL4420", "HEAD\nSection: 2\nProgram: 0 SINGLE DATA RECORD\n")),
          "Error : no report found.", MessageIcon::Exclamation},
@@ -229,7 +232,7 @@ TEST(LoadReport, IndexIsDroppedWhenTheFileChanges)
     ASSERT_TRUE(List(path, &index).ok);
     ASSERT_TRUE(index.Lookup(path, 3).has_value());
     RecordingPrompts prompts;
-    ASSERT_TRUE(SetFileComments(path, dir.dir(), "", "a note", prompts, &index));
+    ASSERT_TRUE(SetFileComments(path, "", "a note", prompts, &index));
     EXPECT_FALSE(index.Lookup(path, 3).has_value());
 }
 

@@ -161,7 +161,7 @@ TEST(SaveSelectedReports, KeepsTheCommentsBlock)
     TempDir dir;
     const std::string source = dir.Write("s.sal", ReadBytes(FixturePath("samples/five_sections_mixed.sal")));
     RecordingPrompts prompts;
-    ASSERT_TRUE(SetFileComments(source, dir.dir(), "", "kept note", prompts));
+    ASSERT_TRUE(SetFileComments(source, "", "kept note", prompts));
     const std::string dest = dir.file("out.sal");
     ASSERT_TRUE(SaveSelected(source, dest, {3}).ok);
     std::string description;

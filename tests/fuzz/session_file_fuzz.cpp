@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string description;
     GetFileComments(path, description, prompts);
     const std::string comment = BreakCommentLines(std::string(reinterpret_cast<const char*>(data), size > 300 ? 300 : size));
-    if (SetFileComments(path, WorkDir(), "", comment, prompts, &index)) {
+    if (SetFileComments(path, "", comment, prompts, &index)) {
         GetFileComments(path, description, prompts);
         rows.clear();
         ListReports(path, rows, program, prompts);

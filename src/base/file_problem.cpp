@@ -1,0 +1,53 @@
+#include "base/file_problem.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace sonara4 {
+
+std::string FileProblemWords(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "no space left on the disk";
+    case EROFS: return "the disk or folder is read-only";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case ENOENT: return "not found";
+    case ENOTDIR: return "a folder on the way does not exist";
+    case EISDIR: return "is a folder, not a file";
+    case EINVAL: return "is not a regular file (a device, a pipe or a socket)";
+    case EFBIG: return "the file is too large for this disk";
+    case EIO: return "input/output error on the disk";
+    case ENAMETOOLONG: return "the name is too long";
+    case 0: return "unknown error";
+    default: return std::strerror(error);
+    }
+}
+
+std::string FileProblemLine(const std::string& path, int error)
+{
+    return path + ": " + FileProblemWords(error);
+}
+
+int RegularFileProblem(const std::string& path, bool mayBeMissing)
+{
+    if (path.empty()) return ENOENT;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        const int error = errno;
+        if (error == ENOENT && mayBeMissing) {
+            // A dangling symbolic link names no file that could be written in place.
+            struct stat link {};
+            return ::lstat(path.c_str(), &link) == 0 ? ENOENT : 0;
+        }
+        return error;
+    }
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    return 0;
+}
+
+}  // namespace sonara4
