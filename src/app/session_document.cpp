@@ -32,13 +32,11 @@ void SessionDocument::Notify(unsigned changes)
 
 OpenedSession SessionDocument::Open(const std::string& path)
 {
+    // A file that could not be read or names no instrument is not taken: nothing is
+    // loaded, and no later command (comments, save) can write into it.
     const OpenedSession opened = OpenSessionFile(path, m_prompts);
-    if (opened.status == OpenStatus::WrongName) return opened;
+    if (opened.status != OpenStatus::Opened) return opened;
     m_strSessionFile = opened.path;
-    if (opened.status != OpenStatus::Opened) {
-        Notify(kSessionFileChanged);
-        return opened;
-    }
     m_session.m_strModel = opened.model;
     m_session.ResetInstrument(opened.model);
     m_bFileOpened = true;

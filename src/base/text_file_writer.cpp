@@ -147,7 +147,8 @@ bool AtomicFileReplacement::Open()
     std::string pattern = (dir / (TemporaryNamePrefix(real.filename().string()) + "XXXXXX")).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
-        error_ = errno;
+        // No such file or folder here means the folder of the new file is missing.
+        error_ = errno == ENOENT ? ENOTDIR : errno;
         return false;
     }
     lockFd_ = ::dup(fd);

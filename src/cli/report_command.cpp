@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/session_document.h"
+#include "base/file_problem.h"
 #include "base/revision.h"
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
@@ -108,8 +109,8 @@ int RunReport(const std::vector<std::string>& args)
     if (!revision) return UsageError("report", "--revision must be new or old", kUsage);
     const std::string& path = parsed->positional[0];
 
-    if (!TextLineReader().Open(path)) {
-        std::cerr << "Error : unable to open Dump File\n";
+    if (TextLineReader probe; !probe.Open(path)) {
+        std::cerr << "Error : unable to open Dump File\n" << FileProblemLine(path, probe.Error()) << '\n';
         return kExitFailure;
     }
     // Messages (a file without reports, the report's own) go to stderr.

@@ -1,13 +1,16 @@
 #include "data/session_file_commands.h"
 
-#include <unistd.h>
-
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
+#include "base/file_problem.h"
 #include "base/text_file_writer.h"
 #include "base/text_line_reader.h"
 #include "base/text_pos.h"
+#include "data/comments_block.h"
 
 namespace sonara4 {
 
@@ -25,33 +28,60 @@ std::string ExtensionOf(const std::string& path)
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
-// Copies source into the temporary file of replacement byte for byte. The replacement's
-// text writer is open on the same file but writes nothing, so its Commit only forces the
-// file to disk and renames it.
-bool CopyBytesInto(const std::string& source, AtomicFileReplacement& replacement)
+// Appends bytes [from, to) of an open file to out; to = UINT64_MAX copies to the end.
+// Returns 0 or the errno value of a failed read.
+int CopyRange(std::FILE* in, std::uint64_t from, std::uint64_t to, TextFileWriter& out)
 {
-    TextLineReader probe;  // refuses directories and unreadable paths
-    if (!probe.Open(source)) return false;
-    probe.Close();
-    std::FILE* in = std::fopen(source.c_str(), "rb");
-    if (!in) return false;
-    std::FILE* out = std::fopen(replacement.TemporaryPath().c_str(), "r+b");
-    if (!out) {
-        std::fclose(in);
-        return false;
-    }
-    bool ok = true;
+    if (std::fseek(in, static_cast<long>(from), SEEK_SET) != 0) return errno;
     char block[64 * 1024];
-    while (true) {
-        const std::size_t n = std::fread(block, 1, sizeof block, in);
-        if (n > 0 && std::fwrite(block, 1, n, out) != n) ok = false;
-        if (n < sizeof block) break;
+    std::uint64_t left = to - from;
+    while (left > 0) {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof block));
+        const std::size_t n = std::fread(block, 1, want, in);
+        if (n == 0) break;
+        out.WriteRaw(std::string_view(block, n));
+        left -= n;
     }
-    if (std::ferror(in)) ok = false;
-    std::fclose(in);
-    if (std::fflush(out) != 0 || ::fsync(fileno(out)) != 0) ok = false;
-    if (std::fclose(out) != 0) ok = false;
-    return ok;
+    return std::ferror(in) ? (errno ? errno : EIO) : 0;
+}
+
+// A session file opened for a copy: checked as a regular file first (a device or a pipe
+// would never end), then opened for raw reading. Error() tells why it failed.
+class CopySource {
+public:
+    explicit CopySource(const std::string& path)
+    {
+        TextLineReader probe;
+        if (!probe.Open(path)) {
+            error_ = probe.Error();
+            return;
+        }
+        file_ = std::fopen(path.c_str(), "rb");
+        if (!file_) error_ = errno;
+    }
+    ~CopySource()
+    {
+        if (file_) std::fclose(file_);
+    }
+    CopySource(const CopySource&) = delete;
+    CopySource& operator=(const CopySource&) = delete;
+    std::FILE* File() const { return file_; }
+    int Error() const { return error_; }
+
+private:
+    std::FILE* file_ = nullptr;
+    int error_ = 0;
+};
+
+void ShowNotSaved(IUserPrompts& prompts, const std::string& path, int error)
+{
+    prompts.ShowMessage("Error : File not saved.\n" + FileProblemLine(path, error), MessageIcon::Exclamation);
+}
+
+void ShowSelectedNotSaved(IUserPrompts& prompts, const std::string& path, int error)
+{
+    prompts.ShowMessage("ERROR: Unable to open sorg. file or dest. file\n" + FileProblemLine(path, error),
+                        MessageIcon::None);
 }
 
 }  // namespace
@@ -83,7 +113,8 @@ OpenedSession OpenSessionFile(const std::string& path, IUserPrompts& prompts)
     TextLineReader file;
     if (!file.Open(path)) {
         opened.status = OpenStatus::Unreadable;
-        prompts.ShowMessage("ERROR: Unable to open selected file.", MessageIcon::Exclamation);
+        prompts.ShowMessage("ERROR: Unable to open selected file.\n" + FileProblemLine(path, file.Error()),
+                            MessageIcon::Exclamation);
         return opened;
     }
     std::string banner;
@@ -102,10 +133,22 @@ OpenedSession OpenSessionFile(const std::string& path, IUserPrompts& prompts)
 
 bool SaveSessionCopy(const std::string& sessionPath, const std::string& dest, IUserPrompts& prompts)
 {
+    const CopySource source(sessionPath);
+    if (!source.File()) {
+        ShowNotSaved(prompts, sessionPath, source.Error());
+        return false;
+    }
     AtomicFileReplacement replacement(dest);
-    if (sessionPath.empty() || !replacement.Open() || !CopyBytesInto(sessionPath, replacement) ||
-        !replacement.Commit()) {
-        prompts.ShowMessage("Error : File not saved.", MessageIcon::Exclamation);
+    if (!replacement.Open()) {
+        ShowNotSaved(prompts, dest, replacement.Error());
+        return false;
+    }
+    if (const int error = CopyRange(source.File(), 0, UINT64_MAX, replacement.Writer())) {
+        ShowNotSaved(prompts, sessionPath, error);
+        return false;
+    }
+    if (!replacement.Commit()) {
+        ShowNotSaved(prompts, dest, replacement.Error());
         return false;
     }
     return true;
@@ -115,39 +158,53 @@ bool SaveSelectedReports(const std::string& sessionPath, const std::string& dest
                          const std::vector<std::string>& selectedRowTexts, IUserPrompts& prompts)
 {
     TextLineReader source;
+    const CopySource raw(sessionPath);
+    if (!raw.File() || !source.Open(sessionPath)) {
+        ShowSelectedNotSaved(prompts, sessionPath, raw.Error() ? raw.Error() : source.Error());
+        return false;
+    }
     AtomicFileReplacement replacement(dest);
-    if (!source.Open(sessionPath) || !replacement.Open()) {
-        prompts.ShowMessage("ERROR: Unable to open sorg. file or dest. file", MessageIcon::None);
+    if (!replacement.Open()) {
+        ShowSelectedNotSaved(prompts, dest, replacement.Error());
         return false;
     }
     TextFileWriter& out = replacement.Writer();
+    const CommentsBlock comments = FindCommentsBlock(source);
     std::string line;
-    auto next = [&] { return source.ReadLine(line, kSelectedCopyBuffer); };
+    std::uint64_t lineStart = 0;
+    auto next = [&] {
+        lineStart = source.Offset();
+        return source.ReadLine(line, kSelectedCopyBuffer);
+    };
+    // A section starts at a line holding "Section" outside the comments block.
+    auto isHeader = [&] { return Contains(line, "Section") && !comments.Holds(lineStart); };
 
-    // The banner, the comments block and anything else before the first section.
+    // The banner, the comments block and anything else before the first section, as they are.
     bool more = next();
-    while (more && !Contains(line, "Section")) {
-        out.Write(line);
-        more = next();
-    }
+    while (more && !isHeader()) more = next();
+    int readError = CopyRange(raw.File(), 0, more ? lineStart : UINT64_MAX, out);
 
     int k = 1;
     for (const std::string& rowText : selectedRowTexts) {
         const std::string wanted = text::Remove(rowText, ' ');
-        while (more && !Contains(text::SpaceFree(line), wanted)) more = next();
+        while (more && (comments.Holds(lineStart) || !Contains(text::SpaceFree(line), wanted))) more = next();
         if (!more) break;  // the file does not hold this section (or any later one)
         char header[32];
         std::snprintf(header, sizeof header, "Section:%d\r\n", k++);
         out.Write(header);
+        const std::uint64_t bodyStart = source.Offset();
         more = next();
-        while (more && !Contains(line, "Section")) {
-            out.Write(line);
-            more = next();
-        }
+        while (more && !isHeader()) more = next();
+        // The section's lines byte for byte, up to the next header.
+        if (!readError) readError = CopyRange(raw.File(), bodyStart, more ? lineStart : UINT64_MAX, out);
     }
     source.Close();
+    if (readError) {
+        ShowSelectedNotSaved(prompts, sessionPath, readError);
+        return false;
+    }
     if (!replacement.Commit()) {
-        prompts.ShowMessage("ERROR: Unable to open sorg. file or dest. file", MessageIcon::None);
+        ShowSelectedNotSaved(prompts, dest, replacement.Error());
         return false;
     }
     return true;

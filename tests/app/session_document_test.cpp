@@ -1,6 +1,7 @@
 #include "app/session_document.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -72,13 +73,33 @@ TEST_F(SessionDocumentTest, OpenListsTheReportsAndShowsReportOneAsAHistoryTable)
     EXPECT_EQ(recorder.reportShown.back(), 1);
 }
 
-TEST_F(SessionDocumentTest, RefusedAndFailedOpens)
+TEST_F(SessionDocumentTest, RefusedAndFailedOpensLoadNothing)
 {
-    dir.Write("notes.txt", "hello");
-    document.Open(dir.file("notes.txt"));
-    EXPECT_FALSE(document.HasData());
+    const std::string picture = dir.Write("photo.sal", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    ::mkfifo(dir.file("pipe.sal").c_str(), 0600);
+    const struct {
+        std::string path;
+        OpenStatus status;
+        std::string message;
+    } cases[] = {
+        {dir.Write("notes.txt", "hello"), OpenStatus::WrongName, "Wrong file name"},
+        {picture, OpenStatus::NoModel, "ERROR: Instrument type not found in selected file"},
+        {dir.file("pipe.sal"), OpenStatus::Unreadable,
+         "ERROR: Unable to open selected file.\n" + dir.file("pipe.sal") +
+             ": is not a regular file (a device, a pipe or a socket)"},
+        {dir.file("gone.sal"), OpenStatus::Unreadable,
+         "ERROR: Unable to open selected file.\n" + dir.file("gone.sal") + ": not found"},
+    };
+    for (const auto& c : cases) {
+        prompts.messages.clear();
+        EXPECT_EQ(document.Open(c.path).status, c.status) << c.path;
+        EXPECT_FALSE(document.HasData()) << c.path;
+        EXPECT_EQ(prompts.messages, std::vector<std::string>{c.message});
+    }
     EXPECT_TRUE(recorder.told.empty());
-    EXPECT_EQ(prompts.messages, std::vector<std::string>{"Wrong file name"});
+    // Nothing loaded, so the comments of the picture cannot be written.
+    EXPECT_FALSE(document.WriteComments("x"));
+    EXPECT_EQ(testing::ReadBytes(picture).size(), 16u);
 }
 
 TEST_F(SessionDocumentTest, ShowSwitchesReportAndTableMode)

@@ -1,5 +1,6 @@
 // sonara4-cli run as a program: its JSON, CSV, messages and exit codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -296,6 +297,7 @@ TEST(Cli, ErrorsGoToStderrWithTheirExitCodes)
 {
     TempDir dir;
     const std::string none = dir.Write("none.sal", "banner\r\nnothing here\r\n");
+    ::mkfifo(dir.file("pipe.sal").c_str(), 0600);
     const struct {
         std::vector<std::string> args;
         int code;
@@ -322,6 +324,16 @@ TEST(Cli, ErrorsGoToStderrWithTheirExitCodes)
         {{"save-selected", kFive, "--sections", "2,9", "-o", dir.file("o.sal")}, 1, "no section 9"},
         {{"save-selected", kFive, "--sections", "2", "-o", dir.dir()}, 1,
          "ERROR: Unable to open sorg. file or dest. file\n"},
+        // Devices and pipes are refused at once, never read for ever or replaced.
+        {{"list", "/dev/zero"}, 1, "/dev/zero: is not a regular file"},
+        {{"report", "/dev/urandom", "--section", "1"}, 1, "/dev/urandom: is not a regular file"},
+        {{"save-selected", "/dev/zero", "--sections", "1", "-o", dir.file("o.sal")}, 1, "/dev/zero: is not a regular"},
+        {{"save-selected", kFive, "--sections", "1", "-o", "/dev/null"}, 1, "/dev/null: is not a regular file"},
+        {{"list", dir.file("pipe.sal")}, 1, "pipe.sal: is not a regular file"},
+        {{"comments", "/dev/urandom", "--set", "x"}, 1, "/dev/urandom: is not a regular file"},
+        // A file that is no session takes no comments.
+        {{"comments", dir.Write("notes.sal", "just text\nmore\nand more\n"), "--set", "x"}, 1,
+         "is not a session file"},
     };
     for (const auto& c : cases) {
         const CliRun run = Cli(c.args);

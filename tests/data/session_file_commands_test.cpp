@@ -1,6 +1,7 @@
 #include "data/session_file_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -36,8 +37,10 @@ TEST(OpenSessionFile, ChecksNameFileAndBanner)
         {"good.sal", OpenStatus::Opened, ""},
         {"upper.SAL", OpenStatus::WrongName, "Wrong file name"},
         {"noext", OpenStatus::WrongName, "Wrong file name"},
-        {"missing.sal", OpenStatus::Unreadable, "ERROR: Unable to open selected file."},
-        {"folder.sal", OpenStatus::Unreadable, "ERROR: Unable to open selected file."},
+        {"missing.sal", OpenStatus::Unreadable,
+         "ERROR: Unable to open selected file.\n" + dir.file("missing.sal") + ": not found"},
+        {"folder.sal", OpenStatus::Unreadable,
+         "ERROR: Unable to open selected file.\n" + dir.file("folder.sal") + ": is a folder, not a file"},
         {"nomodel.sal", OpenStatus::NoModel, "ERROR: Instrument type not found in selected file"},
     };
     for (const auto& c : cases) {
@@ -80,19 +83,28 @@ TEST(SaveSessionCopy, FailureSaysSoAndLeavesTheTargetAlone)
     const std::string source = dir.Write("a.sal", "data\r\n");
     const std::string dest = dir.Write("b.sal", "keep me");
     std::filesystem::create_directory(dir.file("folder.sal"));
+    ::mkfifo(dir.file("pipe.sal").c_str(), 0600);
+    const std::string notRegular = ": is not a regular file (a device, a pipe or a socket)";
     const struct {
-        std::string source, dest;
+        std::string source, dest, reason;
     } cases[] = {
-        {dir.file("missing.sal"), dest},          // source missing
-        {dir.path().string(), dest},              // source is a folder
-        {source, dir.file("folder.sal")},         // target is a folder
-        {source, dir.file("no/such/dir/c.sal")},  // target folder missing
+        {dir.file("missing.sal"), dest, dir.file("missing.sal") + ": not found"},
+        {dir.path().string(), dest, dir.path().string() + ": is a folder, not a file"},
+        {"/dev/zero", dest, "/dev/zero" + notRegular},  // would never end
+        {source, dir.file("folder.sal"), dir.file("folder.sal") + ": is a folder, not a file"},
+        {source, dir.file("pipe.sal"), dir.file("pipe.sal") + notRegular},
+        {source, "/dev/null", "/dev/null" + notRegular},
+        {source, dir.file("no/such/dir/c.sal"), dir.file("no/such/dir/c.sal") + ": a folder on the way does not exist"},
     };
     for (const auto& c : cases) {
         RecordingPrompts prompts;
         EXPECT_FALSE(SaveSessionCopy(c.source, c.dest, prompts)) << c.source << " -> " << c.dest;
-        EXPECT_EQ(prompts.messages, std::vector<std::string>{"Error : File not saved."});
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].rfind("Error : File not saved.\n", 0), 0u);
+        EXPECT_NE(prompts.messages[0].find(c.reason), std::string::npos) << prompts.messages[0];
     }
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("pipe.sal")));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
     EXPECT_EQ(ReadBytes(dest), "keep me");
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.sal")));
 }
@@ -184,7 +196,13 @@ TEST(SaveSelectedReports, UnusableFilesSayWhyAndLeaveTheTarget)
     for (const auto& c : cases) {
         RecordingPrompts prompts;
         EXPECT_FALSE(SaveSelectedReports(c.source, c.dest, {"Section: 1"}, prompts));
-        EXPECT_EQ(prompts.messages, std::vector<std::string>{"ERROR: Unable to open sorg. file or dest. file"});
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        // The known text, then the file that failed.
+        EXPECT_EQ(prompts.messages[0].rfind("ERROR: Unable to open sorg. file or dest. file\n" +
+                                                (c.source == source ? c.dest : c.source) + ": ",
+                                            0),
+                  0u)
+            << prompts.messages[0];
     }
     EXPECT_EQ(ReadBytes(existing), "keep me");
 }
