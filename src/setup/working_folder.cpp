@@ -38,10 +38,10 @@ PreparedFolder PrepareWorkingFolder(const fs::path& home, const fs::path& shareF
     const fs::path handbook = shareFolder / kHandbookFolderName;
     for (fs::recursive_directory_iterator it(handbook, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path target = result.folder / kHandbookFolderName / it->path().lexically_relative(handbook);
-        if (it->is_directory(ec))
-            fs::create_directories(target, ec);
-        else
+        if (!it->is_directory(ec)) {
+            fs::create_directories(target.parent_path(), ec);
             CopyIfMissing(it->path(), target, result);
+        }
         ec.clear();
     }
     return result;
