@@ -9,7 +9,6 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QRadioButton>
 
-#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -31,6 +30,17 @@ void Shot(QWidget& w, const QString& name)
 {
     const QString dir = qEnvironmentVariable("SONARA4_SETUP_SHOTS");
     if (!dir.isEmpty()) w.grab().save(dir + "/" + name + ".png");
+}
+
+// Clicks the dialog's button with that text; false when there is none.
+bool ClickButton(QWidget& dialog, const QString& text)
+{
+    for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) {
+        if (b->text() != text) continue;
+        b->click();
+        return true;
+    }
+    return false;
 }
 
 struct WizardRun : ::testing::Test {
@@ -218,10 +228,7 @@ TEST_F(WizardRun, TheInstalledProgramStartsInItsFolderAndTheUninstallerRemovesTh
     CUninstallDlg dialog({folder, media.user().applications / "Arvicon", media.user().desktop}, uninstallPrompts, 0);
     dialog.show();
     Shot(dialog, "setup_uninstall");
-    auto buttons = dialog.findChildren<QAbstractButton*>();
-    auto ok = std::find_if(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->text() == "OK"; });
-    ASSERT_NE(ok, buttons.end());
-    (*ok)->click();
+    ASSERT_TRUE(ClickButton(dialog, "OK"));
     EXPECT_EQ(uninstallPrompts.messages, std::vector<std::string>{uninstall_text::kComplete});
     for (const std::string& line : listed) EXPECT_FALSE(fs::exists(fs::symlink_status(line))) << line;
     EXPECT_TRUE(fs::exists(folder / "noise.sal"));
@@ -237,10 +244,7 @@ TEST_F(WizardRun, UninstallCancelTouchesNothing)
     RecordingPrompts uninstallPrompts;
     CUninstallDlg dialog({folder, media.user().applications / "Arvicon", media.user().desktop}, uninstallPrompts, 0);
     dialog.show();
-    auto buttons = dialog.findChildren<QAbstractButton*>();
-    auto cancel = std::find_if(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->text() == "Annulla"; });
-    ASSERT_NE(cancel, buttons.end());
-    (*cancel)->click();
+    ASSERT_TRUE(ClickButton(dialog, "Annulla"));
     EXPECT_TRUE(uninstallPrompts.messages.empty());
     EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").size(), 23u);
 }
