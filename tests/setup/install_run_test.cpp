@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "medium_fixture.h"
 #include "setup/finish_install.h"
 #include "uninstall/removal_rules.h"
@@ -89,6 +91,13 @@ TEST_F(InstallFromMedium, InstallsTheChosenBuildWithItsFilesListAndEntriesInBoth
         EXPECT_NE(FileText(media.user().applications / "Arvicon" / ("UnInstall_" + std::string(r.entry)))
                       .find("Exec=\"" + (folder / "UnInstall_Sonara4").string() + "\""),
                   std::string::npos);
+
+        // The entries pass the freedesktop checker where it is installed (desktop-file-utils).
+        if (std::system("command -v desktop-file-validate >/dev/null 2>&1") == 0) {
+            const std::string check = "desktop-file-validate '" + plan.entries.programEntry.string() + "' '" +
+                                      plan.entries.uninstallerEntry.string() + "'";
+            EXPECT_EQ(std::system(check.c_str()), 0);
+        }
 
         // Finish with the desktop box ticked appends the desktop entry, executable as desktops want.
         FinishInstall(plan, r.language, true);
