@@ -26,7 +26,7 @@ CSetupWizard::CSetupWizard(Options options, IUserPrompts& prompts, QWidget* pare
     connect(this, &QWizard::currentIdChanged, this, &CSetupWizard::ApplyButtonRules);
     for (int id : pageIds()) connect(page(id), &QWizardPage::completeChanged, this, &CSetupWizard::ApplyButtonRules);
     ApplyLanguageToButtons();
-    resize(560, 470);
+    resize(680, 500);
 }
 
 void CSetupWizard::ApplyLanguageToButtons()
