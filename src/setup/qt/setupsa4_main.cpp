@@ -1,10 +1,10 @@
-#include <QtCore/QDir>
 #include <QtWidgets/QApplication>
 
 #include "setup/qt/setup_prompts.h"
 #include "setup/qt/setup_wizard.h"
 
-// The installer runs from the medium's top folder: data/ lies beside it.
+// The installer reads the medium's data/ folder beside its own program, so it works
+// however it is started (from a terminal in another folder, or from a file manager).
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sonara4.svg")));
 
     sonara4::CSetupWizard::Options options;
-    options.sourceFolder = QDir::currentPath().toStdString();
+    options.sourceFolder = QCoreApplication::applicationDirPath().toStdString();
     options.user = sonara4::FindUserFolders();
     sonara4::SetupPrompts prompts;
     sonara4::CSetupWizard wizard(std::move(options), prompts);
