@@ -76,9 +76,9 @@ file(WRITE "${OUT}/README.txt"
 "Sonara4 installation medium
 ===========================
 
-Start the installer from this folder:
+Start the installer in this folder (or open it from the file manager):
 
-    cd \"$(dirname path/to/setupsa4)\" && ./setupsa4
+    ./setupsa4
 
 It installs Sonara4 for you alone into a folder of your home folder (Sonara4_N or
 Sonara4_O by the revision of your instrument) and adds Sonara4 and its uninstaller to your
@@ -86,7 +86,7 @@ applications menu. The programs use these system packages:
 
     sudo apt install ${package_line}
 
-Installazione: avviate ./setupsa4 da questa cartella.
+Installazione: avviate ./setupsa4 in questa cartella.
 ")
 
 get_filename_component(parent "${OUT}" DIRECTORY)
