@@ -1,0 +1,28 @@
+#include "setup/finish_install.h"
+
+#include "setup/desktop_entry.h"
+#include "setup/install_run.h"
+#include "setup/uninstall_list.h"
+
+namespace sonara4 {
+
+namespace fs = std::filesystem;
+
+void FinishInstall(const InstallPlan& plan, SetupLanguage language, bool addDesktopEntry)
+{
+    std::error_code ec;
+    if (addDesktopEntry && AppendToUninstallList(plan.listFile, plan.entries.desktopEntry)) {
+        fs::create_directories(plan.entries.desktopEntry.parent_path(), ec);
+        // Desktops start only entries marked executable from the desktop folder.
+        WriteDesktopEntry(plan.entries.desktopEntry, ProgramEntry(plan, language), true);
+    }
+    const auto lines = ReadUninstallList(plan.listFile);
+    if (!lines) return;
+    for (const std::string& line : *lines) {
+        if (line.empty()) continue;
+        if (fs::is_regular_file(fs::symlink_status(line, ec)))
+            fs::permissions(line, fs::perms::owner_write, fs::perm_options::add, ec);
+    }
+}
+
+}  // namespace sonara4

@@ -1,0 +1,33 @@
+#include "setup/wizard_rules.h"
+
+#include <fstream>
+
+#include "ui/licence_text.h"
+
+namespace sonara4 {
+
+WizardButtons ButtonsFor(WizardPage page, bool licenceAccepted)
+{
+    if (page == WizardPage::Licence) return licenceAccepted ? WizardButtons{false, true} : WizardButtons{true, false};
+    return {false, true};
+}
+
+const char* CaptionFor(WizardPage page, SetupLanguage language)
+{
+    return page == WizardPage::Language ? setup_text::kFirstCaption : TextsFor(language).caption;
+}
+
+std::filesystem::path WizardTextFile(const std::filesystem::path& sourceFolder, SetupLanguage language,
+                                     const char* name)
+{
+    return sourceFolder / "data" / TextsFor(language).languageFolder / name;
+}
+
+std::optional<std::string> ReadWizardText(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) || !std::ifstream(file)) return std::nullopt;
+    return ReadLicenceText(file.string());
+}
+
+}  // namespace sonara4

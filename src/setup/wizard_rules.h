@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "setup/setup_texts.h"
+
+namespace sonara4 {
+
+// The wizard's pages in their order.
+enum class WizardPage { Language = 0, Welcome, Licence, Revision, Folder, End };
+
+struct WizardButtons {
+    bool back = false;
+    bool next = false;  // Next, or Finish on the last page
+};
+
+// The buttons a page offers. The wizard moves only forward, except from the licence page
+// back to the welcome while the licence is not accepted; Next leaves the licence page only
+// after Accept.
+WizardButtons ButtonsFor(WizardPage page, bool licenceAccepted);
+
+// The window caption of a page: the first page's is fixed, the others follow the language.
+const char* CaptionFor(WizardPage page, SetupLanguage language);
+
+// The medium's welcome or licence text of a language: data/ENG/name or data/ITA/name.
+std::filesystem::path WizardTextFile(const std::filesystem::path& sourceFolder, SetupLanguage language,
+                                     const char* name);
+
+// A welcome or licence text as the wizard shows it: in pieces of at most 127 characters,
+// each on a line of its own. Nothing when the file cannot be read.
+std::optional<std::string> ReadWizardText(const std::filesystem::path& file);
+
+}  // namespace sonara4

@@ -1,0 +1,71 @@
+#include "uninstall/qt/uninstall_dlg.h"
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
+#include <QtGui/QIcon>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "setup/install_plan.h"
+#include "setup/user_folders.h"
+#include "uninstall/uninstall_texts.h"
+
+namespace sonara4 {
+
+CUninstallDlg::CUninstallDlg(RemovalPlaces places, IUserPrompts& prompts, double pauseScale, QWidget* parent)
+    : QDialog(parent), m_places(std::move(places)), m_prompts(prompts), m_pauseScale(pauseScale)
+{
+    setWindowTitle(QString::fromUtf8(uninstall_text::kCaption));
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    auto* picture = new QLabel(this);
+    picture->setPixmap(QIcon(QStringLiteral(":/icons/sonara4.svg")).pixmap(64, 64));
+    row->addWidget(picture);
+    auto* question = new QLabel(QString::fromUtf8(uninstall_text::kQuestion), this);
+    row->addWidget(question, 1);
+    layout->addLayout(row);
+    m_progress = new QProgressBar(this);
+    m_progress->setRange(0, 6);
+    m_progress->setValue(0);
+    layout->addWidget(m_progress);
+    auto* buttons = new QDialogButtonBox(this);
+    m_ok = buttons->addButton(QString::fromUtf8(uninstall_text::kOk), QDialogButtonBox::AcceptRole);
+    m_cancel = buttons->addButton(QString::fromUtf8(uninstall_text::kCancel), QDialogButtonBox::RejectRole);
+    m_ok->setDefault(true);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CUninstallDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CUninstallDlg::reject);
+}
+
+void CUninstallDlg::accept()
+{
+    m_ok->setEnabled(false);
+    m_cancel->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_result = RunUninstall(m_places);
+    if (m_result.listFound) {
+        for (int position = 0; position <= 6; ++position) {
+            m_progress->setValue(position);
+            QEventLoop loop;
+            QTimer::singleShot(static_cast<int>(300 * m_pauseScale), &loop, &QEventLoop::quit);
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    m_prompts.ShowMessage(UninstallReport(m_result, m_places.installFolder.string()),
+                          m_result.listFound ? MessageIcon::Information : MessageIcon::Warning);
+    QDialog::accept();
+}
+
+RemovalPlaces PlacesOfUninstaller(const std::filesystem::path& exe)
+{
+    const UserFolders user = FindUserFolders();
+    return {exe.parent_path(), user.applications / kVendorMenuFolder, user.desktop};
+}
+
+}  // namespace sonara4

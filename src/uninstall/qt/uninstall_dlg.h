@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QtWidgets/QDialog>
+
+#include "app/user_prompts.h"
+#include "uninstall/removal_rules.h"
+
+class QProgressBar;
+class QPushButton;
+
+namespace sonara4 {
+
+// "Uninstall Sonara4": asks, removes what the uninstall list names by the removal rules,
+// shows the progress and says what it did.
+class CUninstallDlg : public QDialog {
+    Q_OBJECT
+public:
+    CUninstallDlg(RemovalPlaces places, IUserPrompts& prompts, double pauseScale = 1.0, QWidget* parent = nullptr);
+
+    // The result of the last removal (for tests).
+    const UninstallResult& Result() const { return m_result; }
+
+    void accept() override;
+
+private:
+    RemovalPlaces m_places;
+    IUserPrompts& m_prompts;
+    double m_pauseScale;
+    QProgressBar* m_progress;
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
+    UninstallResult m_result;
+};
+
+// The places of an installation whose uninstaller is the program at exe.
+RemovalPlaces PlacesOfUninstaller(const std::filesystem::path& exe);
+
+}  // namespace sonara4

@@ -1,0 +1,203 @@
+#include "setup/install_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "medium_fixture.h"
+#include "setup/finish_install.h"
+#include "uninstall/removal_rules.h"
+
+namespace sonara4 {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FileText;
+using testing::Lines;
+using testing::MediumAndHome;
+using testing::RecordingPrompts;
+using testing::RecordingView;
+
+struct InstallFromMedium : ::testing::Test {
+    void SetUp() override
+    {
+        if (!MediumAndHome::Available()) GTEST_SKIP() << "the medium is built by the target sonara4_medium";
+    }
+    InstallResult Install(Revision revision, SetupLanguage language)
+    {
+        plan = MakeInstallPlan(media.Choice(revision, language));
+        return RunInstall(plan, language, prompts, view, [](const std::string&) { return true; });
+    }
+    // What a complete installation lists: every copy of the plan, then the two menu entries.
+    std::vector<std::string> ExpectedList() const
+    {
+        std::vector<std::string> lines;
+        for (const InstallStep& s : plan.steps)
+            if (s.kind == StepKind::Copy) lines.push_back(s.destination.string());
+        lines.push_back(plan.entries.programEntry.string());
+        lines.push_back(plan.entries.uninstallerEntry.string());
+        return lines;
+    }
+    fs::perms Mode(const fs::path& p) const { return fs::status(p).permissions() & fs::perms::mask; }
+
+    MediumAndHome media;
+    InstallPlan plan;
+    RecordingPrompts prompts;
+    RecordingView view;
+};
+
+TEST_F(InstallFromMedium, InstallsTheChosenBuildWithItsFilesListAndEntriesInBothLanguages)
+{
+    struct Row {
+        Revision revision;
+        SetupLanguage language;
+        const char* folder;
+        const char* entry;
+        const char* comment;
+        const char* licenceWord;
+    };
+    const Row rows[] = {
+        {Revision::Old, SetupLanguage::Italian, "Sonara4_O", "Sonara4_o.desktop", "Comment=Scarica", "Licenza"},
+        {Revision::New, SetupLanguage::English, "Sonara4_N", "Sonara4_n.desktop", "Comment=Download", "Licence"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.folder);
+        view = {};
+        const InstallResult result = Install(r.revision, r.language);
+        ASSERT_EQ(result.outcome, InstallOutcome::Done);
+        EXPECT_TRUE(prompts.messages.empty());
+        const fs::path folder = media.home() / r.folder;
+        EXPECT_EQ(plan.folder, folder);
+
+        // The list names every copied file and the two entries, in order, one absolute path a line.
+        EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt"), ExpectedList());
+        EXPECT_EQ(ExpectedList().size(), 22u);  // 6 files, 14 handbook files, 2 entries
+        for (const InstallStep& s : plan.steps)
+            if (s.kind == StepKind::Copy) {
+                EXPECT_TRUE(testing::SameBytes(s.destination, s.source)) << s.destination;
+            }
+
+        const std::string rev = r.revision == Revision::Old ? "OldRev" : "NewRev";
+        EXPECT_TRUE(testing::SameBytes(folder / "Sonara4", media.medium() / "data" / rev / "Sonara4"));
+        EXPECT_NE(FileText(folder / "License.txt").find(r.licenceWord), std::string::npos);
+        EXPECT_EQ(Mode(folder / "Sonara4") & fs::perms::owner_exec, fs::perms::owner_exec);
+        EXPECT_EQ(Mode(folder / "UnInstall_Sonara4") & fs::perms::owner_exec, fs::perms::owner_exec);
+        EXPECT_EQ(view.progress, 100);
+
+        const std::string entry = FileText(media.user().applications / "Arvicon" / r.entry);
+        EXPECT_NE(entry.find("Exec=\"" + (folder / "Sonara4").string() + "\"\n"), std::string::npos);
+        EXPECT_NE(entry.find("Path=" + folder.string() + "\n"), std::string::npos);
+        EXPECT_NE(entry.find(r.comment), std::string::npos);
+        EXPECT_NE(FileText(media.user().applications / "Arvicon" / ("UnInstall_" + std::string(r.entry)))
+                      .find("Exec=\"" + (folder / "UnInstall_Sonara4").string() + "\""),
+                  std::string::npos);
+
+        // The entries pass the freedesktop checker where it is installed (desktop-file-utils).
+        if (std::system("command -v desktop-file-validate >/dev/null 2>&1") == 0) {
+            const std::string check = "desktop-file-validate '" + plan.entries.programEntry.string() + "' '" +
+                                      plan.entries.uninstallerEntry.string() + "'";
+            EXPECT_EQ(std::system(check.c_str()), 0);
+        }
+
+        // Finish with the desktop box ticked appends the desktop entry, executable as desktops want.
+        FinishInstall(plan, r.language, true);
+        const fs::path desktop = media.user().desktop / r.entry;
+        EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").back(), desktop.string());
+        EXPECT_EQ(Mode(desktop) & fs::perms::owner_exec, fs::perms::owner_exec);
+    }
+}
+
+TEST_F(InstallFromMedium, OverwriteNoKeepsThePageAndTouchesNothing)
+{
+    fs::create_directories(media.home() / "Sonara4_O");
+    prompts.answers = {false};
+    const InstallResult result = Install(Revision::Old, SetupLanguage::English);
+    EXPECT_EQ(result.outcome, InstallOutcome::Stay);
+    EXPECT_EQ(prompts.questions, std::vector<std::string>{"Folder already exists.Do you want to overwrite it ?"});
+    EXPECT_TRUE(fs::is_empty(media.home() / "Sonara4_O"));
+}
+
+TEST_F(InstallFromMedium, ReadOnlyFilesOfTheMediumBecomeWritableAtFinish)
+{
+    for (const auto& e : fs::recursive_directory_iterator(media.medium()))
+        if (fs::is_regular_file(fs::symlink_status(e.path())))
+            fs::permissions(e.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+    ASSERT_EQ(Install(Revision::New, SetupLanguage::English).outcome, InstallOutcome::Done);
+    const fs::path folder = media.home() / "Sonara4_N";
+    EXPECT_EQ(Mode(folder / "port.ini") & fs::perms::owner_write, fs::perms::none);
+    EXPECT_EQ(Mode(folder / "Help_Sonara4/HomeSA4.htm") & fs::perms::owner_write, fs::perms::none);
+    FinishInstall(plan, SetupLanguage::English, false);
+    for (const std::string& line : Lines(folder / "UnInstall_Sonara4.txt"))
+        EXPECT_EQ(Mode(line) & fs::perms::owner_write, fs::perms::owner_write) << line;
+    EXPECT_FALSE(fs::exists(media.user().desktop / "Sonara4_n.desktop"));
+}
+
+TEST_F(InstallFromMedium, AMissingLicenceTextEndsTheInstaller)
+{
+    fs::remove(media.medium() / "data/ITA/License.txt");
+    const InstallResult result = Install(Revision::Old, SetupLanguage::Italian);
+    EXPECT_EQ(result.outcome, InstallOutcome::EndInstaller);
+    EXPECT_EQ(prompts.messages, std::vector<std::string>{"Error in copia della licenza \nInstallazione fallita"});
+    EXPECT_EQ(Lines(media.home() / "Sonara4_O/UnInstall_Sonara4.txt"),
+              std::vector<std::string>{(media.home() / "Sonara4_O/UnInstall_Sonara4").string()});
+    EXPECT_FALSE(fs::exists(media.home() / "Sonara4_O/Sonara4"));
+}
+
+TEST_F(InstallFromMedium, AFailedHandbookPageKeepsThePageAndARepeatRewritesTheList)
+{
+    const fs::path page = media.medium() / "data/NewRev/ENG/Help_Sonara4/SommarioSA4.htm";
+    fs::rename(page, page.string() + ".away");
+    InstallResult result = Install(Revision::New, SetupLanguage::English);
+    EXPECT_EQ(result.outcome, InstallOutcome::Stay);
+    EXPECT_EQ(prompts.messages, std::vector<std::string>{"ERRPR: unable to copy Sonara4 help"});
+    const auto list = Lines(media.home() / "Sonara4_N/UnInstall_Sonara4.txt");
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.back(), (media.home() / "Sonara4_N/Help_Sonara4/MainSA4.htm").string());
+
+    // Next again after the page is back: the same folder (no second suffix), a fresh list.
+    fs::rename(page.string() + ".away", page);
+    prompts.messages.clear();
+    result = Install(Revision::New, SetupLanguage::English);
+    EXPECT_EQ(result.outcome, InstallOutcome::Done);
+    EXPECT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(Lines(media.home() / "Sonara4_N/UnInstall_Sonara4.txt"), ExpectedList());
+    EXPECT_FALSE(fs::exists(media.home() / "Sonara4_N_N"));
+}
+
+TEST_F(InstallFromMedium, MissingSystemLibrariesAreNamedWithTheirPackagesAndTheInstallationGoesOn)
+{
+    plan = MakeInstallPlan(media.Choice(Revision::New, SetupLanguage::English));
+    const InstallResult result = RunInstall(plan, SetupLanguage::English, prompts, view,
+                                            [](const std::string& soname) { return soname != "libQt6SerialPort.so.6"; });
+    EXPECT_EQ(result.outcome, InstallOutcome::Done);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].find("libQt6SerialPort.so.6 (libqt6serialport6)"), std::string::npos);
+    EXPECT_NE(prompts.messages[0].find("sudo apt install libqt6serialport6"), std::string::npos);
+    // The real system has what the build linked.
+    for (const RuntimeLibrary& library : ReadRuntimeLibraries(media.medium() / "data/libraries.txt"))
+        EXPECT_TRUE(SystemHasLibrary(library.soname)) << library.soname;
+}
+
+TEST_F(InstallFromMedium, UninstallRemovesExactlyTheListedFilesAndKeepsTheUsersOwn)
+{
+    ASSERT_EQ(Install(Revision::Old, SetupLanguage::English).outcome, InstallOutcome::Done);
+    FinishInstall(plan, SetupLanguage::English, true);
+    const fs::path folder = media.home() / "Sonara4_O";
+    std::ofstream(folder / "measurements.sal") << "kept";
+    const auto listed = Lines(folder / "UnInstall_Sonara4.txt");
+
+    const UninstallResult r = RunUninstall({folder, media.user().applications / "Arvicon", media.user().desktop});
+    EXPECT_EQ(r.skipped, 0);
+    EXPECT_EQ(r.failed, 0);
+    EXPECT_EQ(r.removed, static_cast<int>(listed.size()));
+    for (const std::string& line : listed) EXPECT_FALSE(fs::exists(fs::symlink_status(line))) << line;
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (!e.is_directory()) left.push_back(e.path().lexically_relative(folder).string());
+    EXPECT_EQ(left, std::vector<std::string>{"measurements.sal"});
+    EXPECT_FALSE(fs::exists(media.user().applications / "Arvicon"));
+}
+
+}  // namespace
+}  // namespace sonara4
