@@ -1,6 +1,9 @@
 #include "cli/cli_link_prompts.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace sonara4::cli {
 
@@ -45,6 +48,13 @@ void CliLinkPrompts::ShowProcessingNotice()
     if (lineOpen_) err_ << '\n';
     lineOpen_ = false;
     err_ << "Processing info...please wait\n" << std::flush;
+}
+
+std::string CliLinkPrompts::ChooseRescueFile()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string folder = tmp && *tmp ? tmp : "/tmp";
+    return folder + "/sonara4-received-" + std::to_string(::getpid()) + ".txt";
 }
 
 }  // namespace sonara4::cli

@@ -19,6 +19,8 @@ public:
     void ShowRetryNotice() override;
     void CloseRetryNotice() override {}
     std::string ChooseModel() override { return model_; }
+    // Nobody to ask: a file of its own in the temporary folder ($TMPDIR or /tmp).
+    std::string ChooseRescueFile() override;
     void ShowBusyPointer(int) override {}
     void ShowDownloadStatus() override {}
     void UpdateDownloadStatus(int records, int position) override;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/file_copy.h"
 #include "base/file_problem.h"
 #include "base/file_update_lock.h"
 #include "base/text_file_writer.h"
@@ -101,22 +102,6 @@ BlockPlace PlaceOfBlock(TextLineReader& file)
     return place;
 }
 
-// Appends bytes [from, to) of the file at path (to = UINT64_MAX: up to its end).
-bool CopyBytes(std::FILE* in, std::uint64_t from, std::uint64_t to, TextFileWriter& out)
-{
-    if (std::fseek(in, static_cast<long>(from), SEEK_SET) != 0) return false;
-    char buffer[64 * 1024];
-    std::uint64_t left = to - from;
-    while (left > 0) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof buffer));
-        const std::size_t n = std::fread(buffer, 1, want, in);
-        if (n == 0) break;
-        out.WriteRaw(std::string_view(buffer, n));
-        left -= n;
-    }
-    return !std::ferror(in);
-}
-
 }  // namespace
 
 std::string GetFileComments(const std::string& path, std::string& channelDescription, IUserPrompts& prompts)
@@ -200,7 +185,7 @@ bool SetFileComments(const std::string& path, const std::string& channelDescript
         return false;
     }
     TextFileWriter& out = replacement.Writer();
-    bool copied = CopyBytes(in, 0, place.from, out);
+    int readError = CopyFileRange(in, 0, place.from, out);
     out.Write("\n");
     out.Write(kCommentsOpeningMarker);
     out.Write("\n");
@@ -209,11 +194,10 @@ bool SetFileComments(const std::string& path, const std::string& channelDescript
     out.Write(kCommentsClosingMarker);
     out.Write("\n");
     out.Write("\n");
-    copied = copied && CopyBytes(in, place.to, UINT64_MAX, out);
-    const int readError = copied ? 0 : errno;
+    if (!readError) readError = CopyFileRange(in, place.to, kToEndOfFile, out);
     std::fclose(in);
-    if (!copied || !replacement.Commit()) {
-        ShowReplaceError(prompts, path, copied ? replacement.Error() : readError);
+    if (readError || !replacement.Commit()) {
+        ShowReplaceError(prompts, path, readError ? readError : replacement.Error());
         return false;
     }
     if (index) index->Invalidate();

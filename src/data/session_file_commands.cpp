@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/file_copy.h"
 #include "base/file_problem.h"
 #include "base/text_file_writer.h"
 #include "base/text_line_reader.h"
@@ -26,23 +27,6 @@ std::string ExtensionOf(const std::string& path)
     const std::string name = std::filesystem::path(path).filename().string();
     const auto dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
-}
-
-// Appends bytes [from, to) of an open file to out; to = UINT64_MAX copies to the end.
-// Returns 0 or the errno value of a failed read.
-int CopyRange(std::FILE* in, std::uint64_t from, std::uint64_t to, TextFileWriter& out)
-{
-    if (std::fseek(in, static_cast<long>(from), SEEK_SET) != 0) return errno;
-    char block[64 * 1024];
-    std::uint64_t left = to - from;
-    while (left > 0) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof block));
-        const std::size_t n = std::fread(block, 1, want, in);
-        if (n == 0) break;
-        out.WriteRaw(std::string_view(block, n));
-        left -= n;
-    }
-    return std::ferror(in) ? (errno ? errno : EIO) : 0;
 }
 
 // A session file opened for a copy: checked as a regular file first (a device or a pipe
@@ -143,7 +127,7 @@ bool SaveSessionCopy(const std::string& sessionPath, const std::string& dest, IU
         ShowNotSaved(prompts, dest, replacement.Error());
         return false;
     }
-    if (const int error = CopyRange(source.File(), 0, UINT64_MAX, replacement.Writer())) {
+    if (const int error = CopyFileRange(source.File(), 0, kToEndOfFile, replacement.Writer())) {
         ShowNotSaved(prompts, sessionPath, error);
         return false;
     }
@@ -182,7 +166,7 @@ bool SaveSelectedReports(const std::string& sessionPath, const std::string& dest
     // The banner, the comments block and anything else before the first section, as they are.
     bool more = next();
     while (more && !isHeader()) more = next();
-    int readError = CopyRange(raw.File(), 0, more ? lineStart : UINT64_MAX, out);
+    int readError = CopyFileRange(raw.File(), 0, more ? lineStart : kToEndOfFile, out);
 
     int k = 1;
     for (const std::string& rowText : selectedRowTexts) {
@@ -196,7 +180,7 @@ bool SaveSelectedReports(const std::string& sessionPath, const std::string& dest
         more = next();
         while (more && !isHeader()) more = next();
         // The section's lines byte for byte, up to the next header.
-        if (!readError) readError = CopyRange(raw.File(), bodyStart, more ? lineStart : UINT64_MAX, out);
+        if (!readError) readError = CopyFileRange(raw.File(), bodyStart, more ? lineStart : kToEndOfFile, out);
     }
     source.Close();
     if (readError) {

@@ -6,6 +6,7 @@
 
 #include "gui/sonara4_app.h"
 #include "gui/app_resources.h"
+#include "setup/working_folder.h"
 
 namespace sonara4 {
 
@@ -17,6 +18,15 @@ int RunSonara4(int argc, char** argv, Revision revision)
     QApplication::setApplicationVersion(QStringLiteral(SONARA4_VERSION));
     InitAppResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sonara4.svg")));
+
+    // Started from the package's menu entry: the user's own working folder, set up on
+    // first start from the package's shared files.
+    if (QCoreApplication::arguments().contains(QLatin1String(kUserFolderOption))) {
+        const PreparedFolder folder =
+            PrepareWorkingFolder(QDir::homePath().toStdString(),
+                                 PackageShareFolder(QCoreApplication::applicationFilePath().toStdString()));
+        if (folder.ok) QDir::setCurrent(QString::fromStdString(folder.folder.string()));
+    }
 
     // A file named on the command line is not read: session files are opened with Open.
     CSonara4App theApp(revision);

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "data/dump_frame.h"
+#include "base/file_copy.h"
+#include "base/file_problem.h"
 #include "base/text_file_writer.h"
+#include "data/dump_frame.h"
 #include "link/instrument_protocol.h"
 
 namespace sonara4 {
 namespace {
 
 constexpr int kReadChunk = 1000;
+constexpr const char* kKeptInMemoryMessage =
+    "The received data is kept in memory and written as soon as the file can take it.";
 constexpr const char* kBackupFileName = "QZHelp.txt";
 
 }  // namespace
@@ -88,8 +92,11 @@ void DownloadSession::ReceiveCapture()
     for (;;) {
         const int count = m_channel.Read(buffer, kReadChunk);
         // Every byte but NUL is kept: a NUL would end the chunk as text and lose the rest.
-        for (int i = 0; i < count; ++i)
-            if (buffer[i] != '\0') m_pending += buffer[i];
+        for (int i = 0; i < count; ++i) {
+            if (buffer[i] == '\0') continue;
+            m_pending += buffer[i];
+            ++m_nCapturedBytes;
+        }
         if (count < kReadChunk) break;
     }
     FlushPending();
@@ -98,21 +105,73 @@ void DownloadSession::ReceiveCapture()
 bool DownloadSession::FlushPending()
 {
     if (m_pending.empty()) return true;
+    const std::string path = CapturePath();
     TextFileWriter capture;
-    if (!capture.Open(CapturePath(), TextFileWriter::Mode::Append)) {
+    if (!capture.Open(path, TextFileWriter::Mode::Append)) {
         // The bytes stay in memory for the next event; the message is shown once per
         // download (set first: the message box lets further events run meanwhile).
+        m_captureError = capture.Error();
         if (!m_captureErrorShown) {
             m_captureErrorShown = true;
-            m_prompts.ShowMessage("unable to open dump_temp.txt", MessageIcon::None);
+            m_prompts.ShowMessage("unable to open dump_temp.txt\n" + FileProblemLine(path, m_captureError) + "\n" +
+                                      kKeptInMemoryMessage,
+                                  MessageIcon::None);
         }
         return false;
     }
+    std::error_code ec;
+    const auto sizeBefore = std::filesystem::file_size(path, ec);
     capture.Write(m_pending);
-    capture.Close();
-    m_nCapturedBytes += static_cast<int>(m_pending.size());
+    if (!capture.Close()) {
+        // A full disk: what did get written is cut off again, so that the capture never
+        // holds a part of these bytes twice; all of them stay in memory.
+        m_captureError = capture.Error();
+        if (!ec) std::filesystem::resize_file(path, sizeBefore, ec);
+        if (!m_captureErrorShown) {
+            m_captureErrorShown = true;
+            m_prompts.ShowMessage("unable to write dump_temp.txt\n" + FileProblemLine(path, m_captureError) + "\n" +
+                                      kKeptInMemoryMessage,
+                                  MessageIcon::Error);
+        }
+        return false;
+    }
     m_pending.clear();
     return true;
+}
+
+bool DownloadSession::SecureReceivedData()
+{
+    if (FlushPending()) return true;
+    const std::string capture = CapturePath();
+    m_prompts.ShowMessage("Error : the received data could not all be written to dump_temp.txt.\n" +
+                              FileProblemLine(capture, m_captureError) + "\n" + std::to_string(m_pending.size()) +
+                              " bytes received are kept in memory.",
+                          MessageIcon::Error);
+    std::string failed;
+    while (m_prompts.AskYesNo("Do you want to save the received data in another file ?")) {
+        const std::string target = m_linkPrompts.ChooseRescueFile();
+        if (target.empty()) continue;
+        if (target == failed) break;  // the same place again would fail again
+        // What reached the capture file (when it is one), then what is still in memory.
+        std::FILE* in = RegularFileProblem(capture) == 0 ? std::fopen(capture.c_str(), "rb") : nullptr;
+        AtomicFileReplacement rescue(target);
+        int error = rescue.Open() ? 0 : rescue.Error();
+        if (!error && in) error = CopyFileRange(in, 0, kToEndOfFile, rescue.Writer());
+        if (in) std::fclose(in);
+        if (!error) {
+            rescue.Writer().Write(m_pending);
+            if (!rescue.Commit()) error = rescue.Error();
+        }
+        if (!error) {
+            m_prompts.ShowMessage("The received data has been saved in " + target + ".", MessageIcon::Information);
+            m_pending.clear();
+            return false;
+        }
+        m_prompts.ShowMessage("Error : File not saved.\n" + FileProblemLine(target, error), MessageIcon::Exclamation);
+        failed = target;
+    }
+    m_prompts.ShowMessage("The received data has not been saved.", MessageIcon::Warning);
+    return false;
 }
 
 void DownloadSession::OnTimer(int id)
@@ -155,6 +214,12 @@ void DownloadSession::EndOfDump()
     m_prompts.ShowMessage("Dump Complete", MessageIcon::Information);
     if (oldRevision) SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.revision, m_state.m_nCharDelay));
     m_linkPrompts.CloseDownloadStatus();
+    if (!SecureReceivedData()) {
+        // The capture is incomplete: no session file is made from a part of the dump.
+        if (!oldRevision) SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.revision, m_state.m_nCharDelay));
+        Finish(DownloadOutcome::Completed);
+        return;
+    }
     BackupPreviousSession();
     m_linkPrompts.ShowProcessingNotice();
     if (!oldRevision) SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.revision, m_state.m_nCharDelay));
@@ -208,7 +273,7 @@ void DownloadSession::StopDownload()
     if (!m_prompts.AskYesNo("Confirm stop downloading ?")) return;
     m_state.m_bDownloading = false;
     StopTimers();
-    FlushPending();
+    SecureReceivedData();
     m_linkPrompts.CloseDownloadStatus();
     if (m_instructionsOpen) {
         m_instructionsOpen = false;
@@ -243,13 +308,13 @@ void DownloadSession::OnChannelError(ChannelError)
     }
     m_state.m_bDownloading = false;
     StopTimers();
-    FlushPending();
+    const bool captured = SecureReceivedData();
     if (m_instructionsOpen) {
         m_instructionsOpen = false;
         m_linkPrompts.CloseManualDumpInstructions();
     }
     m_linkPrompts.CloseDownloadStatus();
-    if (m_nCapturedBytes == 0) {
+    if (m_nCapturedBytes == 0 || !captured) {
         m_prompts.ShowMessage(kLineLostMessage, MessageIcon::Error);
         Finish(DownloadOutcome::LineLost);
         return;

@@ -75,7 +75,8 @@ public:
     // The channel lost its device.
     void OnChannelError(ChannelError error);
 
-    // Bytes appended to the capture file in this download.
+    // Bytes received in this download, whether already in the capture file or waiting in
+    // memory for it; the end-of-dump rule watches this count.
     int CapturedBytes() const { return m_nCapturedBytes; }
 
     // Called once a download has ended, in whichever way, after everything it does.
@@ -97,9 +98,14 @@ private:
     bool HandOver();
     void BackupPreviousSession();
     void StopTimers();
-    // Appends the waiting bytes to the capture file; keeps them in memory when it cannot
-    // be opened. True when nothing is left waiting.
+    // Appends the waiting bytes to the capture file; keeps them all in memory when it
+    // cannot be opened or written (a full disk), telling the user once. True when nothing
+    // is left waiting.
     bool FlushPending();
+    // At the end of a download: a last try to write what waits, and when that fails too,
+    // the user is told and may save everything received in a file elsewhere. True when
+    // the capture file holds all that was received.
+    bool SecureReceivedData();
     std::string CapturePath() const;
     std::string SessionFilePath() const;
     void Finish(DownloadOutcome outcome, std::string sessionFile = {});
@@ -115,7 +121,8 @@ private:
     bool m_captureErrorShown = false; // the capture-file message of this download was shown
     bool m_instructionsOpen = false;
     bool m_receivedEvent = false;     // a receive event came during this download
-    int m_nCapturedBytes = 0;         // bytes appended to the capture in this download
+    int m_nCapturedBytes = 0;         // bytes received in this download (in the file or waiting)
+    int m_captureError = 0;           // errno value of the last failed capture write
     int m_nLastSeenBytes = 0;         // m_nCapturedBytes at the previous end-of-dump check
 
     std::function<void(const DownloadResult&)> m_onFinished;

@@ -49,6 +49,10 @@ public:
     virtual void SetStatusPane(LinkStatus status, const std::string& text) = 0;
     // Main window title, e.g. "Sonara4 - SL4420".
     virtual void SetWindowTitle(const std::string& title) = 0;
+
+    // Where to save received data that the capture file could not take (a full disk): a
+    // file the user chooses elsewhere, or empty when the user cancels.
+    virtual std::string ChooseRescueFile() = 0;
 };
 
 // Texts of the connection pane.

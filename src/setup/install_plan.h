@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/revision.h"
+#include "base/revision.h"
 #include "setup/setup_texts.h"
 #include "setup/user_folders.h"
 

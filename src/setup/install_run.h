@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/user_prompts.h"
+#include "base/user_prompts.h"
 #include "setup/desktop_entry.h"
 #include "setup/install_plan.h"
 #include "setup/runtime_libraries.h"

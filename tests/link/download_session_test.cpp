@@ -1,6 +1,9 @@
 #include "link/download_session.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <unistd.h>
 
@@ -291,12 +294,14 @@ TEST_F(DownloadTest, UnopenableCaptureFileKeepsTheBytesAndSaysSoOnce)
     // The capture file is replaced by a folder of that name, which cannot be appended to.
     std::filesystem::remove(dir.file(kCaptureFileName));
     std::filesystem::create_directory(dir.file(kCaptureFileName));
-    clock.RunFor(450 + 100 + 450);  // three chunks arrive meanwhile
-    EXPECT_EQ(session.CapturedBytes(), 0);
+    clock.RunFor(450 + 100 + 450);  // three chunks arrive meanwhile: they wait in memory
+    EXPECT_GT(session.CapturedBytes(), 0);
     std::filesystem::remove(dir.file(kCaptureFileName));
     clock.RunFor(20000);
     ASSERT_EQ(outcome, DownloadOutcome::Completed);
-    EXPECT_EQ(std::count(prompts.messages.begin(), prompts.messages.end(), "unable to open dump_temp.txt"), 1);
+    EXPECT_EQ(std::count_if(prompts.messages.begin(), prompts.messages.end(),
+                            [](const std::string& m) { return m.rfind("unable to open dump_temp.txt\n", 0) == 0; }),
+              1);
     EXPECT_EQ(Session(), MakeSessionBytes("SL4420", "line one\r\nline two\r\nline three\r\n"));
 }
 
@@ -333,6 +338,84 @@ TEST_F(DownloadTest, VanishedDeviceBeforeAnyByteLeavesNoData)
     EXPECT_EQ(prompts.messages, std::vector<std::string>{kLineLostMessage});
     EXPECT_EQ(result.sessionFile, "");
     EXPECT_TRUE(handedOver.empty());
+}
+
+// A full disk is a capture file that takes no byte: a link to /dev/full.
+void FillDisk(const TempDir& dir)
+{
+    std::filesystem::rename(dir.file(kCaptureFileName), dir.file("capture.aside"));
+    std::filesystem::create_symlink("/dev/full", dir.file(kCaptureFileName));
+}
+void FreeDisk(const TempDir& dir)
+{
+    std::filesystem::remove(dir.file(kCaptureFileName));
+    std::filesystem::rename(dir.file("capture.aside"), dir.file(kCaptureFileName));
+}
+
+TEST_F(DownloadTest, DiskFullForAWhileLosesNothing)
+{
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    DumpSpec dumpSpec;
+    dumpSpec.sections = 3;
+    const std::string dump = GenerateDump(dumpSpec);
+    ASSERT_GT(dump.size(), 50u * 20);
+    AnswerDumpRequestWith(dump, 50, 100);
+    session.StartDownload(kDownloadMode);
+    clock.RunFor(450 + 100 + 250);  // a few chunks reach the file
+    FillDisk(dir);
+    clock.RunFor(1000);              // ten chunks wait in memory
+    EXPECT_EQ(std::count(prompts.messages.begin(), prompts.messages.end(),
+                         "unable to write dump_temp.txt\n" + dir.file(kCaptureFileName) +
+                             ": no space left on the disk\n"
+                             "The received data is kept in memory and written as soon as the file can take it."),
+              1);
+    FreeDisk(dir);
+    clock.RunFor(60000);
+    ASSERT_EQ(outcome, DownloadOutcome::Completed);
+    EXPECT_EQ(Session(), MakeSessionBytes("SL4420", dump));
+    EXPECT_EQ(result.capturedBytes, static_cast<int>(dump.size()));
+    EXPECT_EQ(result.sessionFile, dir.file(kSessionFileName));
+}
+
+TEST_F(DownloadTest, DiskStillFullAtTheEndOffersToSaveEverythingElsewhere)
+{
+    const std::string bytes(3000, 'a');
+    AnswerDumpRequestWith(bytes, 100, 100);
+    session.StartDownload(kDownloadMode);
+    clock.RunFor(450 + 100 + 150);  // some chunks reach the file
+    const std::size_t reached = Capture().size();
+    ASSERT_GT(reached, 0u);
+    ASSERT_LT(reached, bytes.size());
+    // The disk takes no more bytes of any file (a file size limit: writes fail with EFBIG).
+    struct rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit full = saved;
+    full.rlim_cur = reached;
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    TempDir elsewhere;
+    link.rescueFile = elsewhere.file("received.txt");
+    link.onRescue = [&] { ::setrlimit(RLIMIT_FSIZE, &saved); };  // the other disk has room
+    prompts.answers = {true};
+    clock.RunFor(60000);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    ASSERT_EQ(outcome, DownloadOutcome::Completed);
+    EXPECT_EQ(result.sessionFile, "");  // no session is made from a part of the dump
+    EXPECT_FALSE(std::filesystem::exists(dir.file(kSessionFileName)));
+    EXPECT_EQ(ReadBytes(link.rescueFile), bytes);  // the file's part and what waited in memory
+    EXPECT_EQ(Capture(), std::string(reached, 'a'));  // no half-written chunk in the capture
+    EXPECT_EQ(prompts.questions, std::vector<std::string>{"Do you want to save the received data in another file ?"});
+    EXPECT_EQ(prompts.messages.back(), "The received data has been saved in " + link.rescueFile + ".");
+    const std::string problem = dir.file(kCaptureFileName) + ": the file is too large for this disk";
+    EXPECT_EQ(prompts.messages.front(),
+              "unable to write dump_temp.txt\n" + problem +
+                  "\nThe received data is kept in memory and written as soon as the file can take it.");
+    EXPECT_NE(std::find(prompts.messages.begin(), prompts.messages.end(),
+                        "Error : the received data could not all be written to dump_temp.txt.\n" + problem +
+                            "\n" + std::to_string(bytes.size() - reached) + " bytes received are kept in memory."),
+              prompts.messages.end());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,16 @@ namespace sonara4::testing {
 // ILinkPrompts for tests: records every call as a line of text, in order.
 class RecordingLinkPrompts : public ILinkPrompts {
 public:
+    std::string rescueFile;            // the answer of ChooseRescueFile
+    std::function<void()> onRescue;    // runs when ChooseRescueFile is asked
     void ShowRetryNotice() override { Log("retry shown"); }
     void CloseRetryNotice() override { Log("retry closed"); }
+    std::string ChooseRescueFile() override
+    {
+        Log("rescue file asked");
+        if (onRescue) onRescue();
+        return rescueFile;
+    }
     std::string ChooseModel() override
     {
         Log("model choice");

@@ -1,6 +1,8 @@
 #include "gui/dialogs/qt_link_prompts.h"
 
+#include <QtCore/QDir>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 
 #include "gui/dialogs/download_status_dialog.h"
 #include "gui/dialogs/how_dump_dialog.h"
@@ -44,6 +46,14 @@ void QtLinkPrompts::ShowRetryNotice()
 void QtLinkPrompts::CloseRetryNotice()
 {
     Hide(m_retry);
+}
+
+std::string QtLinkPrompts::ChooseRescueFile()
+{
+    return QFileDialog::getSaveFileName(m_mainWindow, QStringLiteral("Save the received data"),
+                                        QDir::homePath() + QStringLiteral("/received_data.txt"),
+                                        QStringLiteral("Text files (*.txt);;All files (*)"))
+        .toStdString();
 }
 
 std::string QtLinkPrompts::ChooseModel()

@@ -28,6 +28,7 @@ public:
     void ShowRetryNotice() override;
     void CloseRetryNotice() override;
     std::string ChooseModel() override;
+    std::string ChooseRescueFile() override;
     void ShowBusyPointer(int image) override;
     void ShowDownloadStatus() override;
     void UpdateDownloadStatus(int records, int position) override;

@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
-#include "app/user_prompts.h"
+#include "base/user_prompts.h"
 
 namespace sonara4 {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/user_prompts.h"
+#include "base/user_prompts.h"
 #include "setup/install_plan.h"
 #include "setup/runtime_libraries.h"
 #include "setup/wizard_rules.h"

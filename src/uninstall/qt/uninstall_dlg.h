@@ -2,7 +2,7 @@
 
 #include <QtWidgets/QDialog>
 
-#include "app/user_prompts.h"
+#include "base/user_prompts.h"
 #include "uninstall/removal_rules.h"
 
 class QProgressBar;
