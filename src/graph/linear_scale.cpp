@@ -136,7 +136,7 @@ TickSet LinearScale::MakeTicks(int labelCount) const
 
     const double direction = valueFrom < valueTo ? 1.0 : -1.0;
     const double last = direction > 0 ? std::floor(hi / s) : std::ceil(lo / s);
-    const double span = std::min(std::fabs(last - first), static_cast<double>(std::min(n + 2, kMaxTicks - 1)));
+    const double span = std::min(std::fabs(last - first), static_cast<double>(kMaxTicks - 1));
     const auto count = static_cast<int>(span) + 1;
     ticks.step = s;
     ticks.values.reserve(static_cast<std::size_t>(count));

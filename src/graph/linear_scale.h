@@ -27,8 +27,8 @@ struct LinearScale {
     int ToPixelInt(double value) const;
 
     // The ticks for about `labelCount` labels along the scale (the 1-2-5 tick algorithm).
-    // The tick count is bounded: a scale never yields more than labelCount + 3 ticks, and
-    // at most kMaxTicks.
+    // The tick count is bounded: about labelCount + 1 ticks (the step is at least the range
+    // divided by labelCount), and never more than kMaxTicks whatever the input.
     TickSet MakeTicks(int labelCount) const;
     static constexpr int kMaxTicks = 10000;
 
