@@ -134,9 +134,13 @@ void PaintPolyline(QPainter& painter, const std::vector<PixelPoint>& vertices, G
 {
     if (vertices.size() < 2) return;
     painter.setPen(CosmeticPen(ToQColor(color)));
-    // PixelPoint is two ints, as QPoint is: the vertices go to the painter without a copy.
-    static_assert(sizeof(PixelPoint) == sizeof(QPoint));
-    painter.drawPolyline(reinterpret_cast<const QPoint*>(vertices.data()), static_cast<int>(vertices.size()));
+    // Each segment is drawn as a line of its own, with both end pixels: a polyline leaves out
+    // the last pixel of every segment, which loses the tip of a spike where the line turns.
+    std::vector<QLine> lines;
+    lines.reserve(vertices.size() - 1);
+    for (std::size_t i = 1; i < vertices.size(); ++i)
+        lines.emplace_back(vertices[i - 1].x, vertices[i - 1].y, vertices[i].x, vertices[i].y);
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
 void PaintPointMark(QPainter& painter, int x, int y, int k, GraphColor color)
