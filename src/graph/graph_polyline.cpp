@@ -18,28 +18,56 @@ bool ColumnsGrowWithX(const LinearScale& xScale)
 }
 
 // First index in [from, to) whose column is greater than `column` (columns grow with index).
+// The search gallops forward from `from`: a column's run is short next to the whole graph,
+// and probing close by stays in the cache where a plain binary search would not.
 std::size_t EndOfColumn(const std::vector<GraphPoint>& points, const LinearScale& xScale, std::size_t from,
                         std::size_t to, int column)
 {
-    const auto it = std::partition_point(points.begin() + static_cast<std::ptrdiff_t>(from),
-                                         points.begin() + static_cast<std::ptrdiff_t>(to),
-                                         [&](const GraphPoint& p) { return xScale.ToPixelInt(p.x) <= column; });
+    const auto inColumn = [&](const GraphPoint& p) { return xScale.ToPixelInt(p.x) <= column; };
+    std::size_t low = from, step = 1;
+    while (low + step < to && inColumn(points[low + step])) {
+        low += step;
+        step *= 2;
+    }
+    const std::size_t high = std::min(low + step, to);
+    const auto it = std::partition_point(points.begin() + static_cast<std::ptrdiff_t>(low),
+                                         points.begin() + static_cast<std::ptrdiff_t>(high), inColumn);
     return static_cast<std::size_t>(it - points.begin());
 }
 
-// Emits the first, lowest, highest and last point of one column run, in the order they occur.
-void EmitColumn(std::vector<PixelPoint>& out, int column, int firstY, int lowY, std::size_t lowAt, int highY,
-                std::size_t highAt, int lastY)
+// Lowest and highest y of points [from, to) (to > from). Four independent running minima and
+// maxima, so that each comparison does not wait for the one before: this loop reads every
+// visible point and sets the pace of a full repaint.
+void LowHigh(const std::vector<GraphPoint>& points, std::size_t from, std::size_t to, double& low, double& high)
 {
-    Append(out, {column, firstY});
-    if (lowAt <= highAt) {
-        Append(out, {column, lowY});
-        Append(out, {column, highY});
-    } else {
-        Append(out, {column, highY});
-        Append(out, {column, lowY});
+    double lo[4], hi[4];
+    for (int k = 0; k < 4; ++k) lo[k] = hi[k] = points[from].y;
+    std::size_t j = from + 1;
+    for (; j + 4 <= to; j += 4) {
+        for (int k = 0; k < 4; ++k) {
+            const double y = points[j + static_cast<std::size_t>(k)].y;
+            lo[k] = y < lo[k] ? y : lo[k];
+            hi[k] = y > hi[k] ? y : hi[k];
+        }
     }
-    Append(out, {column, lastY});
+    for (; j < to; ++j) {
+        lo[0] = points[j].y < lo[0] ? points[j].y : lo[0];
+        hi[0] = points[j].y > hi[0] ? points[j].y : hi[0];
+    }
+    low = std::min(std::min(lo[0], lo[1]), std::min(lo[2], lo[3]));
+    high = std::max(std::max(hi[0], hi[1]), std::max(hi[2], hi[3]));
+}
+
+// Adds the lines of one column run: the line in from the previous run's last point, and the
+// vertical line over the run's lowest..highest pixel.
+void EmitColumn(std::vector<PixelSegment>& out, bool& hasPrevious, PixelPoint& previous, int column, int firstY,
+                int lowY, int highY, int lastY)
+{
+    if (hasPrevious) out.push_back({previous.x, previous.y, column, firstY});
+    const int top = std::min(lowY, highY), bottom = std::max(lowY, highY);
+    if (top != bottom) out.push_back({column, top, column, bottom});
+    previous = {column, lastY};
+    hasPrevious = true;
 }
 
 }  // namespace
@@ -67,25 +95,29 @@ PointRange VisiblePointRange(const std::vector<GraphPoint>& points, bool sortedB
     return {first, last};
 }
 
-void BuildAggregatedPolyline(const std::vector<GraphPoint>& points, bool sortedByX, const LinearScale& xScale,
-                             const LinearScale& yScale, int clipLeft, int clipRight, std::vector<PixelPoint>& out)
+void SegmentsOfPolyline(const std::vector<PixelPoint>& vertices, std::vector<PixelSegment>& out)
+{
+    out.clear();
+    for (std::size_t i = 1; i < vertices.size(); ++i)
+        out.push_back({vertices[i - 1].x, vertices[i - 1].y, vertices[i].x, vertices[i].y});
+}
+
+void BuildAggregatedSegments(const std::vector<GraphPoint>& points, bool sortedByX, const LinearScale& xScale,
+                             const LinearScale& yScale, int clipLeft, int clipRight, std::vector<PixelSegment>& out)
 {
     out.clear();
     const PointRange range = VisiblePointRange(points, sortedByX, xScale, clipLeft, clipRight);
+    bool hasPrevious = false;
+    PixelPoint previous;
     if (sortedByX && ColumnsGrowWithX(xScale)) {
-        // Sorted: the column runs are found by binary search; within a run only y is read.
+        // Sorted: the column runs are found by search; within a run only y is read.
         for (std::size_t i = range.first; i < range.last;) {
             const int column = xScale.ToPixelInt(points[i].x);
             const std::size_t end = EndOfColumn(points, xScale, i, range.last, column);
-            double low = points[i].y, high = points[i].y;
-            for (std::size_t j = i + 1; j < end; ++j) {
-                low = points[j].y < low ? points[j].y : low;
-                high = points[j].y > high ? points[j].y : high;
-            }
-            // The order of the lowest and highest point does not change the pixels: all
-            // segments of the column are vertical and together span lowest..highest.
-            EmitColumn(out, column, yScale.ToPixelInt(points[i].y), yScale.ToPixelInt(low), 0,
-                       yScale.ToPixelInt(high), 1, yScale.ToPixelInt(points[end - 1].y));
+            double low = 0.0, high = 0.0;
+            LowHigh(points, i, end, low, high);
+            EmitColumn(out, hasPrevious, previous, column, yScale.ToPixelInt(points[i].y), yScale.ToPixelInt(low),
+                       yScale.ToPixelInt(high), yScale.ToPixelInt(points[end - 1].y));
             i = end;
         }
         return;
@@ -96,20 +128,14 @@ void BuildAggregatedPolyline(const std::vector<GraphPoint>& points, bool sortedB
         const int column = xScale.ToPixelInt(points[i].x);
         const int firstY = yScale.ToPixelInt(points[i].y);
         int low = firstY, high = firstY, lastY = firstY;
-        std::size_t lowAt = i, highAt = i, j = i + 1;
+        std::size_t j = i + 1;
         for (; j < range.last; ++j) {
             if (xScale.ToPixelInt(points[j].x) != column) break;
             lastY = yScale.ToPixelInt(points[j].y);
-            if (lastY < low) {
-                low = lastY;
-                lowAt = j;
-            }
-            if (lastY > high) {
-                high = lastY;
-                highAt = j;
-            }
+            low = std::min(low, lastY);
+            high = std::max(high, lastY);
         }
-        EmitColumn(out, column, firstY, low, lowAt, high, highAt, lastY);
+        EmitColumn(out, hasPrevious, previous, column, firstY, low, high, lastY);
         i = j;
     }
 }

@@ -8,8 +8,6 @@ namespace sonara4 {
 
 namespace {
 
-constexpr double kPixelLimit = 16777216.0;  // 2^24
-
 // The nice step as mantissa (1, 2 or 5) times 10^decade, so that tick values can be built
 // from whole numbers without adding up rounding errors.
 struct NiceStepParts {
@@ -72,25 +70,10 @@ LinearScale::LinearScale(double pf, double pt, double vf, double vt)
 {
 }
 
-double LinearScale::ToPixel(double value) const
-{
-    // A zero or non-finite slope (equal values, or a range too wide for a double) has no
-    // inverse: such a scale puts every value on its first pixel.
-    if (pixelFrom == pixelTo || valuePerPixel == 0.0 || !std::isfinite(valuePerPixel)) return pixelFrom;
-    return pixelFrom + (value - valueFrom) / valuePerPixel;
-}
-
 double LinearScale::ToValue(double pixel) const
 {
     if (valueFrom == valueTo) return valueFrom;
     return valueFrom + (pixel - pixelFrom) * valuePerPixel;
-}
-
-int LinearScale::ToPixelInt(double value) const
-{
-    const double p = ToPixel(value);
-    if (std::isnan(p)) return static_cast<int>(pixelFrom);
-    return static_cast<int>(std::clamp(p, -kPixelLimit, kPixelLimit));
 }
 
 TickSet LinearScale::MakeTicks(int labelCount) const

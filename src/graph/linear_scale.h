@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace sonara4 {
@@ -18,13 +20,24 @@ struct LinearScale {
     LinearScale() = default;
     LinearScale(double pixelFrom, double pixelTo, double valueFrom, double valueTo);
 
-    // pixelFrom when the mapping has no usable slope (equal pixels or equal values).
-    double ToPixel(double value) const;
+    // pixelFrom when the mapping has no usable slope (equal pixels or equal values, or a
+    // range too wide for a double). Inline: it runs once per point drawn.
+    double ToPixel(double value) const
+    {
+        if (pixelFrom == pixelTo || valuePerPixel == 0.0 || !std::isfinite(valuePerPixel)) return pixelFrom;
+        return pixelFrom + (value - valueFrom) / valuePerPixel;
+    }
     // valueFrom when the mapping has no usable slope.
     double ToValue(double pixel) const;
     // ToPixel dropped toward zero to a whole pixel, held within +-2^24 so that values far off
     // the plot (or a degenerate mapping) never overflow an int.
-    int ToPixelInt(double value) const;
+    int ToPixelInt(double value) const
+    {
+        const double p = ToPixel(value);
+        if (std::isnan(p)) return static_cast<int>(pixelFrom);
+        return static_cast<int>(std::clamp(p, -kPixelLimit, kPixelLimit));
+    }
+    static constexpr double kPixelLimit = 16777216.0;  // 2^24
 
     // The ticks for about `labelCount` labels along the scale (the 1-2-5 tick algorithm).
     // The tick count is bounded: about labelCount + 1 ticks (the step is at least the range

@@ -12,25 +12,30 @@
 namespace sonara4 {
 namespace {
 
-// The pixels a polyline covers inside each column when every segment is vertical: the
-// column's lowest to highest pixel. Used to compare polylines without a painter.
-std::map<int, std::pair<int, int>> ColumnSpans(const std::vector<PixelPoint>& v)
-{
+// What a set of lines covers, told apart without a painter: inside each column every line is
+// vertical, so a column's pixels are its lowest to highest line end; the lines between
+// columns are compared as they are.
+struct Coverage {
     std::map<int, std::pair<int, int>> spans;
-    for (const PixelPoint& p : v) {
-        auto [it, fresh] = spans.emplace(p.x, std::make_pair(p.y, p.y));
-        if (!fresh) it->second = {std::min(it->second.first, p.y), std::max(it->second.second, p.y)};
-    }
-    return spans;
-}
+    std::set<std::tuple<int, int, int, int>> crossings;
+    friend bool operator==(const Coverage&, const Coverage&) = default;
+};
 
-// The segments between columns: (last vertex of a column run, first vertex of the next).
-std::set<std::tuple<int, int, int, int>> Crossings(const std::vector<PixelPoint>& v)
+Coverage CoverageOf(const std::vector<PixelSegment>& segments, int clipLeft, int clipRight)
 {
-    std::set<std::tuple<int, int, int, int>> out;
-    for (std::size_t i = 1; i < v.size(); ++i)
-        if (v[i].x != v[i - 1].x) out.emplace(v[i - 1].x, v[i - 1].y, v[i].x, v[i].y);
-    return out;
+    Coverage c;
+    const auto span = [&](int x, int y) {
+        if (x < clipLeft || x > clipRight) return;
+        auto [it, fresh] = c.spans.emplace(x, std::make_pair(y, y));
+        if (!fresh) it->second = {std::min(it->second.first, y), std::max(it->second.second, y)};
+    };
+    for (const PixelSegment& s : segments) {
+        span(s.x1, s.y1);
+        span(s.x2, s.y2);
+        const bool visible = std::max(s.x1, s.x2) >= clipLeft && std::min(s.x1, s.x2) <= clipRight;
+        if (s.x1 != s.x2 && visible) c.crossings.emplace(s.x1, s.y1, s.x2, s.y2);
+    }
+    return c;
 }
 
 TEST(Polyline, ExactSkipsPointsOnTheSamePixel)
@@ -61,25 +66,15 @@ TEST(Polyline, AggregatedKeepsTheColumnsAndTheCrossings)
             points.push_back({x, y});
         }
         const LinearScale xs(0, 640, c.xFrom, c.xTo), ys(480, 0, -400, 400);
-        std::vector<PixelPoint> exact, aggregated;
+        std::vector<PixelPoint> exact;
+        std::vector<PixelSegment> exactLines, aggregated;
         BuildExactPolyline(points, xs, ys, exact);
-        BuildAggregatedPolyline(points, c.sorted, xs, ys, -1, 641, aggregated);
-        // Within the visible columns both cover the same pixels and cross between columns
-        // by the same segments.
-        auto visible = [](std::vector<PixelPoint> v) {
-            std::vector<PixelPoint> out;
-            for (std::size_t i = 0; i < v.size(); ++i) {
-                const bool near = (v[i].x >= -1 && v[i].x <= 641) || (i > 0 && v[i - 1].x >= -1 && v[i - 1].x <= 641) ||
-                                  (i + 1 < v.size() && v[i + 1].x >= -1 && v[i + 1].x <= 641);
-                if (near) out.push_back(v[i]);
-            }
-            return out;
-        };
-        const auto e = visible(exact), a = visible(aggregated);
-        EXPECT_EQ(ColumnSpans(e), ColumnSpans(a));
-        EXPECT_EQ(Crossings(e), Crossings(a));
+        SegmentsOfPolyline(exact, exactLines);
+        BuildAggregatedSegments(points, c.sorted, xs, ys, -1, 641, aggregated);
+        EXPECT_EQ(CoverageOf(exactLines, -1, 641), CoverageOf(aggregated, -1, 641));
+        EXPECT_GT(CoverageOf(aggregated, -1, 641).spans.size(), 250u) << "the comparison covers the plot";
         if (c.sorted) {
-            EXPECT_LE(a.size(), 4u * 644u) << "at most four vertices per column";
+            EXPECT_LE(aggregated.size(), 2u * 644u) << "at most two lines per column";
         }
     }
 }
@@ -94,9 +89,11 @@ TEST(Polyline, VisibleRangeOfASortedGraphIsFoundBySearch)
     EXPECT_EQ(r.last, 601u) << "one point after, for the line that leaves";
     const PointRange all = VisiblePointRange(points, false, xs, 0, 99);
     EXPECT_EQ(all.last - all.first, 1000u);
-    std::vector<PixelPoint> out;
-    BuildAggregatedPolyline({}, true, xs, xs, 0, 99, out);
+    std::vector<PixelSegment> out;
+    BuildAggregatedSegments({}, true, xs, xs, 0, 99, out);
     EXPECT_TRUE(out.empty());
+    BuildAggregatedSegments({{550, 3}}, true, xs, xs, 0, 99, out);
+    EXPECT_TRUE(out.empty()) << "a single point has no line";
 }
 
 }  // namespace

@@ -130,17 +130,14 @@ int PlotVerticalLabelCount(QPaintDevice* device, int plotHeight)
     return VerticalLabelCount(plotHeight, m.thickness, LabelSampleWidth(RulerFont(device), device));
 }
 
-void PaintPolyline(QPainter& painter, const std::vector<PixelPoint>& vertices, GraphColor color)
+void PaintSegments(QPainter& painter, const std::vector<PixelSegment>& segments, GraphColor color)
 {
-    if (vertices.size() < 2) return;
+    if (segments.empty()) return;
     painter.setPen(CosmeticPen(ToQColor(color)));
-    // Each segment is drawn as a line of its own, with both end pixels: a polyline leaves out
-    // the last pixel of every segment, which loses the tip of a spike where the line turns.
-    std::vector<QLine> lines;
-    lines.reserve(vertices.size() - 1);
-    for (std::size_t i = 1; i < vertices.size(); ++i)
-        lines.emplace_back(vertices[i - 1].x, vertices[i - 1].y, vertices[i].x, vertices[i].y);
-    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    // Separate lines rather than a polyline: a polyline leaves out the last pixel of every
+    // segment, which loses the tip of a spike where the line turns back.
+    static_assert(sizeof(PixelSegment) == sizeof(QLine));
+    painter.drawLines(reinterpret_cast<const QLine*>(segments.data()), static_cast<int>(segments.size()));
 }
 
 void PaintPointMark(QPainter& painter, int x, int y, int k, GraphColor color)
@@ -160,6 +157,7 @@ void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs,
     const int k = PointMarkHalfSize(DpiY(painter.device()));
     const int clipLeft = r.left() - 1, clipRight = r.left() + r.width() + 1;
     std::vector<PixelPoint> vertices;
+    std::vector<PixelSegment> segments;
     int slot = -1;
     for (const CGraphProps* g = graphs.GetFirstGraph(slot); g != nullptr; g = graphs.GetNextGraph(slot)) {
         if (!g->m_bVisible || g->GetPointCount() == 0) continue;
@@ -168,11 +166,13 @@ void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs,
             const PointRange shown = VisiblePointRange(g->Points(), g->IsSorted(), xs, clipLeft, clipRight);
             exact = shown.last - shown.first <= static_cast<std::size_t>(4 * std::max(r.width(), 1));
         }
-        if (exact)
+        if (exact) {
             BuildExactPolyline(g->Points(), xs, ys, vertices);
-        else
-            BuildAggregatedPolyline(g->Points(), g->IsSorted(), xs, ys, clipLeft, clipRight, vertices);
-        PaintPolyline(painter, vertices, g->m_color);
+            SegmentsOfPolyline(vertices, segments);
+        } else {
+            BuildAggregatedSegments(g->Points(), g->IsSorted(), xs, ys, clipLeft, clipRight, segments);
+        }
+        PaintSegments(painter, segments, g->m_color);
         if (exact && marks)
             for (const PixelPoint& p : vertices) PaintPointMark(painter, p.x, p.y, k, g->m_color);
     }

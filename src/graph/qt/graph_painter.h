@@ -42,8 +42,9 @@ enum class PolylineMode {
 void PaintPlot(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode = PolylineMode::Auto);
 // Only the graphs (no background, no grid): used by the tests that compare drawings.
 void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode);
-// Draws one graph's vertices as a polyline in the graph's pen (shared by every path).
-void PaintPolyline(QPainter& painter, const std::vector<PixelPoint>& vertices, GraphColor color);
+// Draws one graph's lines in the graph's pen (shared by every path): aliased, 1 pixel, each
+// line with both of its end pixels.
+void PaintSegments(QPainter& painter, const std::vector<PixelSegment>& segments, GraphColor color);
 // A point mark: a filled square of 2k + 1 pixels centred on (x, y).
 void PaintPointMark(QPainter& painter, int x, int y, int k, GraphColor color);
 

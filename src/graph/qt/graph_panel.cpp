@@ -199,7 +199,7 @@ void CGraphPanel::DrawPointAdded(const GraphNotify& n)
         const GraphPoint& q = graph->Points()[static_cast<std::size_t>(n.position == 0 ? 1 : n.position - 1)];
         const PixelPoint neighbour{xs.ToPixelInt(q.x), ys.ToPixelInt(q.y)};
         if (neighbour == at) return;
-        PaintPolyline(painter, {at, neighbour}, graph->m_color);
+        PaintSegments(painter, {PixelSegment{at.x, at.y, neighbour.x, neighbour.y}}, graph->m_color);
         changed = QRect(QPoint(std::min(at.x, neighbour.x), std::min(at.y, neighbour.y)),
                         QPoint(std::max(at.x, neighbour.x), std::max(at.y, neighbour.y)));
     }
