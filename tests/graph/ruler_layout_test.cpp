@@ -44,6 +44,17 @@ TEST(RulerLabels, TextsCountsAndCaption)
     EXPECT_EQ(CountLabels(500, 16, 0), 0);
 }
 
+RulerGeometry Ruler(int right, int bottom, double from, double to, const char* caption)
+{
+    RulerGeometry g;
+    g.right = right;
+    g.bottom = bottom;
+    g.rangeFrom = from;
+    g.rangeTo = to;
+    g.caption = caption;
+    return g;
+}
+
 std::vector<int> MarkXs(const RulerDrawing& d)
 {
     std::vector<int> xs;
@@ -55,15 +66,7 @@ std::vector<int> MarkXs(const RulerDrawing& d)
 TEST(HorizontalRuler, ZeroToThousandInSeconds)
 {
     // "9.99 " is 35 wide: (416 - 16) / 35 rounds up to 12 label slots, so the step is 100.
-    RulerGeometry g;
-    g.left = 0;
-    g.right = 417;
-    g.top = 0;
-    g.bottom = 16;
-    g.rangeFrom = 0;
-    g.rangeTo = 1000;
-    g.caption = "sec";
-    const RulerDrawing d = LayoutHorizontalRuler(g, FixedWidth);
+    const RulerDrawing d = LayoutHorizontalRuler(Ruler(417, 16, 0, 1000, "sec"), FixedWidth);
     EXPECT_EQ(d.exponent, 3);
     ASSERT_TRUE(d.hasCaption);
     EXPECT_EQ(d.caption.text, "sec E3");
@@ -83,10 +86,7 @@ TEST(HorizontalRuler, ZeroToThousandInSeconds)
 
 TEST(HorizontalRuler, TooSmallShowsOnlyItsLines)
 {
-    RulerGeometry g;
-    g.right = 20;
-    g.bottom = 16;
-    const RulerDrawing d = LayoutHorizontalRuler(g, FixedWidth);
+    const RulerDrawing d = LayoutHorizontalRuler(Ruler(20, 16, 0, 10, ""), FixedWidth);
     EXPECT_EQ(d.lines.size(), 2u);
     EXPECT_TRUE(d.labels.empty());
     EXPECT_FALSE(d.hasCaption);
@@ -94,15 +94,7 @@ TEST(HorizontalRuler, TooSmallShowsOnlyItsLines)
 
 TEST(VerticalRuler, WholeNumberLabelsWithoutExponent)
 {
-    RulerGeometry g;
-    g.left = 0;
-    g.right = 16;
-    g.top = 0;
-    g.bottom = 400;
-    g.rangeFrom = 40;
-    g.rangeTo = 100;
-    g.caption = "dB";
-    const RulerDrawing d = LayoutVerticalRuler(g, FixedWidth);
+    const RulerDrawing d = LayoutVerticalRuler(Ruler(16, 400, 40, 100, "dB"), FixedWidth);
     std::vector<std::string> texts;
     for (const RulerText& t : d.labels) texts.push_back(t.text);
     // Caption "dB-10" is 35 + 1 wide: labels must stay below y0 + 36 = 52; 100 sits at 16.

@@ -35,6 +35,15 @@ QGroupBox* AxisGroup(const QString& caption, QLineEdit*& title, QLineEdit*& unit
     return group;
 }
 
+// OK and Cancel under a dialog's content.
+QDialogButtonBox* OkCancel(QDialog* dialog)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
 }  // namespace
 
 CAxisPropertyPage::CAxisPropertyPage(AxisPageData& data, QWidget* parent) : QWidget(parent), m_data(data)
@@ -142,12 +151,9 @@ CGraphTitlePrompt::CGraphTitlePrompt(const QString& title, QWidget* parent) : QD
 {
     setWindowTitle(tr("Title"));
     m_edit = new QLineEdit(title, this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_edit);
-    layout->addWidget(buttons);
+    layout->addWidget(OkCancel(this));
 }
 
 QString CGraphTitlePrompt::Title() const { return m_edit->text(); }
@@ -156,12 +162,9 @@ GraphPropertySheet::GraphPropertySheet(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Properties"));
     m_tabs = new QTabWidget(this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
-    layout->addWidget(buttons);
+    layout->addWidget(OkCancel(this));
 }
 
 void GraphPropertySheet::AddAxisPage(AxisPageData& data)
