@@ -1,12 +1,11 @@
 // Full repaint of a graph of a million points into a 1920 x 1080 QImage, compared with one
 // plain pass over the same points (a loop that reads every point once), in the same run.
-// The repaint reduces each pixel column to its first, lowest, highest and last point.
+// The repaint reduces each pixel column to its first, lowest, highest and last point. Both
+// are timed as the best of 15 runs, so that a busy machine does not decide the ratio.
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -17,22 +16,6 @@
 
 using namespace sonara4;
 
-namespace {
-
-template <class F>
-double MedianSeconds(int repeats, F&& run)
-{
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        run();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -47,7 +30,7 @@ int main(int argc, char** argv)
     const std::vector<GraphPoint>& points = graphs.GetGraph(slot)->Points();
 
     volatile double sink = 0.0;
-    const double plain = MedianSeconds(15, [&] {
+    const double plain = bench::BestSeconds(15, [&] {
         double sum = 0.0;
         for (const GraphPoint& p : points) sum += p.x + p.y;
         sink = sum;
@@ -55,7 +38,7 @@ int main(int argc, char** argv)
 
     QImage image(1920, 1080, QImage::Format_RGB32);
     const auto repaint = [&](PolylineMode mode) {
-        return MedianSeconds(15, [&] {
+        return bench::BestSeconds(15, [&] {
             QPainter painter(&image);
             PaintPlot(painter, image.rect(), graphs, mode);
         });

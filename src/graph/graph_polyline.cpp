@@ -18,21 +18,28 @@ bool ColumnsGrowWithX(const LinearScale& xScale)
 }
 
 // First index in [from, to) whose column is greater than `column` (columns grow with index).
-// The search gallops forward from `from`: a column's run is short next to the whole graph,
-// and probing close by stays in the cache where a plain binary search would not.
+// The search gallops forward from `from` comparing x with the value at the column's right
+// edge (a plain comparison, no division), then settles the exact edge with the same mapping
+// that decides the columns everywhere else, so rounding can never move a point.
 std::size_t EndOfColumn(const std::vector<GraphPoint>& points, const LinearScale& xScale, std::size_t from,
                         std::size_t to, int column)
 {
-    const auto inColumn = [&](const GraphPoint& p) { return xScale.ToPixelInt(p.x) <= column; };
+    const double edge = xScale.ToValue(column + 1);
+    const auto before = [edge](const GraphPoint& p) { return p.x < edge; };
     std::size_t low = from, step = 1;
-    while (low + step < to && inColumn(points[low + step])) {
+    while (low + step < to && before(points[low + step])) {
         low += step;
         step *= 2;
     }
     const std::size_t high = std::min(low + step, to);
-    const auto it = std::partition_point(points.begin() + static_cast<std::ptrdiff_t>(low),
-                                         points.begin() + static_cast<std::ptrdiff_t>(high), inColumn);
-    return static_cast<std::size_t>(it - points.begin());
+    std::size_t end = static_cast<std::size_t>(
+        std::partition_point(points.begin() + static_cast<std::ptrdiff_t>(low),
+                             points.begin() + static_cast<std::ptrdiff_t>(high), before) -
+        points.begin());
+    const auto inColumn = [&](std::size_t i) { return xScale.ToPixelInt(points[i].x) <= column; };
+    while (end > from + 1 && !inColumn(end - 1)) --end;
+    while (end < to && inColumn(end)) ++end;
+    return std::max(end, from + 1);
 }
 
 // Lowest and highest y of points [from, to) (to > from). Four independent running minima and
@@ -68,6 +75,31 @@ void EmitColumn(std::vector<PixelSegment>& out, bool& hasPrevious, PixelPoint& p
     if (top != bottom) out.push_back({column, top, column, bottom});
     previous = {column, lastY};
     hasPrevious = true;
+}
+
+// The sorted graph's points [first, last) column by column: runs found by search, only y read
+// within a run.
+void AggregateSortedPart(const std::vector<GraphPoint>& points, const LinearScale& xScale, const LinearScale& yScale,
+                         std::size_t first, std::size_t last, std::vector<PixelSegment>& out, bool& hasPrevious,
+                         PixelPoint& previous)
+{
+    for (std::size_t i = first; i < last;) {
+        const int column = xScale.ToPixelInt(points[i].x);
+        const std::size_t end = EndOfColumn(points, xScale, i, last, column);
+        double low = 0.0, high = 0.0;
+        LowHigh(points, i, end, low, high);
+        EmitColumn(out, hasPrevious, previous, column, yScale.ToPixelInt(points[i].y), yScale.ToPixelInt(low),
+                   yScale.ToPixelInt(high), yScale.ToPixelInt(points[end - 1].y));
+        i = end;
+    }
+}
+
+void AggregateSorted(const std::vector<GraphPoint>& points, const LinearScale& xScale, const LinearScale& yScale,
+                     std::size_t first, std::size_t last, std::vector<PixelSegment>& out)
+{
+    bool hasPrevious = false;
+    PixelPoint previous;
+    AggregateSortedPart(points, xScale, yScale, first, last, out, hasPrevious, previous);
 }
 
 }  // namespace
@@ -110,16 +142,7 @@ void BuildAggregatedSegments(const std::vector<GraphPoint>& points, bool sortedB
     bool hasPrevious = false;
     PixelPoint previous;
     if (sortedByX && ColumnsGrowWithX(xScale)) {
-        // Sorted: the column runs are found by search; within a run only y is read.
-        for (std::size_t i = range.first; i < range.last;) {
-            const int column = xScale.ToPixelInt(points[i].x);
-            const std::size_t end = EndOfColumn(points, xScale, i, range.last, column);
-            double low = 0.0, high = 0.0;
-            LowHigh(points, i, end, low, high);
-            EmitColumn(out, hasPrevious, previous, column, yScale.ToPixelInt(points[i].y), yScale.ToPixelInt(low),
-                       yScale.ToPixelInt(high), yScale.ToPixelInt(points[end - 1].y));
-            i = end;
-        }
+        AggregateSorted(points, xScale, yScale, range.first, range.last, out);
         return;
     }
     // Any order: runs of consecutive points in one column, in storage order.
