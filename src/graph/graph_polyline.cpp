@@ -42,27 +42,23 @@ std::size_t EndOfColumn(const std::vector<GraphPoint>& points, const LinearScale
     return std::max(end, from + 1);
 }
 
-// Lowest and highest y of points [from, to) (to > from). Four independent running minima and
-// maxima, so that each comparison does not wait for the one before: this loop reads every
-// visible point and sets the pace of a full repaint.
-void LowHigh(const std::vector<GraphPoint>& points, std::size_t from, std::size_t to, double& low, double& high)
+// Lowest and highest y of points [from, to) (to > from): the points up to the first block
+// edge and after the last one are read one by one, the whole blocks between from their
+// summary.
+void LowHigh(const std::vector<GraphPoint>& points, const std::vector<CPointsCollection::YRange>& blocks,
+             std::size_t from, std::size_t to, double& low, double& high)
 {
-    double lo[4], hi[4];
-    for (int k = 0; k < 4; ++k) lo[k] = hi[k] = points[from].y;
-    std::size_t j = from + 1;
-    for (; j + 4 <= to; j += 4) {
-        for (int k = 0; k < 4; ++k) {
-            const double y = points[j + static_cast<std::size_t>(k)].y;
-            lo[k] = y < lo[k] ? y : lo[k];
-            hi[k] = y > hi[k] ? y : hi[k];
-        }
-    }
-    for (; j < to; ++j) {
-        lo[0] = points[j].y < lo[0] ? points[j].y : lo[0];
-        hi[0] = points[j].y > hi[0] ? points[j].y : hi[0];
-    }
-    low = std::min(std::min(lo[0], lo[1]), std::min(lo[2], lo[3]));
-    high = std::max(std::max(hi[0], hi[1]), std::max(hi[2], hi[3]));
+    constexpr std::size_t B = CPointsCollection::kYBlock;
+    low = high = points[from].y;
+    const auto take = [&](double lo, double hi) {
+        low = lo < low ? lo : low;
+        high = hi > high ? hi : high;
+    };
+    std::size_t i = from + 1;
+    const std::size_t firstEdge = std::min((i + B - 1) / B * B, to);
+    for (; i < firstEdge; ++i) take(points[i].y, points[i].y);
+    for (; i + B <= to; i += B) take(blocks[i / B].low, blocks[i / B].high);
+    for (; i < to; ++i) take(points[i].y, points[i].y);
 }
 
 // Adds the lines of one column run: the line in from the previous run's last point, and the
@@ -79,27 +75,21 @@ void EmitColumn(std::vector<PixelSegment>& out, bool& hasPrevious, PixelPoint& p
 
 // The sorted graph's points [first, last) column by column: runs found by search, only y read
 // within a run.
-void AggregateSortedPart(const std::vector<GraphPoint>& points, const LinearScale& xScale, const LinearScale& yScale,
+void AggregateSortedPart(const CPointsCollection& graph, const LinearScale& xScale, const LinearScale& yScale,
                          std::size_t first, std::size_t last, std::vector<PixelSegment>& out, bool& hasPrevious,
                          PixelPoint& previous)
 {
+    const std::vector<GraphPoint>& points = graph.Points();
+    const std::vector<CPointsCollection::YRange>& blocks = graph.YBlocks();
     for (std::size_t i = first; i < last;) {
         const int column = xScale.ToPixelInt(points[i].x);
         const std::size_t end = EndOfColumn(points, xScale, i, last, column);
         double low = 0.0, high = 0.0;
-        LowHigh(points, i, end, low, high);
+        LowHigh(points, blocks, i, end, low, high);
         EmitColumn(out, hasPrevious, previous, column, yScale.ToPixelInt(points[i].y), yScale.ToPixelInt(low),
                    yScale.ToPixelInt(high), yScale.ToPixelInt(points[end - 1].y));
         i = end;
     }
-}
-
-void AggregateSorted(const std::vector<GraphPoint>& points, const LinearScale& xScale, const LinearScale& yScale,
-                     std::size_t first, std::size_t last, std::vector<PixelSegment>& out)
-{
-    bool hasPrevious = false;
-    PixelPoint previous;
-    AggregateSortedPart(points, xScale, yScale, first, last, out, hasPrevious, previous);
 }
 
 }  // namespace
@@ -134,15 +124,16 @@ void SegmentsOfPolyline(const std::vector<PixelPoint>& vertices, std::vector<Pix
         out.push_back({vertices[i - 1].x, vertices[i - 1].y, vertices[i].x, vertices[i].y});
 }
 
-void BuildAggregatedSegments(const std::vector<GraphPoint>& points, bool sortedByX, const LinearScale& xScale,
-                             const LinearScale& yScale, int clipLeft, int clipRight, std::vector<PixelSegment>& out)
+void BuildAggregatedSegments(const CPointsCollection& graph, const LinearScale& xScale, const LinearScale& yScale,
+                             int clipLeft, int clipRight, std::vector<PixelSegment>& out)
 {
     out.clear();
-    const PointRange range = VisiblePointRange(points, sortedByX, xScale, clipLeft, clipRight);
+    const std::vector<GraphPoint>& points = graph.Points();
+    const PointRange range = VisiblePointRange(points, graph.IsSorted(), xScale, clipLeft, clipRight);
     bool hasPrevious = false;
     PixelPoint previous;
-    if (sortedByX && ColumnsGrowWithX(xScale)) {
-        AggregateSorted(points, xScale, yScale, range.first, range.last, out);
+    if (graph.IsSorted() && ColumnsGrowWithX(xScale)) {
+        AggregateSortedPart(graph, xScale, yScale, range.first, range.last, out, hasPrevious, previous);
         return;
     }
     // Any order: runs of consecutive points in one column, in storage order.

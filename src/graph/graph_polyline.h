@@ -36,8 +36,10 @@ struct PixelSegment {
 // `clipLeft`..`clipRight` are the pixel columns that are visible.
 void BuildExactPolyline(const std::vector<GraphPoint>& points, const LinearScale& xScale, const LinearScale& yScale,
                         std::vector<PixelPoint>& out);
-void BuildAggregatedSegments(const std::vector<GraphPoint>& points, bool sortedByX, const LinearScale& xScale,
-                             const LinearScale& yScale, int clipLeft, int clipRight, std::vector<PixelSegment>& out);
+// The inside of a sorted graph's column reads the store's y blocks (YBlocks) instead of every
+// point, so a repaint of a long graph reads about one value in kYBlock.
+void BuildAggregatedSegments(const CPointsCollection& graph, const LinearScale& xScale, const LinearScale& yScale,
+                             int clipLeft, int clipRight, std::vector<PixelSegment>& out);
 // The lines of a polyline: from each vertex to the next.
 void SegmentsOfPolyline(const std::vector<PixelPoint>& vertices, std::vector<PixelSegment>& out);
 

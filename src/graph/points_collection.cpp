@@ -27,9 +27,42 @@ void CPointsCollection::WidenExtent(double x, double y)
     m_minY = std::min(m_minY, y);
 }
 
+void CPointsCollection::NoteAppend(double y)
+{
+    if (!m_bBlocksValid) return;
+    if ((m_points.size() - 1) % kYBlock == 0) {
+        m_yBlocks.push_back({y, y});
+        return;
+    }
+    YRange& last = m_yBlocks.back();
+    last.low = std::min(last.low, y);
+    last.high = std::max(last.high, y);
+}
+
+const std::vector<CPointsCollection::YRange>& CPointsCollection::YBlocks() const
+{
+    if (m_bBlocksValid) return m_yBlocks;
+    m_yBlocks.clear();
+    m_yBlocks.reserve(m_points.size() / kYBlock + 1);
+    for (std::size_t i = 0; i < m_points.size(); i += kYBlock) {
+        YRange r{m_points[i].y, m_points[i].y};
+        const std::size_t end = std::min(i + kYBlock, m_points.size());
+        for (std::size_t j = i + 1; j < end; ++j) {
+            r.low = std::min(r.low, m_points[j].y);
+            r.high = std::max(r.high, m_points[j].y);
+        }
+        m_yBlocks.push_back(r);
+    }
+    m_bBlocksValid = true;
+    return m_yBlocks;
+}
+
 int CPointsCollection::InsertAt(std::size_t position, double x, double y)
 {
+    const bool append = position == m_points.size();
+    if (!append) NoteChange();
     m_points.insert(m_points.begin() + static_cast<std::ptrdiff_t>(position), GraphPoint{x, y});
+    if (append) NoteAppend(y);
     return static_cast<int>(position);
 }
 
@@ -46,6 +79,7 @@ int CPointsCollection::AddPoint(double x, double y, bool recompute)
     const auto position = static_cast<std::size_t>(it - m_points.begin());
     if (it->x == x && !m_bAllowDuplicates) {
         *it = GraphPoint{x, y};
+        NoteChange();
         if (recompute) RecomputeExtent();
     } else {
         InsertAt(position, x, y);
@@ -67,6 +101,7 @@ int CPointsCollection::SetPoint(int position, double x, double y, bool recompute
 {
     if (!ValidPosition(position) || !Finite(x, y)) return -1;
     m_points.erase(m_points.begin() + position);
+    NoteChange();
     if (m_bSorted) return AddPoint(x, y, recompute);
     return InsertPoint(position, x, y, recompute);
 }
@@ -75,12 +110,15 @@ void CPointsCollection::RemovePoint(int position, bool recompute)
 {
     if (!ValidPosition(position)) return;
     m_points.erase(m_points.begin() + position);
+    NoteChange();
     if (recompute) RecomputeExtent();
 }
 
 void CPointsCollection::Clear()
 {
     m_points.clear();
+    m_yBlocks.clear();
+    m_bBlocksValid = true;
     m_minX = m_maxX = m_minY = m_maxY = 0.0;
 }
 

@@ -42,6 +42,16 @@ public:
     const GraphPoint* GetPoint(int position) const;
     const std::vector<GraphPoint>& Points() const { return m_points; }
 
+    // Lowest and highest y of each run of kYBlock points, in storage order (the last run may be
+    // shorter). Drawing a dense graph reads these for the inside of each pixel column instead
+    // of every point. Appends keep them up to date; any other change has them built again
+    // (one pass) the next time they are asked for.
+    struct YRange {
+        double low, high;
+    };
+    static constexpr std::size_t kYBlock = 64;
+    const std::vector<YRange>& YBlocks() const;
+
     bool IsSorted() const { return m_bSorted; }
     bool AllowsDuplicates() const { return m_bAllowDuplicates; }
     double MinX() const { return m_minX; }
@@ -56,6 +66,11 @@ protected:
     bool m_bAllowDuplicates;
 
 private:
+    void NoteAppend(double y);
+    void NoteChange() { m_bBlocksValid = false; }
+    mutable std::vector<YRange> m_yBlocks;
+    mutable bool m_bBlocksValid = true;
+
     bool ValidPosition(int position) const { return position >= 0 && position < GetPointCount(); }
     void WidenExtent(double x, double y);
     int InsertAt(std::size_t position, double x, double y);

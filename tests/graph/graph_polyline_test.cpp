@@ -58,19 +58,20 @@ TEST(Polyline, AggregatedKeepsTheColumnsAndTheCrossings)
                  {"unsorted", false, 0, 100000}, {"sorted_reversed_scale", true, 100000, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<GraphPoint> points;
+        CPointsCollection graph(c.sorted, true);
         double y = 0;
         for (int i = 0; i < 100000; ++i) {
             y += step(random);
-            const double x = c.sorted ? i : (i * 7919) % 100000;
-            points.push_back({x, y});
+            graph.AddPoint(c.sorted ? i : (i * 7919) % 100000, y, false);
         }
+        if (c.sorted) graph.SetPoint(5000, 5000, 1e4, false);  // a spike; the y blocks are built again
+        const std::vector<GraphPoint>& points = graph.Points();
         const LinearScale xs(0, 640, c.xFrom, c.xTo), ys(480, 0, -400, 400);
         std::vector<PixelPoint> exact;
         std::vector<PixelSegment> exactLines, aggregated;
         BuildExactPolyline(points, xs, ys, exact);
         SegmentsOfPolyline(exact, exactLines);
-        BuildAggregatedSegments(points, c.sorted, xs, ys, -1, 641, aggregated);
+        BuildAggregatedSegments(graph, xs, ys, -1, 641, aggregated);
         EXPECT_EQ(CoverageOf(exactLines, -1, 641), CoverageOf(aggregated, -1, 641));
         EXPECT_GT(CoverageOf(aggregated, -1, 641).spans.size(), 250u) << "the comparison covers the plot";
         if (c.sorted) {
@@ -90,9 +91,11 @@ TEST(Polyline, VisibleRangeOfASortedGraphIsFoundBySearch)
     const PointRange all = VisiblePointRange(points, false, xs, 0, 99);
     EXPECT_EQ(all.last - all.first, 1000u);
     std::vector<PixelSegment> out;
-    BuildAggregatedSegments({}, true, xs, xs, 0, 99, out);
+    CPointsCollection graph(true, false);
+    BuildAggregatedSegments(graph, xs, xs, 0, 99, out);
     EXPECT_TRUE(out.empty());
-    BuildAggregatedSegments({{550, 3}}, true, xs, xs, 0, 99, out);
+    graph.AddPoint(550, 3, true);
+    BuildAggregatedSegments(graph, xs, xs, 0, 99, out);
     EXPECT_TRUE(out.empty()) << "a single point has no line";
 }
 

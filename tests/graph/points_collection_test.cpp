@@ -121,6 +121,37 @@ TEST(PointsCollection, InsertAndSetFollowSortedness)
     EXPECT_EQ(Points(sorted), (PointList{{2, 2}, {2.5, 7}, {3, 3}, {10, 1}}));
 }
 
+TEST(PointsCollection, YBlocksFollowAppendsAndOtherChanges)
+{
+    const auto expectBlocks = [](const CPointsCollection& c) {
+        const auto& blocks = c.YBlocks();
+        ASSERT_EQ(blocks.size(), (c.Points().size() + CPointsCollection::kYBlock - 1) / CPointsCollection::kYBlock);
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            double low = 1e300, high = -1e300;
+            for (std::size_t i = b * CPointsCollection::kYBlock;
+                 i < std::min(c.Points().size(), (b + 1) * CPointsCollection::kYBlock); ++i) {
+                low = std::min(low, c.Points()[i].y);
+                high = std::max(high, c.Points()[i].y);
+            }
+            EXPECT_EQ(blocks[b].low, low) << b;
+            EXPECT_EQ(blocks[b].high, high) << b;
+        }
+    };
+    CPointsCollection c(true, false);
+    for (int i = 0; i < 200; ++i) c.AddPoint(i, (i * 37) % 101, false);
+    expectBlocks(c);
+    c.AddPoint(250, 500, false);  // appended: kept up to date
+    expectBlocks(c);
+    c.AddPoint(10.5, -7, false);  // inserted: built again
+    expectBlocks(c);
+    c.SetPoint(3, 3, 900, false);  // replaced
+    expectBlocks(c);
+    c.RemovePoint(0, false);
+    expectBlocks(c);
+    c.Clear();
+    expectBlocks(c);
+}
+
 TEST(PointsCollection, NonFinitePointsAreRefused)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -170,7 +170,7 @@ void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs,
             BuildExactPolyline(g->Points(), xs, ys, vertices);
             SegmentsOfPolyline(vertices, segments);
         } else {
-            BuildAggregatedSegments(g->Points(), g->IsSorted(), xs, ys, clipLeft, clipRight, segments);
+            BuildAggregatedSegments(*g, xs, ys, clipLeft, clipRight, segments);
         }
         PaintSegments(painter, segments, g->m_color);
         if (exact && marks)
