@@ -1,0 +1,157 @@
+#include "graph/graph_polyline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sonara4 {
+
+namespace {
+
+void Append(std::vector<PixelPoint>& out, PixelPoint p)
+{
+    if (out.empty() || !(out.back() == p)) out.push_back(p);
+}
+
+bool ColumnsGrowWithX(const LinearScale& xScale)
+{
+    return xScale.pixelFrom != xScale.pixelTo && xScale.valuePerPixel > 0.0 && std::isfinite(xScale.valuePerPixel);
+}
+
+// First index in [from, to) whose column is greater than `column` (columns grow with index).
+// The search gallops forward from `from` comparing x with the value at the column's right
+// edge (a plain comparison, no division), then settles the exact edge with the same mapping
+// that decides the columns everywhere else, so rounding can never move a point.
+std::size_t EndOfColumn(const std::vector<GraphPoint>& points, const LinearScale& xScale, std::size_t from,
+                        std::size_t to, int column)
+{
+    const double edge = xScale.ToValue(column + 1);
+    const auto before = [edge](const GraphPoint& p) { return p.x < edge; };
+    std::size_t low = from, step = 1;
+    while (low + step < to && before(points[low + step])) {
+        low += step;
+        step *= 2;
+    }
+    const std::size_t high = std::min(low + step, to);
+    std::size_t end = static_cast<std::size_t>(
+        std::partition_point(points.begin() + static_cast<std::ptrdiff_t>(low),
+                             points.begin() + static_cast<std::ptrdiff_t>(high), before) -
+        points.begin());
+    const auto inColumn = [&](std::size_t i) { return xScale.ToPixelInt(points[i].x) <= column; };
+    while (end > from + 1 && !inColumn(end - 1)) --end;
+    while (end < to && inColumn(end)) ++end;
+    return std::max(end, from + 1);
+}
+
+// Lowest and highest y of points [from, to) (to > from): the points up to the first block
+// edge and after the last one are read one by one, the whole blocks between from their
+// summary.
+void LowHigh(const std::vector<GraphPoint>& points, const std::vector<CPointsCollection::YRange>& blocks,
+             std::size_t from, std::size_t to, double& low, double& high)
+{
+    constexpr std::size_t B = CPointsCollection::kYBlock;
+    low = high = points[from].y;
+    const auto take = [&](double lo, double hi) {
+        low = lo < low ? lo : low;
+        high = hi > high ? hi : high;
+    };
+    std::size_t i = from + 1;
+    const std::size_t firstEdge = std::min((i + B - 1) / B * B, to);
+    for (; i < firstEdge; ++i) take(points[i].y, points[i].y);
+    for (; i + B <= to; i += B) take(blocks[i / B].low, blocks[i / B].high);
+    for (; i < to; ++i) take(points[i].y, points[i].y);
+}
+
+// Adds the lines of one column run: the line in from the previous run's last point, and the
+// vertical line over the run's lowest..highest pixel.
+void EmitColumn(std::vector<PixelSegment>& out, bool& hasPrevious, PixelPoint& previous, int column, int firstY,
+                int lowY, int highY, int lastY)
+{
+    if (hasPrevious) out.push_back({previous.x, previous.y, column, firstY});
+    const int top = std::min(lowY, highY), bottom = std::max(lowY, highY);
+    if (top != bottom) out.push_back({column, top, column, bottom});
+    previous = {column, lastY};
+    hasPrevious = true;
+}
+
+// The sorted graph's points [first, last) column by column: runs found by search, only y read
+// within a run.
+void AggregateSortedPart(const CPointsCollection& graph, const LinearScale& xScale, const LinearScale& yScale,
+                         std::size_t first, std::size_t last, std::vector<PixelSegment>& out, bool& hasPrevious,
+                         PixelPoint& previous)
+{
+    const std::vector<GraphPoint>& points = graph.Points();
+    const std::vector<CPointsCollection::YRange>& blocks = graph.YBlocks();
+    for (std::size_t i = first; i < last;) {
+        const int column = xScale.ToPixelInt(points[i].x);
+        const std::size_t end = EndOfColumn(points, xScale, i, last, column);
+        double low = 0.0, high = 0.0;
+        LowHigh(points, blocks, i, end, low, high);
+        EmitColumn(out, hasPrevious, previous, column, yScale.ToPixelInt(points[i].y), yScale.ToPixelInt(low),
+                   yScale.ToPixelInt(high), yScale.ToPixelInt(points[end - 1].y));
+        i = end;
+    }
+}
+
+}  // namespace
+
+void BuildExactPolyline(const std::vector<GraphPoint>& points, const LinearScale& xScale, const LinearScale& yScale,
+                        std::vector<PixelPoint>& out)
+{
+    out.clear();
+    for (const GraphPoint& p : points) Append(out, {xScale.ToPixelInt(p.x), yScale.ToPixelInt(p.y)});
+}
+
+PointRange VisiblePointRange(const std::vector<GraphPoint>& points, bool sortedByX, const LinearScale& xScale,
+                             int clipLeft, int clipRight)
+{
+    if (!sortedByX || !ColumnsGrowWithX(xScale)) return {0, points.size()};
+    const auto column = [&](const GraphPoint& p) { return xScale.ToPixelInt(p.x); };
+    const auto begin = std::partition_point(points.begin(), points.end(),
+                                            [&](const GraphPoint& p) { return column(p) < clipLeft; });
+    const auto end = std::partition_point(begin, points.end(),
+                                          [&](const GraphPoint& p) { return column(p) <= clipRight; });
+    std::size_t first = static_cast<std::size_t>(begin - points.begin());
+    std::size_t last = static_cast<std::size_t>(end - points.begin());
+    if (first > 0) --first;
+    if (last < points.size()) ++last;
+    return {first, last};
+}
+
+void SegmentsOfPolyline(const std::vector<PixelPoint>& vertices, std::vector<PixelSegment>& out)
+{
+    out.clear();
+    for (std::size_t i = 1; i < vertices.size(); ++i)
+        out.push_back({vertices[i - 1].x, vertices[i - 1].y, vertices[i].x, vertices[i].y});
+}
+
+void BuildAggregatedSegments(const CPointsCollection& graph, const LinearScale& xScale, const LinearScale& yScale,
+                             int clipLeft, int clipRight, std::vector<PixelSegment>& out)
+{
+    out.clear();
+    const std::vector<GraphPoint>& points = graph.Points();
+    const PointRange range = VisiblePointRange(points, graph.IsSorted(), xScale, clipLeft, clipRight);
+    bool hasPrevious = false;
+    PixelPoint previous;
+    if (graph.IsSorted() && ColumnsGrowWithX(xScale)) {
+        AggregateSortedPart(graph, xScale, yScale, range.first, range.last, out, hasPrevious, previous);
+        return;
+    }
+    // Any order: runs of consecutive points in one column, in storage order.
+    std::size_t i = range.first;
+    while (i < range.last) {
+        const int column = xScale.ToPixelInt(points[i].x);
+        const int firstY = yScale.ToPixelInt(points[i].y);
+        int low = firstY, high = firstY, lastY = firstY;
+        std::size_t j = i + 1;
+        for (; j < range.last; ++j) {
+            if (xScale.ToPixelInt(points[j].x) != column) break;
+            lastY = yScale.ToPixelInt(points[j].y);
+            low = std::min(low, lastY);
+            high = std::max(high, lastY);
+        }
+        EmitColumn(out, hasPrevious, previous, column, firstY, low, high, lastY);
+        i = j;
+    }
+}
+
+}  // namespace sonara4

@@ -1,0 +1,146 @@
+#include "graph/points_collection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sonara4 {
+
+namespace {
+bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
+}  // namespace
+
+CPointsCollection::CPointsCollection(bool sorted, bool allowDuplicates)
+    : m_bSorted(sorted), m_bAllowDuplicates(allowDuplicates)
+{
+}
+
+void CPointsCollection::WidenExtent(double x, double y)
+{
+    if (m_points.empty()) {
+        m_minX = m_maxX = x;
+        m_minY = m_maxY = y;
+        return;
+    }
+    m_maxX = std::max(m_maxX, x);
+    m_minX = std::min(m_minX, x);
+    m_maxY = std::max(m_maxY, y);
+    m_minY = std::min(m_minY, y);
+}
+
+void CPointsCollection::NoteAppend(double y)
+{
+    if (!m_bBlocksValid) return;
+    if ((m_points.size() - 1) % kYBlock == 0) {
+        m_yBlocks.push_back({y, y});
+        return;
+    }
+    YRange& last = m_yBlocks.back();
+    last.low = std::min(last.low, y);
+    last.high = std::max(last.high, y);
+}
+
+const std::vector<CPointsCollection::YRange>& CPointsCollection::YBlocks() const
+{
+    if (m_bBlocksValid) return m_yBlocks;
+    m_yBlocks.clear();
+    m_yBlocks.reserve(m_points.size() / kYBlock + 1);
+    for (std::size_t i = 0; i < m_points.size(); i += kYBlock) {
+        YRange r{m_points[i].y, m_points[i].y};
+        const std::size_t end = std::min(i + kYBlock, m_points.size());
+        for (std::size_t j = i + 1; j < end; ++j) {
+            r.low = std::min(r.low, m_points[j].y);
+            r.high = std::max(r.high, m_points[j].y);
+        }
+        m_yBlocks.push_back(r);
+    }
+    m_bBlocksValid = true;
+    return m_yBlocks;
+}
+
+int CPointsCollection::InsertAt(std::size_t position, double x, double y)
+{
+    const bool append = position == m_points.size();
+    if (!append) NoteChange();
+    m_points.insert(m_points.begin() + static_cast<std::ptrdiff_t>(position), GraphPoint{x, y});
+    if (append) NoteAppend(y);
+    return static_cast<int>(position);
+}
+
+int CPointsCollection::AddPoint(double x, double y, bool recompute)
+{
+    if (!Finite(x, y)) return -1;
+    WidenExtent(x, y);
+    const std::size_t count = m_points.size();
+    if (!m_bSorted || count == 0 || x > m_points.back().x) return InsertAt(count, x, y);
+    if (x < m_points.front().x) return InsertAt(0, x, y);
+    // The first point whose x is not below the new x: either an equal x or the insertion place.
+    const auto it = std::lower_bound(m_points.begin(), m_points.end(), x,
+                                     [](const GraphPoint& p, double value) { return p.x < value; });
+    const auto position = static_cast<std::size_t>(it - m_points.begin());
+    if (it->x == x && !m_bAllowDuplicates) {
+        *it = GraphPoint{x, y};
+        NoteChange();
+        if (recompute) RecomputeExtent();
+    } else {
+        InsertAt(position, x, y);
+    }
+    return static_cast<int>(position);
+}
+
+int CPointsCollection::InsertPoint(int position, double x, double y, bool recompute)
+{
+    if (position < 0 || position > GetPointCount()) return -1;
+    if (position == GetPointCount() || m_bSorted) return AddPoint(x, y, recompute);
+    if (!Finite(x, y)) return -1;
+    InsertAt(static_cast<std::size_t>(position), x, y);
+    if (recompute) RecomputeExtent();
+    return position;
+}
+
+int CPointsCollection::SetPoint(int position, double x, double y, bool recompute)
+{
+    if (!ValidPosition(position) || !Finite(x, y)) return -1;
+    m_points.erase(m_points.begin() + position);
+    NoteChange();
+    if (m_bSorted) return AddPoint(x, y, recompute);
+    return InsertPoint(position, x, y, recompute);
+}
+
+void CPointsCollection::RemovePoint(int position, bool recompute)
+{
+    if (!ValidPosition(position)) return;
+    m_points.erase(m_points.begin() + position);
+    NoteChange();
+    if (recompute) RecomputeExtent();
+}
+
+void CPointsCollection::Clear()
+{
+    m_points.clear();
+    m_yBlocks.clear();
+    m_bBlocksValid = true;
+    m_minX = m_maxX = m_minY = m_maxY = 0.0;
+}
+
+void CPointsCollection::RecomputeExtent()
+{
+    if (m_points.empty()) {
+        m_minX = m_maxX = m_minY = m_maxY = 0.0;
+        return;
+    }
+    m_minX = m_maxX = m_points.front().x;
+    m_minY = m_maxY = m_points.front().y;
+    for (const GraphPoint& p : m_points) {
+        m_minX = std::min(m_minX, p.x);
+        m_maxX = std::max(m_maxX, p.x);
+        m_minY = std::min(m_minY, p.y);
+        m_maxY = std::max(m_maxY, p.y);
+    }
+}
+
+const GraphPoint* CPointsCollection::GetPoint(int position) const
+{
+    return ValidPosition(position) ? &m_points[static_cast<std::size_t>(position)] : nullptr;
+}
+
+}  // namespace sonara4

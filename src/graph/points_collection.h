@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace sonara4 {
+
+// One point of a graph: x then y, no unit attached (the axis formats give them meaning).
+struct GraphPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// The point store of one graph, with its extent kept up to date.
+//
+// A sorted collection keeps its points in ascending x. With duplicates allowed a point whose
+// x is already present is put in front of the run of equal x values; without duplicates it
+// replaces the old point (that is how a baseline point is overwritten by a data value).
+// Positions count from 0 and every access by position is range-checked. Points with a
+// non-finite coordinate (NaN, infinity) are refused with -1: they have no place on an axis,
+// and letting NaN into a sorted store would break its ordering.
+class CPointsCollection {
+public:
+    CPointsCollection(bool sorted, bool allowDuplicates);
+
+    // Stores the point and returns its position (-1 for a non-finite point). The extent is
+    // widened first; a replaced point's values leave the extent only when recompute is set.
+    int AddPoint(double x, double y, bool recompute);
+    // Inserts before `position` (unsorted) or hands over to AddPoint (sorted, or position ==
+    // count). -1 when the position is below 0 or above the count. Without recompute the
+    // extent is left as it was.
+    int InsertPoint(int position, double x, double y, bool recompute);
+    // Replaces the point at `position`; a sorted store re-places it by x. -1 if no such point.
+    int SetPoint(int position, double x, double y, bool recompute);
+    // Removes the point at `position`; nothing if there is no such point.
+    void RemovePoint(int position, bool recompute);
+    void Clear();
+    void RecomputeExtent();
+
+    int GetPointCount() const { return static_cast<int>(m_points.size()); }
+    // The point at `position`, or nullptr when there is none.
+    const GraphPoint* GetPoint(int position) const;
+    const std::vector<GraphPoint>& Points() const { return m_points; }
+
+    // Lowest and highest y of each run of kYBlock points, in storage order (the last run may be
+    // shorter). Drawing a dense graph reads these for the inside of each pixel column instead
+    // of every point. Appends keep them up to date; any other change has them built again
+    // (one pass) the next time they are asked for.
+    struct YRange {
+        double low, high;
+    };
+    static constexpr std::size_t kYBlock = 64;
+    const std::vector<YRange>& YBlocks() const;
+
+    bool IsSorted() const { return m_bSorted; }
+    bool AllowsDuplicates() const { return m_bAllowDuplicates; }
+    double MinX() const { return m_minX; }
+    double MaxX() const { return m_maxX; }
+    double MinY() const { return m_minY; }
+    double MaxY() const { return m_maxY; }
+
+protected:
+    std::vector<GraphPoint> m_points;
+    double m_maxX = 0.0, m_maxY = 0.0, m_minX = 0.0, m_minY = 0.0;
+    bool m_bSorted;
+    bool m_bAllowDuplicates;
+
+private:
+    void NoteAppend(double y);
+    void NoteChange() { m_bBlocksValid = false; }
+    mutable std::vector<YRange> m_yBlocks;
+    mutable bool m_bBlocksValid = true;
+
+    bool ValidPosition(int position) const { return position >= 0 && position < GetPointCount(); }
+    void WidenExtent(double x, double y);
+    int InsertAt(std::size_t position, double x, double y);
+};
+
+}  // namespace sonara4

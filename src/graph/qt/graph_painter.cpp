@@ -1,0 +1,291 @@
+#include "graph/qt/graph_painter.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtGui/QPaintDevice>
+
+
+#include "graph/graph_wnd.h"
+#include "graph/linear_scale.h"
+#include "graph/ruler_layout.h"
+
+namespace sonara4 {
+
+namespace {
+
+constexpr char kLabelSample[] = "9.99 ";
+
+double DpiX(QPaintDevice* d) { return d != nullptr && d->logicalDpiX() > 0 ? d->logicalDpiX() : 96.0; }
+double DpiY(QPaintDevice* d) { return d != nullptr && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96.0; }
+
+QFont RulerFontOfHeight(int height, QPaintDevice* device)
+{
+    QFont font(QStringLiteral("Serif"));
+    font.setStyleHint(QFont::Serif);
+    int size = std::max(height, 1);
+    font.setPixelSize(size);
+    // The character cell (ascent + descent) must fit the height, as the ruler is sized for it.
+    while (size > 4 && QFontMetrics(font, device).height() > height) font.setPixelSize(--size);
+    return font;
+}
+
+QPen CosmeticPen(const QColor& color, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(color, 0, style);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+LinearScale XScaleFor(const QRect& r, const AxisRanges& ranges)
+{
+    return LinearScale(r.left(), r.left() + r.width(), ranges.xFrom, ranges.xTo);
+}
+
+LinearScale YScaleFor(const QRect& r, const AxisRanges& ranges)
+{
+    return LinearScale(r.top() + r.height(), r.top(), ranges.yFrom, ranges.yTo);
+}
+
+int LabelSampleWidth(const QFont& font, QPaintDevice* device)
+{
+    return QFontMetrics(font, device).horizontalAdvance(QString::fromLatin1(kLabelSample));
+}
+
+void PaintGrid(QPainter& painter, const QRect& r, const CGraphWnd& graphs)
+{
+    QPaintDevice* device = painter.device();
+    const AxisRanges& ranges = graphs.Ranges();
+    painter.save();
+    painter.setPen(CosmeticPen(Qt::black, Qt::DotLine));
+    painter.setBackgroundMode(Qt::TransparentMode);
+    const LinearScale xs = XScaleFor(r, ranges);
+    for (const double v : xs.MakeTicks(PlotHorizontalLabelCount(device, r.width())).values) {
+        const int x = xs.ToPixelInt(v);
+        painter.drawLine(x, r.top() + r.height(), x, r.top());
+    }
+    const LinearScale ys = YScaleFor(r, ranges);
+    for (const double v : ys.MakeTicks(PlotVerticalLabelCount(device, r.height())).values) {
+        const int y = ys.ToPixelInt(v);
+        painter.drawLine(r.left() + r.width(), y, r.left(), y);
+    }
+    painter.restore();
+}
+
+void PaintRulerDrawing(QPainter& painter, const RulerDrawing& d, const QFont& font, bool rotated)
+{
+    painter.setPen(CosmeticPen(Qt::black));
+    for (const RulerLine& l : d.lines) painter.drawLine(l.x1, l.y1, l.x2, l.y2);
+    painter.setFont(font);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    const int ascent = QFontMetrics(font, painter.device()).ascent();
+    const auto drawText = [&](const RulerText& t) {
+        const QString text = QString::fromStdString(t.text);
+        if (!rotated) {
+            painter.drawText(t.x, t.y + ascent, text);
+            return;
+        }
+        // Reads upwards: (x, y) is the left edge (the tops of the glyphs) and the lower end.
+        painter.save();
+        painter.translate(t.x, t.y);
+        painter.rotate(-90.0);
+        painter.drawText(0, ascent, text);
+        painter.restore();
+    };
+    for (const RulerText& t : d.labels) drawText(t);
+    if (d.hasCaption) drawText(d.caption);
+}
+
+RulerGeometry GeometryFor(const QRect& r, double from, double to, const std::string& caption, double dpi,
+                          int charHeight)
+{
+    const RulerMetrics m(dpi);
+    RulerGeometry g;
+    g.left = r.left();
+    g.top = r.top();
+    g.right = r.left() + r.width();
+    g.bottom = r.top() + r.height();
+    g.rangeFrom = from;
+    g.rangeTo = to;
+    g.caption = caption;
+    g.thickness = m.thickness;
+    g.tickLength = m.tickLength;
+    g.captionRoom = m.captionRoom;
+    g.charHeight = charHeight;
+    return g;
+}
+
+}  // namespace
+
+QFont RulerFont(QPaintDevice* device) { return RulerFontOfHeight(RulerMetrics(DpiY(device)).fontHeight, device); }
+
+int PlotHorizontalLabelCount(QPaintDevice* device, int plotWidth)
+{
+    const RulerMetrics m(DpiY(device));
+    return HorizontalLabelCount(plotWidth, m.thickness, LabelSampleWidth(RulerFont(device), device));
+}
+
+int PlotVerticalLabelCount(QPaintDevice* device, int plotHeight)
+{
+    const RulerMetrics m(DpiX(device));
+    return VerticalLabelCount(plotHeight, m.thickness, LabelSampleWidth(RulerFont(device), device));
+}
+
+void PaintSegments(QPainter& painter, const std::vector<PixelSegment>& segments, GraphColor color)
+{
+    if (segments.empty()) return;
+    painter.setPen(CosmeticPen(ToQColor(color)));
+    // Separate lines rather than a polyline: a polyline leaves out the last pixel of every
+    // segment, which loses the tip of a spike where the line turns back.
+    static_assert(sizeof(PixelSegment) == sizeof(QLine));
+    painter.drawLines(reinterpret_cast<const QLine*>(segments.data()), static_cast<int>(segments.size()));
+}
+
+void PaintPointMark(QPainter& painter, int x, int y, int k, GraphColor color)
+{
+    painter.fillRect(QRect(x - k, y - k, 2 * k + 1, 2 * k + 1), ToQColor(color));
+}
+
+void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode)
+{
+    if (r.isEmpty()) return;
+    painter.save();
+    painter.setClipRect(r);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const LinearScale xs = XScaleFor(r, graphs.Ranges());
+    const LinearScale ys = YScaleFor(r, graphs.Ranges());
+    const bool marks = (graphs.GetGraphFlags() & GF_POINTMARKS) != 0;
+    const int k = PointMarkHalfSize(DpiY(painter.device()));
+    const int clipLeft = r.left() - 1, clipRight = r.left() + r.width() + 1;
+    std::vector<PixelPoint> vertices;
+    std::vector<PixelSegment> segments;
+    int slot = -1;
+    for (const CGraphProps* g = graphs.GetFirstGraph(slot); g != nullptr; g = graphs.GetNextGraph(slot)) {
+        if (!g->m_bVisible || g->GetPointCount() == 0) continue;
+        bool exact = mode == PolylineMode::Exact;
+        if (mode == PolylineMode::Auto) {
+            const PointRange shown = VisiblePointRange(g->Points(), g->IsSorted(), xs, clipLeft, clipRight);
+            exact = shown.last - shown.first <= static_cast<std::size_t>(4 * std::max(r.width(), 1));
+        }
+        if (exact) {
+            BuildExactPolyline(g->Points(), xs, ys, vertices);
+            SegmentsOfPolyline(vertices, segments);
+        } else {
+            BuildAggregatedSegments(*g, xs, ys, clipLeft, clipRight, segments);
+        }
+        PaintSegments(painter, segments, g->m_color);
+        if (exact && marks)
+            for (const PixelPoint& p : vertices) PaintPointMark(painter, p.x, p.y, k, g->m_color);
+    }
+    painter.restore();
+}
+
+void PaintPlot(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode)
+{
+    painter.save();
+    painter.setPen(CosmeticPen(Qt::black));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRect(r.left() - 1, r.top() - 1, r.width() + 1, r.height() + 1));
+    painter.restore();
+    PaintGraphLines(painter, r, graphs, mode);
+    if (graphs.GetGraphFlags() & GF_GRID) PaintGrid(painter, r, graphs);
+}
+
+void PaintHorizontalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption,
+                          float labelFactor)
+{
+    QPaintDevice* device = painter.device();
+    const QFont font = RulerFont(device);
+    const QFontMetrics metrics(font, device);
+    RulerGeometry g = GeometryFor(r, from, to, caption, DpiY(device), metrics.height());
+    g.labelFactor = labelFactor;
+    painter.save();
+    painter.fillRect(r, QColor(240, 240, 240));
+    const RulerDrawing d = LayoutHorizontalRuler(
+        g, [&](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); });
+    PaintRulerDrawing(painter, d, font, false);
+    painter.restore();
+}
+
+void PaintVerticalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption)
+{
+    QPaintDevice* device = painter.device();
+    const QFont font = RulerFont(device);
+    const QFontMetrics metrics(font, device);
+    const RulerGeometry g = GeometryFor(r, from, to, caption, DpiX(device), metrics.height());
+    painter.save();
+    painter.fillRect(r, QColor(240, 240, 240));
+    const RulerDrawing d = LayoutVerticalRuler(
+        g, [&](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); });
+    PaintRulerDrawing(painter, d, font, true);
+    painter.restore();
+}
+
+void PaintGraphWindow(QPainter& painter, const QRect& r, const CGraphWnd& graphs)
+{
+    QPaintDevice* device = painter.device();
+    const int v = RulerMetrics(DpiX(device)).thickness;
+    const int h = RulerMetrics(DpiY(device)).thickness;
+    const AxisRanges& ranges = graphs.Ranges();
+    PaintPlot(painter, QRect(r.left() + v, r.top() + h, r.width() - v, r.height() - h), graphs);
+    PaintVerticalRuler(painter, QRect(r.left(), r.top(), v, r.height()), ranges.yFrom, ranges.yTo,
+                       graphs.GetAxisFormat(0).m_strUnit);
+    PaintHorizontalRuler(painter, QRect(r.left(), r.top(), r.width(), h), ranges.xFrom, ranges.xTo,
+                         graphs.GetAxisFormat(1).m_strUnit, graphs.GetLabelFactor());
+}
+
+void PaintLegend(QPainter& painter, int mode, int top, int pageLength, int pageWidth, int layout,
+                 const std::vector<std::string>& channelNames)
+{
+    if (mode != 0) return;
+    const auto legendFont = [&](double share) {
+        QFont f(QStringLiteral("Times New Roman"));
+        f.setStyleHint(QFont::Serif);
+        f.setWeight(QFont::Normal);
+        f.setPixelSize(std::max(1, static_cast<int>(share * pageWidth)));
+        return f;
+    };
+    const QFont titleFont = legendFont(0.02), entryFont = legendFont(0.015);
+    const int x0 = static_cast<int>((layout == 1 ? 0.05 : 0.1) * pageLength);
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.setFont(titleFont);
+    painter.drawText(x0, top + QFontMetrics(titleFont, painter.device()).ascent(), QStringLiteral("Legend"));
+    if (layout != 1 && layout != 2) {
+        painter.restore();
+        return;
+    }
+    struct Entry {
+        QString text;
+        QColor color;
+    };
+    const QColor channelColors[] = {Qt::blue, Qt::green, Qt::red, Qt::yellow, Qt::cyan};
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < channelNames.size() && i < 5; ++i)
+        entries.push_back({QStringLiteral("CH%1: %2").arg(i + 1).arg(QString::fromStdString(channelNames[i])),
+                           channelColors[i]});
+    entries.push_back({QStringLiteral("Upper Limit"), Qt::magenta});
+    entries.push_back({QStringLiteral("Lower Limit"), Qt::cyan});
+    entries.push_back({QStringLiteral("UnderFlow-OverFlow"), Qt::red});
+    painter.setFont(entryFont);
+    const int ascent = QFontMetrics(entryFont, painter.device()).ascent();
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        const int i = static_cast<int>(n);
+        QPoint text, a, b;
+        if (layout == 1) {
+            const int y = top + 200 + 80 * i;
+            text = {x0 + 50, y};
+            a = {x0 + 1080, y + 100};
+            b = {x0 + 1380, y - 20};
+        } else {
+            text = {x0 + 600 * i, top + 150};
+            a = {x0 + 600 * i, top + 380};
+            b = {x0 + 600 * i + 200, top + 260};
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(text.x(), text.y() + ascent, entries[n].text);
+        painter.fillRect(QRect(a, b).normalized(), entries[n].color);
+    }
+    painter.restore();
+}
+
+}  // namespace sonara4

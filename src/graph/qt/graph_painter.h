@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QtCore/QRect>
+#include <QtGui/QColor>
+#include <QtGui/QFont>
+
+#include <string>
+#include <vector>
+
+#include "graph/graph_polyline.h"
+#include "graph/graph_props.h"
+
+class QPainter;
+class QPaintDevice;
+
+namespace sonara4 {
+
+class CGraphWnd;
+
+// Drawing of the graph family into any QPainter: a widget's back buffer, a QImage of any
+// size, a printer page. Every size (ruler thickness, fonts, marks) is computed from the
+// logical pixels per inch of the painter's device, so a printed graph keeps the physical
+// sizes of the screen. Rectangles follow the usual plot convention: the x scale runs from
+// r.left() to r.left() + r.width(), the y scale from r.top() + r.height() up to r.top().
+
+inline QColor ToQColor(GraphColor c) { return QColor(c.r, c.g, c.b); }
+inline GraphColor FromQColor(const QColor& c)
+{
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+// How the graphs' lines are reduced before drawing.
+enum class PolylineMode {
+    Auto,        // exact (with point marks) while the points are sparse, aggregated otherwise
+    Exact,       // every point, same-pixel neighbours skipped; marks as the flags say
+    Aggregated,  // first/lowest/highest/last per pixel column; no point marks
+};
+
+// Draws the plot of `graphs` into r: background (outlined one pixel outside r), the visible
+// graphs in slot order, and the dotted grid when GF_GRID is set.
+void PaintPlot(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode = PolylineMode::Auto);
+// Only the graphs (no background, no grid): used by the tests that compare drawings.
+void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode);
+// Draws one graph's lines in the graph's pen (shared by every path): aliased, 1 pixel, each
+// line with both of its end pixels.
+void PaintSegments(QPainter& painter, const std::vector<PixelSegment>& segments, GraphColor color);
+// A point mark: a filled square of 2k + 1 pixels centred on (x, y).
+void PaintPointMark(QPainter& painter, int x, int y, int k, GraphColor color);
+
+// The ruler label font for a device: the ruler font height in pixels, serif, never taller
+// than that height.
+QFont RulerFont(QPaintDevice* device);
+// Label slots of the rulers for a plot of that size on that device (the grid uses them).
+int PlotHorizontalLabelCount(QPaintDevice* device, int plotWidth);
+int PlotVerticalLabelCount(QPaintDevice* device, int plotHeight);
+
+// The rulers, drawn into their rectangle.
+void PaintHorizontalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption,
+                          float labelFactor);
+void PaintVerticalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption);
+
+// The whole graph window into r: the plot right of the vertical ruler and below the
+// horizontal ruler, then the rulers. What printing and clipboard pictures use.
+void PaintGraphWindow(QPainter& painter, const QRect& r, const CGraphWnd& graphs);
+
+// The printed legend (mode 0): "Legend", one entry "CH<n>: <name>" per channel, then "Upper
+// Limit", "Lower Limit" and "UnderFlow-OverFlow", each with its colour swatch. Layout 1 is a
+// column, layout 2 a row; other layouts draw the title only. Coordinates in device units.
+void PaintLegend(QPainter& painter, int mode, int top, int pageLength, int pageWidth, int layout,
+                 const std::vector<std::string>& channelNames);
+
+}  // namespace sonara4

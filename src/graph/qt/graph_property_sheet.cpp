@@ -1,0 +1,187 @@
+#include "graph/qt/graph_property_sheet.h"
+
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "graph/graph_property_edits.h"
+#include "graph/qt/graph_combo_box.h"
+#include "graph/qt/graph_painter.h"
+
+namespace sonara4 {
+
+namespace {
+
+QGroupBox* AxisGroup(const QString& caption, QLineEdit*& title, QLineEdit*& unit, QSpinBox*& precision,
+                     const AxisPageData::Axis& axis, QWidget* parent)
+{
+    auto* group = new QGroupBox(caption, parent);
+    auto* form = new QFormLayout(group);
+    title = new QLineEdit(QString::fromStdString(axis.title), group);
+    unit = new QLineEdit(QString::fromStdString(axis.unit), group);
+    precision = new QSpinBox(group);
+    precision->setRange(0, 10);  // whole numbers 0..10: nothing else can be entered
+    precision->setValue(axis.precision);
+    form->addRow(QObject::tr("Title"), title);
+    form->addRow(QObject::tr("UOM"), unit);
+    form->addRow(QObject::tr("Precision"), precision);
+    return group;
+}
+
+// OK and Cancel under a dialog's content.
+QDialogButtonBox* OkCancel(QDialog* dialog)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+}  // namespace
+
+CAxisPropertyPage::CAxisPropertyPage(AxisPageData& data, QWidget* parent) : QWidget(parent), m_data(data)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(AxisGroup(tr("X Axis"), m_xTitle, m_xUnit, m_xPrecision, data.x, this));
+    layout->addWidget(AxisGroup(tr("Y Axis"), m_yTitle, m_yUnit, m_yPrecision, data.y, this));
+    layout->addStretch();
+}
+
+void CAxisPropertyPage::Commit()
+{
+    m_data.x = {m_xTitle->text().toStdString(), m_xUnit->text().toStdString(), m_xPrecision->value()};
+    m_data.y = {m_yTitle->text().toStdString(), m_yUnit->text().toStdString(), m_yPrecision->value()};
+}
+
+CGraphicsPropertyPage::CGraphicsPropertyPage(GraphsPageData& data, QWidget* parent) : QWidget(parent), m_data(data)
+{
+    m_chooseColor = [this](const QColor& initial) -> std::optional<QColor> {
+        const QColor chosen = QColorDialog::getColor(initial, this, tr("Color"));
+        return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+    };
+    m_promptTitle = [this](const QString& initial) -> std::optional<QString> {
+        CGraphTitlePrompt prompt(initial, this);
+        return prompt.exec() == QDialog::Accepted ? std::optional<QString>(prompt.Title()) : std::nullopt;
+    };
+
+    m_combo = new CGraphComboBox(this);
+    for (int i = 0; i < data.Count(); ++i) m_combo->AddGraphItem(data.Copy(i), i);
+    m_title = new QLineEdit(this);
+    m_title->setReadOnly(true);
+    m_colorButton = new QPushButton(tr("Color"), this);
+    m_titleButton = new QPushButton(tr("Title"), this);
+    m_hideButton = new QPushButton(tr("Hide"), this);
+    m_showAllButton = new QPushButton(tr("Show all"), this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_combo);
+    layout->addWidget(m_title);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {m_colorButton, m_titleButton, m_hideButton, m_showAllButton}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+    layout->addStretch();
+
+    if (data.Count() > 0) {
+        m_combo->setCurrentIndex(0);
+        OnSelectionChanged(0);
+    }
+    connect(m_combo, &QComboBox::currentIndexChanged, this, &CGraphicsPropertyPage::OnSelectionChanged);
+    connect(m_colorButton, &QPushButton::clicked, this, &CGraphicsPropertyPage::OnColor);
+    connect(m_titleButton, &QPushButton::clicked, this, &CGraphicsPropertyPage::OnTitle);
+    connect(m_hideButton, &QPushButton::clicked, this, &CGraphicsPropertyPage::OnHide);
+    connect(m_showAllButton, &QPushButton::clicked, this, &CGraphicsPropertyPage::OnShowAll);
+}
+
+void CGraphicsPropertyPage::RefreshItem()
+{
+    const int selected = m_data.Selected();
+    m_hideButton->setText(QString::fromStdString(m_data.VisibilityButtonText()));
+    if (selected < 0) {
+        m_title->clear();
+        return;
+    }
+    m_title->setText(QString::fromStdString(m_data.Copy(selected).m_strTitle));
+    m_combo->UpdateGraphItem(selected, m_data.Copy(selected));
+}
+
+void CGraphicsPropertyPage::OnSelectionChanged(int index)
+{
+    m_data.Select(index);
+    RefreshItem();
+}
+
+void CGraphicsPropertyPage::OnColor()
+{
+    if (m_data.Selected() < 0) return;
+    if (const auto chosen = m_chooseColor(ToQColor(m_data.Copy(m_data.Selected()).m_color))) {
+        m_data.SetColor(FromQColor(*chosen));
+        RefreshItem();
+    }
+}
+
+void CGraphicsPropertyPage::OnTitle()
+{
+    if (m_data.Selected() < 0) return;
+    if (const auto title = m_promptTitle(QString::fromStdString(m_data.Copy(m_data.Selected()).m_strTitle))) {
+        m_data.SetTitle(title->toStdString());
+        RefreshItem();
+    }
+}
+
+void CGraphicsPropertyPage::OnHide()
+{
+    m_data.ToggleVisible();
+    RefreshItem();
+}
+
+void CGraphicsPropertyPage::OnShowAll()
+{
+    m_data.ShowAll();
+    RefreshItem();
+}
+
+CGraphTitlePrompt::CGraphTitlePrompt(const QString& title, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Title"));
+    m_edit = new QLineEdit(title, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_edit);
+    layout->addWidget(OkCancel(this));
+}
+
+QString CGraphTitlePrompt::Title() const { return m_edit->text(); }
+
+GraphPropertySheet::GraphPropertySheet(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Properties"));
+    m_tabs = new QTabWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addWidget(OkCancel(this));
+}
+
+void GraphPropertySheet::AddAxisPage(AxisPageData& data)
+{
+    m_axisPage = new CAxisPropertyPage(data, m_tabs);
+    m_tabs->addTab(m_axisPage, tr("Axis"));
+}
+
+void GraphPropertySheet::AddGraphsPage(GraphsPageData& data)
+{
+    m_graphsPage = new CGraphicsPropertyPage(data, m_tabs);
+    m_tabs->addTab(m_graphsPage, tr("Graphs"));
+}
+
+void GraphPropertySheet::CommitPages(bool accepted)
+{
+    if (accepted && m_axisPage) m_axisPage->Commit();
+}
+
+}  // namespace sonara4

@@ -1,0 +1,49 @@
+#include "graph/qt/graph_ruler.h"
+
+#include <QtGui/QPainter>
+
+#include "graph/qt/graph_painter.h"
+#include "graph/ruler_layout.h"
+
+namespace sonara4 {
+
+FRuler::FRuler(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FRuler::SetRange(double from, double to, bool redraw)
+{
+    m_rangeFrom = from;
+    m_rangeTo = to;
+    if (redraw) update();
+}
+
+void FRuler::SetTitle(const std::string& caption, const std::string& tipText)
+{
+    m_strCaption = caption;
+    m_strTipText = tipText;
+    setToolTip(QString::fromStdString(tipText));
+}
+
+int FRuler::GetThickness() const { return RulerMetrics(logicalDpiY()).thickness; }
+
+void FHRuler::SetLabelFactor(float factor)
+{
+    m_fLabelFactor = factor;
+    update();
+}
+
+void FHRuler::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintHorizontalRuler(painter, rect(), m_rangeFrom, m_rangeTo, m_strCaption, m_fLabelFactor);
+}
+
+void FVRuler::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintVerticalRuler(painter, rect(), m_rangeFrom, m_rangeTo, m_strCaption);
+}
+
+}  // namespace sonara4

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+#include <string>
+
+namespace sonara4 {
+
+// A ruler beside the plot: the value range it shows, its caption (the unit) and its tooltip
+// (the axis title, a comma and a blank, the unit). The drawing is the painter's
+// (PaintHorizontalRuler / PaintVerticalRuler), so a printed ruler is the same as this one.
+class FRuler : public QWidget {
+public:
+    explicit FRuler(QWidget* parent = nullptr);
+    void SetRange(double from, double to, bool redraw);
+    void SetTitle(const std::string& caption, const std::string& tipText);
+    double RangeFrom() const { return m_rangeFrom; }
+    double RangeTo() const { return m_rangeTo; }
+    const std::string& Caption() const { return m_strCaption; }
+    const std::string& TipText() const { return m_strTipText; }
+    // Thickness in pixels for this widget's device (1/6 inch).
+    int GetThickness() const;
+
+protected:
+    double m_rangeFrom = 1.0;
+    double m_rangeTo = 100.0;
+    std::string m_strCaption;
+    std::string m_strTipText;
+};
+
+// The x ruler along the top of the graph window.
+class FHRuler : public FRuler {
+public:
+    explicit FHRuler(QWidget* parent = nullptr) : FRuler(parent) {}
+    void SetLabelFactor(float factor);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    float m_fLabelFactor = 1.0f;
+};
+
+// The y ruler along the left of the graph window.
+class FVRuler : public FRuler {
+public:
+    explicit FVRuler(QWidget* parent = nullptr) : FRuler(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace sonara4

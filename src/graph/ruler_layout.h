@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sonara4 {
+
+// Physical sizes of the rulers and marks, in device pixels for a device's pixels per inch.
+// A length of L inches becomes the whole part of L x dpi, and never less than 1 pixel, so a
+// ruler printed on paper has the same physical size as on the screen.
+struct RulerMetrics {
+    explicit RulerMetrics(double dotsPerInch);
+    int thickness;    // 1/6 inch: 16 at 96 dpi
+    int fontHeight;   // 0.1475 inch: 14 at 96 dpi
+    int tickLength;   // 1/24 inch: 4 at 96 dpi
+    int captionRoom;  // 1/60 inch: 1 at 96 dpi
+};
+int PhysicalPixels(double inches, double dotsPerInch);
+// Half-size k of a point mark (a square of 2k + 1): 2 at 96 dpi.
+int PointMarkHalfSize(double dotsPerInchY);
+
+// Label slots that fit along a ruler: the smallest whole number not below
+// (length - thickness) / labelWidth, where labelWidth is the width of "9.99 ". 0 when the
+// width is not positive or the ruler has no length left.
+int CountLabels(int length, int thickness, int labelWidth);
+
+// Horizontal label: factor x value x 10^-E with two decimals, one trailing "0" dropped
+// (1.50 shows 1.5, 2.00 shows 2.0).
+std::string HorizontalLabelText(double value, int exponent, float factor);
+// Vertical label: the value as a whole number.
+std::string VerticalLabelText(double value);
+// The horizontal ruler's caption: the unit, with " E<exponent>" when the exponent is not 0.
+std::string HorizontalCaption(const std::string& unit, int exponent);
+
+// What a ruler draws, in device pixels: lines (marks and axis), labels and the caption.
+// The painter only carries this out. For the vertical ruler the labels and the caption are
+// rotated to read upwards: (x, y) is then the left edge and the lower end of the text.
+struct RulerLine {
+    int x1, y1, x2, y2;
+};
+struct RulerText {
+    std::string text;
+    int x, y;  // horizontal ruler: left edge and top; vertical ruler: left edge and lower end
+};
+struct RulerDrawing {
+    std::vector<RulerLine> lines;
+    std::vector<RulerText> labels;
+    bool hasCaption = false;
+    RulerText caption;
+    int exponent = 0;
+};
+
+// The input of a ruler layout: its rectangle (right and bottom exclusive, as the painter
+// fills left..right, top..bottom), its range and caption, the metrics for the device, the
+// label font's character height and a function that measures a text in that font.
+struct RulerGeometry {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    double rangeFrom = 0.0, rangeTo = 10.0;
+    std::string caption;
+    float labelFactor = 1.0f;  // horizontal ruler only
+    int thickness = 16;
+    int tickLength = 4;
+    int captionRoom = 1;
+    int charHeight = 14;
+};
+using TextWidthFn = std::function<int(const std::string&)>;
+
+// The x ruler along the top: axis line from left + thickness (its first pixels lie above the
+// vertical ruler), marks at the ticks and half-way between them, labels that clear the
+// vertical ruler on the left and the caption on the right, and the caption "unit E<n>".
+RulerDrawing LayoutHorizontalRuler(const RulerGeometry& g, const TextWidthFn& textWidth);
+// The y ruler on the left: marks at the ticks, whole-number labels rotated to read upwards
+// where they fit between the bottom and the caption, and the unit as caption at the top.
+RulerDrawing LayoutVerticalRuler(const RulerGeometry& g, const TextWidthFn& textWidth);
+
+// The label count the plot's grid uses along each axis (the rulers' CountLabels for a plot
+// rectangle of that length).
+int HorizontalLabelCount(int plotWidth, int thickness, int labelWidth);
+int VerticalLabelCount(int plotHeight, int thickness, int labelWidth);
+
+}  // namespace sonara4

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "graph/points_collection.h"
+
+namespace sonara4 {
+namespace {
+
+std::vector<std::pair<double, double>> Points(const CPointsCollection& c)
+{
+    std::vector<std::pair<double, double>> out;
+    for (const GraphPoint& p : c.Points()) out.emplace_back(p.x, p.y);
+    return out;
+}
+
+using PointList = std::vector<std::pair<double, double>>;
+
+struct AddCase {
+    const char* name;
+    bool sorted, duplicates;
+    PointList added;
+    PointList expected;
+    std::vector<int> positions;
+};
+
+class AddPointTable : public ::testing::TestWithParam<AddCase> {};
+
+TEST_P(AddPointTable, StoresInOrderAndReturnsPositions)
+{
+    const AddCase& c = GetParam();
+    CPointsCollection points(c.sorted, c.duplicates);
+    std::vector<int> positions;
+    for (auto [x, y] : c.added) positions.push_back(points.AddPoint(x, y, true));
+    EXPECT_EQ(Points(points), c.expected);
+    EXPECT_EQ(positions, c.positions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddPointTable,
+    ::testing::Values(
+        // The newer of two equal x values comes first when duplicates are allowed.
+        AddCase{"sorted_duplicates_newer_first", true, true, {{1, 10}, {1, 15}}, {{1, 15}, {1, 10}}, {0, 0}},
+        AddCase{"sorted_no_duplicates_replaces", true, false, {{1, 10}, {2, 20}, {1, 15}}, {{1, 15}, {2, 20}},
+                {0, 1, 0}},
+        // An unsorted store keeps the arrival order, so its line turns back.
+        AddCase{"unsorted_keeps_arrival", false, false, {{3, 1}, {1, 2}, {2, 3}}, {{3, 1}, {1, 2}, {2, 3}},
+                {0, 1, 2}},
+        AddCase{"sorted_inserts_front_middle_end", true, false, {{5, 0}, {1, 0}, {3, 0}, {9, 0}},
+                {{1, 0}, {3, 0}, {5, 0}, {9, 0}}, {0, 0, 1, 3}},
+        AddCase{"sorted_duplicates_join_run_front", true, true, {{1, 0}, {2, 1}, {2, 2}, {3, 0}, {2, 3}},
+                {{1, 0}, {2, 3}, {2, 2}, {2, 1}, {3, 0}}, {0, 1, 1, 3, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PointsCollection, ReplacementRecomputesExtentOnlyWhenAsked)
+{
+    CPointsCollection recomputed(true, false);
+    for (auto [x, y] : PointList{{1, 10}, {2, 20}, {1, 15}}) recomputed.AddPoint(x, y, true);
+    EXPECT_EQ(recomputed.MinY(), 15);
+    EXPECT_EQ(recomputed.MaxY(), 20);
+    EXPECT_EQ(recomputed.MinX(), 1);
+    EXPECT_EQ(recomputed.MaxX(), 2);
+
+    CPointsCollection kept(true, false);
+    for (auto [x, y] : PointList{{1, 10}, {2, 20}, {1, 15}}) kept.AddPoint(x, y, false);
+    EXPECT_EQ(kept.MinY(), 10) << "without recompute the replaced value still counts";
+}
+
+TEST(PointsCollection, FarPointWidensAndItsRemovalShrinksTheExtent)
+{
+    CPointsCollection c(true, false);
+    c.AddPoint(1, 1, true);
+    c.AddPoint(2, 2, true);
+    c.AddPoint(100, -50, true);
+    EXPECT_EQ(c.MaxX(), 100);
+    EXPECT_EQ(c.MinY(), -50);
+    c.RemovePoint(2, true);
+    EXPECT_EQ(c.MaxX(), 2);
+    EXPECT_EQ(c.MinY(), 1);
+    c.Clear();
+    EXPECT_EQ(c.GetPointCount(), 0);
+    EXPECT_EQ(c.MaxX(), 0);
+    EXPECT_EQ(c.MinY(), 0);
+}
+
+TEST(PointsCollection, PositionsOutsideTheStoreChangeNothing)
+{
+    CPointsCollection c(false, false);
+    c.AddPoint(1, 1, true);
+    c.AddPoint(2, 2, true);
+    EXPECT_EQ(c.InsertPoint(-1, 5, 5, true), -1);
+    EXPECT_EQ(c.InsertPoint(3, 5, 5, true), -1);
+    EXPECT_EQ(c.SetPoint(2, 5, 5, true), -1);
+    EXPECT_EQ(c.SetPoint(-1, 5, 5, true), -1);
+    c.RemovePoint(7, true);
+    EXPECT_EQ(c.GetPoint(2), nullptr);
+    EXPECT_EQ(c.GetPoint(-1), nullptr);
+    EXPECT_EQ(Points(c), (PointList{{1, 1}, {2, 2}}));
+    EXPECT_EQ(c.MaxX(), 2);
+}
+
+TEST(PointsCollection, InsertAndSetFollowSortedness)
+{
+    CPointsCollection unsorted(false, false);
+    unsorted.AddPoint(1, 1, true);
+    unsorted.AddPoint(2, 2, true);
+    EXPECT_EQ(unsorted.InsertPoint(1, 9, 9, false), 1);
+    EXPECT_EQ(Points(unsorted), (PointList{{1, 1}, {9, 9}, {2, 2}}));
+    EXPECT_EQ(unsorted.MaxX(), 2) << "insert without recompute leaves the extent";
+    EXPECT_EQ(unsorted.SetPoint(0, 0, 0, true), 0);
+    EXPECT_EQ(Points(unsorted), (PointList{{0, 0}, {9, 9}, {2, 2}}));
+
+    CPointsCollection sorted(true, false);
+    sorted.AddPoint(1, 1, true);
+    sorted.AddPoint(2, 2, true);
+    sorted.AddPoint(3, 3, true);
+    EXPECT_EQ(sorted.InsertPoint(0, 2.5, 7, true), 2) << "a sorted store places by x";
+    EXPECT_EQ(sorted.SetPoint(0, 10, 1, true), 3) << "a changed point moves to its x";
+    EXPECT_EQ(Points(sorted), (PointList{{2, 2}, {2.5, 7}, {3, 3}, {10, 1}}));
+}
+
+TEST(PointsCollection, YBlocksFollowAppendsAndOtherChanges)
+{
+    const auto expectBlocks = [](const CPointsCollection& c) {
+        const auto& blocks = c.YBlocks();
+        ASSERT_EQ(blocks.size(), (c.Points().size() + CPointsCollection::kYBlock - 1) / CPointsCollection::kYBlock);
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            double low = 1e300, high = -1e300;
+            for (std::size_t i = b * CPointsCollection::kYBlock;
+                 i < std::min(c.Points().size(), (b + 1) * CPointsCollection::kYBlock); ++i) {
+                low = std::min(low, c.Points()[i].y);
+                high = std::max(high, c.Points()[i].y);
+            }
+            EXPECT_EQ(blocks[b].low, low) << b;
+            EXPECT_EQ(blocks[b].high, high) << b;
+        }
+    };
+    CPointsCollection c(true, false);
+    for (int i = 0; i < 200; ++i) c.AddPoint(i, (i * 37) % 101, false);
+    expectBlocks(c);
+    c.AddPoint(250, 500, false);  // appended: kept up to date
+    expectBlocks(c);
+    c.AddPoint(10.5, -7, false);  // inserted: built again
+    expectBlocks(c);
+    c.SetPoint(3, 3, 900, false);  // replaced
+    expectBlocks(c);
+    c.RemovePoint(0, false);
+    expectBlocks(c);
+    c.Clear();
+    expectBlocks(c);
+}
+
+TEST(PointsCollection, NonFinitePointsAreRefused)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    CPointsCollection c(true, false);
+    c.AddPoint(1, 1, true);
+    EXPECT_EQ(c.AddPoint(nan, 1, true), -1);
+    EXPECT_EQ(c.AddPoint(2, inf, true), -1);
+    EXPECT_EQ(c.InsertPoint(1, -inf, 0, true), -1);
+    EXPECT_EQ(c.SetPoint(0, 1, nan, true), -1);
+    EXPECT_EQ(Points(c), (PointList{{1, 1}}));
+    EXPECT_EQ(c.MaxY(), 1);
+}
+
+}  // namespace
+}  // namespace sonara4
