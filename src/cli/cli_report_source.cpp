@@ -10,7 +10,15 @@
 
 namespace sonara4::cli {
 
-std::set<std::string> ReportValueOptions() { return {"--section", "--mode", "--revision"}; }
+std::optional<ParsedArgs> ParseOutputCommandArgs(std::vector<std::string> args, std::set<std::string> valueOptions,
+                                                 std::set<std::string> flagOptions, std::string& error)
+{
+    for (auto& a : args)
+        if (a == "-o") a = "--output";
+    valueOptions.insert({"--section", "--mode", "--revision", "--output"});
+    flagOptions.insert("--force");
+    return ParseArgs(args, valueOptions, flagOptions, error);
+}
 
 std::optional<LoadedReport> LoadReportFromArgs(const std::string& command, const ParsedArgs& args,
                                                const std::string& usage, int& exitCode)

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cli/cli_args.h"
 #include "data/report.h"
@@ -20,8 +21,10 @@ struct LoadedReport {
     Report report;
 };
 
-// Option names the report arguments use, to add to a command's own.
-std::set<std::string> ReportValueOptions();
+// Parses the arguments of an output command: the report options, "-o" / "--output OUT",
+// "--force" and the command's own options. nullopt with error set for an unknown option.
+std::optional<ParsedArgs> ParseOutputCommandArgs(std::vector<std::string> args, std::set<std::string> valueOptions,
+                                                 std::set<std::string> flagOptions, std::string& error);
 
 // Loads the report the arguments name. nullopt after printing the error (a usage error
 // or a file / section error) to stderr; exitCode is then the code to return. The

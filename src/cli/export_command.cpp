@@ -34,15 +34,10 @@ void PrintIntervals(const std::vector<ExportInterval>& intervals)
     for (const auto& i : intervals) std::cerr << "  " << i.label << "   " << i.description << '\n';
 }
 
-int RunExport(const std::vector<std::string>& rawArgs)
+int RunExport(const std::vector<std::string>& args)
 {
-    std::vector<std::string> args = rawArgs;
-    for (auto& a : args)
-        if (a == "-o") a = "--output";
     std::string error;
-    auto valueOptions = ReportValueOptions();
-    valueOptions.insert({"--output", "--interval"});
-    const auto parsed = ParseArgs(args, valueOptions, {"--force"}, error);
+    const auto parsed = ParseOutputCommandArgs(args, {"--interval"}, {}, error);
     if (!parsed) return UsageError("export", error, kUsage);
     const std::string out = parsed->Value("--output");
     if (out.empty()) return UsageError("export", "-o OUT.xlsx or -o OUT.csv is required", kUsage);

@@ -60,15 +60,10 @@ std::unique_ptr<QGuiApplication> MakeGuiApplication()
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int RunPrint(const std::vector<std::string>& rawArgs)
+int RunPrint(const std::vector<std::string>& args)
 {
-    std::vector<std::string> args = rawArgs;
-    for (auto& a : args)
-        if (a == "-o") a = "--output";
     std::string error;
-    auto valueOptions = ReportValueOptions();
-    valueOptions.insert({"--output", "--title", "--paper", "--resolution"});
-    const auto parsed = ParseArgs(args, valueOptions, {"--force", "--graph"}, error);
+    const auto parsed = ParseOutputCommandArgs(args, {"--title", "--paper", "--resolution"}, {"--graph"}, error);
     if (!parsed) return UsageError("print", error, kUsage);
     const std::string out = parsed->Value("--output");
     if (out.empty()) return UsageError("print", "-o OUT.pdf is required", kUsage);

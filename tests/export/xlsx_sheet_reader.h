@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "export/command_output.h"
+
 // Reads the first sheet of a written .xlsx back: unzips its sheet XML and collects the
 // cells by reference ("A1"), each with its type (string or number) and its value.
 namespace sonara4::testing {
@@ -16,14 +18,7 @@ struct SheetCell {
 
 inline std::string UnzipEntry(const std::string& zip, const std::string& entry)
 {
-    const std::string command = "unzip -p '" + zip + "' '" + entry + "' 2>/dev/null";
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[65536];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
+    return CommandOutput("unzip -p '" + zip + "' '" + entry + "' 2>/dev/null");
 }
 
 inline std::string XmlUnescaped(std::string text)

@@ -4,20 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "export/command_output.h"
+
 // Reads a printed PDF back with the poppler tools: the text of each page (pdftotext
 // -layout, pages split at form feeds) and the page count (pdfinfo).
 namespace sonara4::testing {
-
-inline std::string CommandOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[65536];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
 
 inline std::vector<std::string> PdfPages(const std::string& pdf)
 {
