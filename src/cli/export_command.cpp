@@ -78,12 +78,11 @@ int RunExport(const std::vector<std::string>& args)
         return kExitFailure;
     }
 
-    const ExportTable table = BuildExportTable(rows, loaded->kind, range);
-    if (!WriteExportFile(table, out, parsed->flags.count("--force") > 0, error)) {
+    const ExportSource source{&rows, loaded->kind, range};
+    if (!WriteExportFile(source, out, parsed->flags.count("--force") > 0, error)) {
         std::cerr << "sonara4-cli export: " << error << '\n';
         return kExitFailure;
     }
-    std::cerr << "sonara4-cli export: " << table.rows.size() << " rows written to " << out << '\n';
     return kExitOk;
 }
 

@@ -29,30 +29,22 @@ std::string Number(double value)
 
 }  // namespace
 
-std::string CsvExportText(const ExportTable& table)
-{
-    if (table.columns == 0) return {};
-    std::string text = Field(table.titleA);
-    if (table.columns == 2) text += "," + Field(table.titleB);
-    text += '\n';
-    for (const ExportRow& row : table.rows) {
-        text += table.textInA ? Field(row.text) : Number(row.a);
-        if (table.columns == 2) text += "," + Number(row.b);
-        text += '\n';
-    }
-    return text;
-}
-
-bool WriteCsvExport(const ExportTable& table, const std::string& path, std::string& error)
+bool WriteCsvExport(const ExportSource& source, const std::string& path, std::string& error)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
         error = OutputFileTarget::ErrorText(path, errno);
         return false;
     }
-    const std::string text = CsvExportText(table);
+    const ExportColumns columns = source.Columns();
     errno = 0;
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    bool ok = true;
+    auto put = [&ok, file](const std::string& line) { ok = ok && std::fwrite(line.data(), 1, line.size(), file) == line.size(); };
+    if (columns.count > 0) put(Field(columns.titleA) + (columns.count == 2 ? "," + Field(columns.titleB) : "") + "\n");
+    source.ForEach([&](const ExportRow& row) {
+        put((columns.textInA ? Field(row.text) : Number(row.a)) + (columns.count == 2 ? "," + Number(row.b) : "") + "\n");
+        return ok;
+    });
     ok = std::fflush(file) == 0 && ok;
     const int err = errno;
     ok = std::fclose(file) == 0 && ok;

@@ -19,7 +19,7 @@ ExportFormat ExportFormatOf(const std::string& path)
     return ExportFormat::Unknown;
 }
 
-bool WriteExportFile(const ExportTable& table, const std::string& path, bool replaceExisting, std::string& error)
+bool WriteExportFile(const ExportSource& source, const std::string& path, bool replaceExisting, std::string& error)
 {
     const ExportFormat format = ExportFormatOf(path);
     if (format == ExportFormat::Unknown) {
@@ -28,8 +28,8 @@ bool WriteExportFile(const ExportTable& table, const std::string& path, bool rep
     }
     OutputFileTarget target(path, replaceExisting);
     if (!target.Prepare(error)) return false;
-    const bool written = format == ExportFormat::Xlsx ? WriteXlsxExport(table, target.TemporaryPath(), error)
-                                                      : WriteCsvExport(table, target.TemporaryPath(), error);
+    const bool written = format == ExportFormat::Xlsx ? WriteXlsxExport(source, target.TemporaryPath(), error)
+                                                      : WriteCsvExport(source, target.TemporaryPath(), error);
     if (!written) {
         // Messages name the final file, not the temporary one.
         const std::string& temp = target.TemporaryPath();

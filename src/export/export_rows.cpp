@@ -34,27 +34,6 @@ bool IsValueRow(const std::string& row)
     return !row.empty() && Report::LeftCell(row).size() < kStartDateRowLength;
 }
 
-void AddHistoryRows(const std::vector<std::string>& rows, RowRange range, ExportTable& table)
-{
-    std::string pendingDate;
-    bool afterDate = false;
-    for (int i = range.start; i < range.end; ++i) {
-        const std::string& row = rows[static_cast<std::size_t>(i)];
-        if (row.empty()) continue;
-        const std::string left = Report::LeftCell(row);
-        if (left.size() >= kStartDateRowLength) {
-            pendingDate = left;
-            afterDate = true;
-            continue;
-        }
-        ExportRow out;
-        out.text = afterDate ? pendingDate : kNoStartDate;
-        out.b = NumericValue(left);
-        table.rows.push_back(std::move(out));
-        afterDate = false;
-    }
-}
-
 }  // namespace
 
 int ExportValueCount(const std::vector<std::string>& rows)
@@ -73,46 +52,50 @@ RowRange WholeExportRange(const std::vector<std::string>& rows, ReportKind kind)
     return {0, ExportValueCount(rows)};
 }
 
+ExportColumns ExportColumnsOf(ReportKind kind)
+{
+    switch (kind) {
+    case ReportKind::LeqHistory: return {2, true, "Start Date-Time", "Leq (dB)"};
+    case ReportKind::LeqStatistic: return {2, false, "Leq (dB)", "Percentage (%)"};
+    case ReportKind::Spectrum: return {2, false, "Freq (Hz)", "Leq (dB)"};
+    case ReportKind::Reverb: return {1, false, "Value (dB)", ""};
+    case ReportKind::SingleData:
+    case ReportKind::None: break;
+    }
+    return {};
+}
+
+bool ExportRowAt(const ExportSource& source, int index, ExportRowState& state, ExportRow& out)
+{
+    const std::string& row = (*source.rows)[static_cast<std::size_t>(index)];
+    if (source.kind == ReportKind::LeqHistory) {
+        if (row.empty()) return false;
+        std::string left = Report::LeftCell(row);
+        if (left.size() >= kStartDateRowLength) {
+            state.pendingDate = std::move(left);
+            state.afterDate = true;
+            return false;
+        }
+        out.text = state.afterDate ? state.pendingDate : std::string(kNoStartDate);
+        out.a = 0;
+        out.b = NumericValue(left);
+        state.afterDate = false;
+        return true;
+    }
+    const std::string left = Report::LeftCell(row);
+    out.a = source.kind == ReportKind::Spectrum ? FrequencyInHertz(left) : CellNumber(left);
+    out.b = source.kind == ReportKind::Reverb ? 0 : CellNumber(Report::RightCell(row));
+    return true;
+}
+
 ExportTable BuildExportTable(const std::vector<std::string>& rows, ReportKind kind, RowRange range)
 {
-    ExportTable table;
-    table.kind = kind;
-    range.start = std::clamp(range.start, 0, static_cast<int>(rows.size()));
-    range.end = std::clamp(range.end, range.start, static_cast<int>(rows.size()));
-    switch (kind) {
-    case ReportKind::LeqHistory:
-        table.columns = 2;
-        table.textInA = true;
-        table.titleA = "Start Date-Time";
-        table.titleB = "Leq (dB)";
-        AddHistoryRows(rows, range, table);
-        return table;
-    case ReportKind::LeqStatistic:
-        table.columns = 2;
-        table.titleA = "Leq (dB)";
-        table.titleB = "Percentage (%)";
-        break;
-    case ReportKind::Spectrum:
-        table.columns = 2;
-        table.titleA = "Freq (Hz)";
-        table.titleB = "Leq (dB)";
-        break;
-    case ReportKind::Reverb:
-        table.columns = 1;
-        table.titleA = "Value (dB)";
-        break;
-    case ReportKind::SingleData:
-    case ReportKind::None:
-        return table;
-    }
-    for (int i = range.start; i < range.end; ++i) {
-        const std::string& row = rows[static_cast<std::size_t>(i)];
-        const std::string left = Report::LeftCell(row);
-        ExportRow out;
-        out.a = kind == ReportKind::Spectrum ? FrequencyInHertz(left) : CellNumber(left);
-        if (table.columns == 2) out.b = CellNumber(Report::RightCell(row));
-        table.rows.push_back(std::move(out));
-    }
+    const ExportColumns columns = ExportColumnsOf(kind);
+    ExportTable table{kind, columns.count, columns.textInA, columns.titleA, columns.titleB, {}};
+    ExportSource{&rows, kind, range}.ForEach([&table](const ExportRow& row) {
+        table.rows.push_back(row);
+        return true;
+    });
     return table;
 }
 

@@ -10,26 +10,27 @@
 namespace sonara4 {
 namespace {
 
-lxw_error WriteRows(lxw_worksheet* sheet, const ExportTable& table)
+lxw_error WriteRows(lxw_worksheet* sheet, const ExportSource& source)
 {
+    const ExportColumns columns = source.Columns();
     lxw_row_t r = 0;
-    for (const ExportRow& row : table.rows) {
-        lxw_error e = LXW_NO_ERROR;
-        if (table.textInA) {
+    lxw_error e = LXW_NO_ERROR;
+    source.ForEach([&](const ExportRow& row) {
+        if (columns.textInA) {
             if (!row.text.empty()) e = worksheet_write_string(sheet, r, 0, row.text.c_str(), nullptr);
         } else {
             e = worksheet_write_number(sheet, r, 0, row.a, nullptr);
         }
-        if (e == LXW_NO_ERROR && table.columns == 2) e = worksheet_write_number(sheet, r, 1, row.b, nullptr);
-        if (e != LXW_NO_ERROR) return e;
+        if (e == LXW_NO_ERROR && columns.count == 2) e = worksheet_write_number(sheet, r, 1, row.b, nullptr);
         ++r;
-    }
-    return LXW_NO_ERROR;
+        return e == LXW_NO_ERROR;
+    });
+    return e;
 }
 
 }  // namespace
 
-bool WriteXlsxExport(const ExportTable& table, const std::string& path, std::string& error)
+bool WriteXlsxExport(const ExportSource& source, const std::string& path, std::string& error)
 {
     // The row data of constant-memory mode goes to temporary files beside the workbook, so
     // that a full disk there is found here and nothing is left in the system's temp folder.
@@ -45,7 +46,7 @@ bool WriteXlsxExport(const ExportTable& table, const std::string& path, std::str
         return false;
     }
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    lxw_error written = sheet ? WriteRows(sheet, table) : LXW_ERROR_CREATING_TMPFILE;
+    lxw_error written = sheet ? WriteRows(sheet, source) : LXW_ERROR_CREATING_TMPFILE;
     const int writeErrno = errno;
     errno = 0;
     const lxw_error closed = workbook_close(book);

@@ -24,14 +24,18 @@ using testing::TempDir;
 
 const std::string kFive = std::string(SONARA4_FIXTURES_DIR) + "/samples/five_sections_mixed.sal";
 
-ExportTable TableOf(int section, int tableMode, ReportKind kind)
-{
+// A report of the sample session and its whole export.
+struct Loaded {
+    Loaded(int section, int tableMode, ReportKind kind)
+    {
+        ParseContext ctx;
+        ctx.model = "SL4420";
+        EXPECT_TRUE(LoadReport(kFive, section, tableMode, ctx, report));
+        source = {&report.rows, kind, WholeExportRange(report.rows, kind)};
+    }
     Report report;
-    ParseContext ctx;
-    ctx.model = "SL4420";
-    EXPECT_TRUE(LoadReport(kFive, section, tableMode, ctx, report));
-    return BuildExportTable(report.rows, kind, WholeExportRange(report.rows, kind));
-}
+    ExportSource source;
+};
 
 std::vector<std::string> FolderEntries(const std::filesystem::path& folder)
 {
@@ -68,7 +72,7 @@ TEST(ExportFile, WorkbookCellsKeepTextsAsTextsAndNumbersAsNumbers)
         TempDir dir;
         const std::string out = dir.file("book.xlsx");
         std::string error;
-        ASSERT_TRUE(WriteExportFile(TableOf(c.section, c.tableMode, c.kind), out, false, error)) << error;
+        ASSERT_TRUE(WriteExportFile(Loaded(c.section, c.tableMode, c.kind).source, out, false, error)) << error;
         const auto cells = ReadSheetCells(out);
         EXPECT_EQ(cells.size(), c.cells) << "section " << c.section;
         for (const Expect& e : c.expect) {
@@ -88,18 +92,19 @@ TEST(ExportFile, CsvHasTheColumnTitlesWithUnitsThenTheRows)
 {
     TempDir dir;
     std::string error;
-    ASSERT_TRUE(WriteExportFile(TableOf(3, kHistoryTable, ReportKind::Spectrum), dir.file("s.csv"), false, error)) << error;
+    ASSERT_TRUE(WriteExportFile(Loaded(3, kHistoryTable, ReportKind::Spectrum).source, dir.file("s.csv"), false, error)) << error;
     const std::string csv = ReadBytes(dir.file("s.csv"));
     EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1) + 1), "Freq (Hz),Leq (dB)\n31.5,63.3\n");
     EXPECT_NE(csv.find("\n1000,59.5\n"), std::string::npos);
-    ASSERT_TRUE(WriteExportFile(TableOf(2, kHistoryTable, ReportKind::LeqHistory), dir.file("h.csv"), false, error));
+    ASSERT_TRUE(WriteExportFile(Loaded(2, kHistoryTable, ReportKind::LeqHistory).source, dir.file("h.csv"), false, error));
     EXPECT_EQ(ReadBytes(dir.file("h.csv")).substr(0, 72), "Start Date-Time,Leq (dB)\nStart Date-Time :2024/05/12  10:30:00,64.7\n -- ");
 }
 
 TEST(ExportFile, AWriteThatCannotBeDoneSaysWhyAndLeavesNothingBehind)
 {
     TempDir dir;
-    const ExportTable table = TableOf(2, kHistoryTable, ReportKind::LeqHistory);
+    const Loaded history(2, kHistoryTable, ReportKind::LeqHistory);
+    const ExportSource& table = history.source;
     std::filesystem::create_directory(dir.file("folder.xlsx"));
     dir.Write("taken.xlsx", "keep me");
     struct Case {
@@ -133,7 +138,7 @@ TEST(ExportFile, AFullDiskIsReportedAndNoPartialWorkbookStays)
     TempDir dir;
     std::vector<std::string> rows{"Start Date-Time :2024/05/12  10:30:00"};
     for (int i = 0; i < 20000; ++i) rows.push_back(std::to_string(40 + i % 50) + ".3 dB");
-    const ExportTable table = BuildExportTable(rows, ReportKind::LeqHistory, WholeExportRange(rows, ReportKind::LeqHistory));
+    const ExportSource table{&rows, ReportKind::LeqHistory, WholeExportRange(rows, ReportKind::LeqHistory)};
     for (const char* name : {"big.xlsx", "big.csv"}) {
         const std::string out = dir.file(name);
         const std::string message = dir.file("message");

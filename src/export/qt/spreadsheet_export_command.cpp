@@ -61,9 +61,8 @@ std::optional<std::string> SpreadsheetExportCommand::Export(QWidget* parent, con
     bool written = false;
     {
         WaitCursor wait;
-        const ExportTable table = BuildExportTable(rows, request.kind, range);
         path = FreeExportPath(request.folder, ExportFileName(request.sessionPath, request.reportNumber, request.kind));
-        written = WriteExportFile(table, path, false, error);
+        written = WriteExportFile({&rows, request.kind, range}, path, false, error);
     }
     if (!written) {
         showMessage(parent, "The report could not be exported.\n" + error, true);
