@@ -1,6 +1,7 @@
 #include "export/qt/export_interval_dialog.h"
 
 #include <QDialogButtonBox>
+#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -20,9 +21,18 @@ ExportIntervalDialog::ExportIntervalDialog(QWidget* parent, int tableRows)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const ExportInterval& i : m_intervals)
         m_list->addTopLevelItem(new QTreeWidgetItem({QString::fromStdString(i.label), QString::fromStdString(i.description)}));
-    m_list->resizeColumnToContents(0);
-    m_list->resizeColumnToContents(1);
-    m_list->setMinimumWidth(m_list->header()->length() + 40);
+    // Wide enough for the longest text of each column, without a scroll bar.
+    const QFontMetrics fm = m_list->fontMetrics();
+    int width = 4 * m_list->frameWidth() + fm.averageCharWidth() * 6;
+    for (int c = 0; c < 2; ++c) {
+        int column = m_list->header()->sectionSizeHint(c);
+        for (const ExportInterval& i : m_intervals)
+            column = std::max(column, fm.horizontalAdvance(QString::fromStdString(c == 0 ? i.label : i.description)) + 2 * fm.averageCharWidth());
+        m_list->setColumnWidth(c, column);
+        width += column;
+    }
+    m_list->setMinimumWidth(width);
+    m_list->setMinimumHeight(m_list->fontMetrics().height() * 9);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     m_ok = buttons->button(QDialogButtonBox::Ok);
