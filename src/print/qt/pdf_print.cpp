@@ -1,8 +1,10 @@
 #include "print/qt/pdf_print.h"
 
+#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cerrno>
 #include <memory>
 
 #include "export/output_file_target.h"
@@ -16,8 +18,15 @@ bool PrintListDocumentsToPdf(const std::vector<PrintDocument>& documents, const 
     OutputFileTarget target(path, options.replaceExisting);
     if (!target.Prepare(error)) return false;
     PrintOutcome outcome = PrintOutcome::Failed;
+    // The writer gets an open file rather than a name, so that a write that fails (a full
+    // disk) is seen here instead of leaving a cut PDF that looks complete.
+    QFile file(QString::fromStdString(target.TemporaryPath()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = OutputFileTarget::ErrorText(path, errno);
+        return false;
+    }
     {
-        QPdfWriter writer(QString::fromStdString(target.TemporaryPath()));
+        QPdfWriter writer(&file);
         writer.setResolution(options.resolution);
         writer.setPageSize(QPageSize(QSizeF(options.pageWidthMm, options.pageHeightMm), QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -33,6 +42,14 @@ bool PrintListDocumentsToPdf(const std::vector<PrintDocument>& documents, const 
     }
     if (outcome == PrintOutcome::Cancelled) {
         error = "Printing cancelled: nothing was written to " + path;
+        return false;
+    }
+    errno = 0;
+    const bool flushed = file.flush() && file.error() == QFileDevice::NoError;
+    const int writeErrno = errno;
+    file.close();
+    if (!flushed || file.error() != QFileDevice::NoError) {
+        error = OutputFileTarget::ErrorText(path, writeErrno ? writeErrno : ENOSPC);
         return false;
     }
     if (outcome == PrintOutcome::Failed) {

@@ -9,7 +9,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPageSize>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "print/list_page_layout.h"
@@ -146,6 +152,34 @@ TEST(PdfPrint, ACancelledJobLeavesNoFile)
     }));
     EXPECT_EQ(calls, 2);
     EXPECT_NE(error.find("cancelled"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// A disk that fills up while the PDF is written (the file size limit of a child process
+// makes writes past 16 KB fail as on a full disk): the error is told and no file stays.
+TEST(PdfPrint, AFullDiskIsToldAndNoCutPdfStays)
+{
+    TempDir dir;
+    const Report report = History(3000);
+    const auto documents = TablePrintDocuments(report, ReportKind::LeqHistory, "", "T");
+    const std::string message = dir.file("message");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16384, 16384};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::string error;
+        const bool ok = PrintListDocumentsToPdf(documents, dir.file("full.pdf"), {}, kTime, error);
+        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::ofstream(message) << error;
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(testing::ReadBytes(message).find("no space left on the disk"), std::string::npos) << testing::ReadBytes(message);
+    std::filesystem::remove(message);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
