@@ -52,8 +52,13 @@ int RunExport(const std::vector<std::string>& args)
     auto loaded = LoadReportFromArgs("export", *parsed, kUsage, code);
     if (!loaded) return code;
     const auto& rows = loaded->report.rows;
-    if (loaded->kind == ReportKind::SingleData || loaded->kind == ReportKind::None) {
+    if (loaded->kind == ReportKind::SingleData) {
         std::cerr << "sonara4-cli export: report " << loaded->section << " is a single-data report; it has no values to export\n";
+        return kExitFailure;
+    }
+    if (loaded->kind == ReportKind::None) {
+        std::cerr << "sonara4-cli export: report " << loaded->section << " (program " << loaded->report.program
+                  << ") is not exported for this revision\n";
         return kExitFailure;
     }
     if (rows.empty()) {

@@ -167,6 +167,25 @@ TEST(PrintCommand, EveryReportKindToAPdfWithoutADisplay)
     }
 }
 
+// In the old-revision build the reverberation report is program 3.
+TEST(ExportAndPrintCommands, OldRevisionReverberationIsProgramThree)
+{
+    TempDir dir;
+    const std::string session = std::string(SONARA4_FIXTURES_DIR) + "/parsers/old_revision_sl4410.sal";
+    ASSERT_EQ(Tool({"export", session, "--section", "3", "--revision", "old", "-o", dir.file("r.xlsx")}).code, 0);
+    const auto cells = ReadSheetCells(dir.file("r.xlsx"));
+    ASSERT_TRUE(cells.count("A1"));
+    EXPECT_FALSE(cells.at("A1").isText);
+    EXPECT_EQ(cells.count("B1"), 0u);
+    ASSERT_EQ(Tool({"print", session, "--section", "3", "--revision", "old", "-o", dir.file("r.pdf")}).code, 0);
+    EXPECT_NE(testing::Squeezed(PdfPages(dir.file("r.pdf"))[0]).find("SL4410 - Report3 (Reverberation Time)"), std::string::npos);
+    // Read as the new revision, program 3 is no report kind of the views.
+    EXPECT_EQ(Tool({"print", session, "--section", "3", "-o", dir.file("n.pdf")}).code, 1);
+    const Outcome other = Tool({"export", session, "--section", "3", "-o", dir.file("n.xlsx")});
+    EXPECT_EQ(other.code, 1);
+    EXPECT_NE(other.err.find("program 3"), std::string::npos) << other.err;
+}
+
 TEST(PrintCommand, GraphIsNotAvailableYetAndErrorsLeaveNoFile)
 {
     TempDir dir;
