@@ -3,15 +3,11 @@
 #include "export/export_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include "data/dump_frame.h"
 #include "export/export_file_name.h"
+#include "export/full_disk.h"
 #include "export/xlsx_sheet_reader.h"
 #include "support/temp_dir.h"
 
@@ -141,23 +137,9 @@ TEST(ExportFile, AFullDiskIsReportedAndNoPartialWorkbookStays)
     const ExportSource table{&rows, ReportKind::LeqHistory, WholeExportRange(rows, ReportKind::LeqHistory)};
     for (const char* name : {"big.xlsx", "big.csv"}) {
         const std::string out = dir.file(name);
-        const std::string message = dir.file("message");
-        const pid_t child = ::fork();
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{4096, 4096};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-            std::string error;
-            const bool ok = WriteExportFile(table, out, false, error);
-            std::FILE* f = std::fopen(message.c_str(), "w");
-            if (f) std::fputs(error.substr(0, 300).c_str(), f), std::fclose(f);
-            ::_exit(ok ? 0 : 1);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        EXPECT_EQ(WEXITSTATUS(status), 1) << name;
-        EXPECT_NE(ReadBytes(message).find("no space left on the disk"), std::string::npos) << ReadBytes(message);
-        std::filesystem::remove(message);
+        const auto outcome = testing::WriteOnAFullDisk(4096, [&](std::string& error) { return WriteExportFile(table, out, false, error); });
+        EXPECT_FALSE(outcome.ok) << name;
+        EXPECT_NE(outcome.error.find("no space left on the disk"), std::string::npos) << outcome.error;
         EXPECT_TRUE(FolderEntries(dir.path()).empty()) << name;
     }
 }

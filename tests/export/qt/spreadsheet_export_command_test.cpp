@@ -125,11 +125,3 @@ TEST(SpreadsheetExportCommand, AFolderThatCannotBeWrittenIsToldAndSingleDataIsNo
 
 }  // namespace
 }  // namespace sonara4
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -5,19 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPageSize>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "export/full_disk.h"
 #include "print/list_page_layout.h"
 #include "print/qt/page_painter.h"
 #include "print/report_print_lists.h"
@@ -162,34 +156,13 @@ TEST(PdfPrint, AFullDiskIsToldAndNoCutPdfStays)
     TempDir dir;
     const Report report = History(3000);
     const auto documents = TablePrintDocuments(report, ReportKind::LeqHistory, "", "T");
-    const std::string message = dir.file("message");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{16384, 16384};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::string error;
-        const bool ok = PrintListDocumentsToPdf(documents, dir.file("full.pdf"), {}, kTime, error);
-        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-        ::setrlimit(RLIMIT_FSIZE, &unlimited);
-        std::ofstream(message) << error;
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(testing::ReadBytes(message).find("no space left on the disk"), std::string::npos) << testing::ReadBytes(message);
-    std::filesystem::remove(message);
+    const auto outcome = testing::WriteOnAFullDisk(16384, [&](std::string& error) {
+        return PrintListDocumentsToPdf(documents, dir.file("full.pdf"), {}, kTime, error);
+    });
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.error.find("no space left on the disk"), std::string::npos) << outcome.error;
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 }  // namespace
 }  // namespace sonara4
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
