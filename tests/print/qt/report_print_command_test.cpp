@@ -63,12 +63,21 @@ void PrintToFile(ReportPrintCommand& command, Recorder& seen, const std::string&
     command.showMessage = [&seen](QWidget*, const std::string& m) { seen.messages.push_back(m); };
 }
 
-TEST(ReportPrintCommand, TheTitlePromptStartsWithTheReportTitleAndItsTextIsPrinted)
-{
+// A spectrum report, a command and what it told, for each test.
+class ReportPrintCommandTest : public ::testing::Test {
+protected:
     TempDir dir;
     const Report report = Spectrum();
     ReportPrintCommand command;
     Recorder seen;
+    void SkipTitlePrompt()
+    {
+        command.askTitle = [](QWidget*, const std::string& t) { return std::optional<std::string>(t); };
+    }
+};
+
+TEST_F(ReportPrintCommandTest, TheTitlePromptStartsWithTheReportTitleAndItsTextIsPrinted)
+{
     PrintToFile(command, seen, dir.file("p.pdf"));
     OnNextDialog<PrintTitleDialog>([](PrintTitleDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Print Document");
@@ -88,29 +97,23 @@ TEST(ReportPrintCommand, TheTitlePromptStartsWithTheReportTitleAndItsTextIsPrint
     EXPECT_TRUE(seen.messages.empty());
 }
 
-TEST(ReportPrintCommand, CancelAtEachStepPrintsNothing)
+TEST_F(ReportPrintCommandTest, CancelAtEachStepPrintsNothing)
 {
-    TempDir dir;
-    const Report report = Spectrum();
     const ReportPrintRequest request{&report, ReportKind::Spectrum, "SL4420", 3, "", false};
-    ReportPrintCommand command;
-    Recorder seen;
     PrintToFile(command, seen, dir.file("p.pdf"), false);
     OnNextDialog<PrintTitleDialog>([](PrintTitleDialog& d) { d.reject(); });
     EXPECT_FALSE(command.Print(nullptr, request));
     EXPECT_EQ(seen.printDialogs, 0);
-    command.askTitle = [](QWidget*, const std::string& t) { return std::optional<std::string>(t); };
+    SkipTitlePrompt();
     EXPECT_FALSE(command.Print(nullptr, request));
     EXPECT_EQ(seen.printDialogs, 1);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     EXPECT_TRUE(seen.messages.empty());
 }
 
-TEST(ReportPrintCommand, TheSystemPrintDialogOpensAndCanBeCancelled)
+TEST_F(ReportPrintCommandTest, TheSystemPrintDialogOpensAndCanBeCancelled)
 {
-    const Report report = Spectrum();
-    ReportPrintCommand command;
-    command.askTitle = [](QWidget*, const std::string& t) { return std::optional<std::string>(t); };
+    SkipTitlePrompt();
     bool opened = false;
     OnNextDialog<QPrintDialog>([&opened](QPrintDialog& d) {
         opened = true;
@@ -120,26 +123,18 @@ TEST(ReportPrintCommand, TheSystemPrintDialogOpensAndCanBeCancelled)
     EXPECT_TRUE(opened);
 }
 
-TEST(ReportPrintCommand, AFileThatCannotBeWrittenIsToldAndLeavesNothing)
+TEST_F(ReportPrintCommandTest, AFileThatCannotBeWrittenIsToldAndLeavesNothing)
 {
-    TempDir dir;
-    const Report report = Spectrum();
-    ReportPrintCommand command;
-    Recorder seen;
     PrintToFile(command, seen, dir.file("missing/p.pdf"));
-    command.askTitle = [](QWidget*, const std::string& t) { return std::optional<std::string>(t); };
+    SkipTitlePrompt();
     EXPECT_FALSE(command.Print(nullptr, {&report, ReportKind::Spectrum, "SL4420", 3, "", false}));
     ASSERT_EQ(seen.messages.size(), 1u);
     EXPECT_NE(seen.messages[0].find("the folder does not exist"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
-TEST(ReportPrintCommand, GraphModePrintsOnePageThroughTheGraphHook)
+TEST_F(ReportPrintCommandTest, GraphModePrintsOnePageThroughTheGraphHook)
 {
-    TempDir dir;
-    const Report report = Spectrum();
-    ReportPrintCommand command;
-    Recorder seen;
     PrintToFile(command, seen, dir.file("g.pdf"));
     command.askTitle = [](QWidget*, const std::string&) { return std::optional<std::string>("Graph title"); };
     const ReportPrintRequest request{&report, ReportKind::Spectrum, "SL4420", 3, "", true};
