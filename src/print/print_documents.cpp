@@ -17,7 +17,7 @@ std::vector<PrintDocument> TablePrintDocuments(const Report& report, ReportKind 
     case ReportKind::Spectrum:
     case ReportKind::Reverb:
         documents.push_back({TablePrintList(report), title, false});
-        documents.push_back({SummaryPrintList(report, comments), title, true});
+        documents.push_back({SummaryPrintList(report, kind, comments), title, true});
         break;
     case ReportKind::None:
         break;

@@ -70,10 +70,13 @@ PrintList SingleDataPrintList(const Report& report, const std::string& comments)
     return PrintList::OfCells({{"Field", 200, PrintAlign::Left}, {"Value", 500, PrintAlign::Left}}, std::move(cells));
 }
 
-PrintList SummaryPrintList(const Report& report, const std::string& comments)
+PrintList SummaryPrintList(const Report& report, ReportKind kind, const std::string& comments)
 {
     std::vector<std::vector<std::string>> cells;
     auto add = [&cells](std::string text) { cells.push_back({std::move(text)}); };
+    auto addWhenGiven = [&add, &report](const char* label, int column) {
+        if (!report.Parameter(column).empty()) add(label + report.Parameter(column));
+    };
     auto blank = [&add](int count) {
         for (int i = 0; i < count; ++i) add("");
     };
@@ -83,16 +86,25 @@ PrintList SummaryPrintList(const Report& report, const std::string& comments)
     add("DATE: " + report.Parameter(0));
     add("GAIN: " + report.Parameter(1));
     add("MEM UNIT : " + report.Parameter(2));
-    add("TIME STEP  : " + report.Parameter(3));
-    if (!report.Parameter(4).empty()) add("NOISE EVENT THRESHOLD  : " + report.Parameter(4));
-    if (!report.Parameter(5).empty()) {
-        blank(2);
-        add("LEQ STATISTIC");
-        blank(1);
-        add("L90  : " + report.Parameter(5));
+    if (kind == ReportKind::Reverb) {
+        // The reverberation header holds the trigger level and the decay times where the
+        // other kinds hold the time step, threshold and statistic levels.
+        add("TRIGGER LEVEL : " + report.Parameter(3));
+        addWhenGiven("T10 : ", 4);
+        addWhenGiven("T20 : ", 5);
+        addWhenGiven("T30 : ", 6);
+    } else {
+        add("TIME STEP  : " + report.Parameter(3));
+        addWhenGiven("NOISE EVENT THRESHOLD  : ", 4);
+        if (!report.Parameter(5).empty()) {
+            blank(2);
+            add("LEQ STATISTIC");
+            blank(1);
+            add("L90  : " + report.Parameter(5));
+        }
+        addWhenGiven("L50  : ", 6);
+        addWhenGiven("L10  : ", 7);
     }
-    if (!report.Parameter(6).empty()) add("L50  : " + report.Parameter(6));
-    if (!report.Parameter(7).empty()) add("L10  : " + report.Parameter(7));
     blank(2);
     add("COMMENTS : ");
     for (std::string& piece : CommentPieces(comments)) add(std::move(piece));

@@ -23,7 +23,9 @@ PrintList TablePrintList(const Report& report);
 
 PrintList SingleDataPrintList(const Report& report, const std::string& comments);
 
-PrintList SummaryPrintList(const Report& report, const std::string& comments);
+// The summary of a table report; a reverberation report lists its trigger level and decay
+// times under their own names.
+PrintList SummaryPrintList(const Report& report, ReportKind kind, const std::string& comments);
 
 // The comments cut after every line feed, each piece trimmed, plus one empty piece for the
 // text after the last line feed.

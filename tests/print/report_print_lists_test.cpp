@@ -61,19 +61,28 @@ TEST(ReportPrintLists, SingleDataListsFieldsThenParametersThenComments)
 
 TEST(ReportPrintLists, SummaryShowsOnlyTheParametersTheReportHas)
 {
-    const PrintList history = SummaryPrintList(WithParameters({"2024/05/12", "20", "3", "1 s", "85 dB"}), "\r\nnote\r\n");
+    const PrintList history = SummaryPrintList(WithParameters({"2024/05/12", "20", "3", "1 s", "85 dB"}), ReportKind::LeqHistory, "\r\nnote\r\n");
     EXPECT_EQ(history.Columns()[0].title, "Report Summary");
     EXPECT_EQ(history.Columns()[0].listWidth, 2000);
     EXPECT_EQ(Column(history, 0),
               (std::vector<std::string>{"", "", "INSTRUMENT PARAMETER :", "", "DATE: 2024/05/12", "GAIN: 20", "MEM UNIT : 3",
                                         "TIME STEP  : 1 s", "NOISE EVENT THRESHOLD  : 85 dB", "", "", "COMMENTS : ", "",
                                         "note", ""}));
-    const PrintList statistic = SummaryPrintList(WithParameters({"d", "20", "3", "1 s", "", "48.2", "55.6", "63.9"}), "");
+    const PrintList statistic = SummaryPrintList(WithParameters({"d", "20", "3", "1 s", "", "48.2", "55.6", "63.9"}), ReportKind::LeqStatistic, "");
     const auto rows = Column(statistic, 0);
     const std::vector<std::string> middle(rows.begin() + 8, rows.begin() + 15);
     EXPECT_EQ(middle, (std::vector<std::string>{"", "", "LEQ STATISTIC", "", "L90  : 48.2", "L50  : 55.6", "L10  : 63.9"}));
     EXPECT_EQ(rows.back(), "");
     EXPECT_EQ(rows[rows.size() - 2], "COMMENTS : ");
+}
+
+TEST(ReportPrintLists, ReverberationSummaryNamesItsTriggerLevelAndDecayTimes)
+{
+    const auto rows = Column(SummaryPrintList(WithParameters({"d", "20", "3", "85.0 dB", "0.45 s", "0.52 s", ""}), ReportKind::Reverb, ""), 0);
+    const std::vector<std::string> parameters(rows.begin() + 7, rows.begin() + 10);
+    EXPECT_EQ(parameters, (std::vector<std::string>{"TRIGGER LEVEL : 85.0 dB", "T10 : 0.45 s", "T20 : 0.52 s"}));
+    EXPECT_EQ(rows[10], "");
+    EXPECT_EQ(rows[12], "COMMENTS : ");
 }
 
 TEST(PrintDocuments, TablesAreFollowedByTheSummaryWithContinuedNumbers)
