@@ -1,0 +1,122 @@
+// Export of 100 000 Leq history rows to .xlsx against libxlsxwriter alone writing the same
+// cells, in the same run; and the export's peak memory as the rows grow (constant-memory
+// mode: it should stay flat).
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench_timing.h"
+#include "export/export_file.h"
+
+namespace {
+
+using namespace sonara4;
+
+std::vector<std::string> HistoryRows(int values)
+{
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<std::size_t>(values) + values / 3600 + 1);
+    for (int i = 0; i < values; ++i) {
+        if (i % 3600 == 0) rows.push_back("Start Date-Time :2024/05/12  " + std::to_string(10 + i / 3600 % 10) + ":00:00");
+        rows.push_back(std::to_string(40 + i % 50) + "." + std::to_string(i % 10) + " dB");
+    }
+    return rows;
+}
+
+// The same cells written straight with libxlsxwriter: column A texts, column B numbers.
+void WriteAlone(const std::vector<ExportRow>& cells, const std::string& path)
+{
+    // As the export does: row data in temporary files beside the workbook, a new file.
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    std::filesystem::remove(path);
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = folder.data();
+    lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_row_t r = 0;
+    for (const ExportRow& c : cells) {
+        worksheet_write_string(sheet, r, 0, c.text.c_str(), nullptr);
+        worksheet_write_number(sheet, r, 1, c.b, nullptr);
+        ++r;
+    }
+    workbook_close(book);
+}
+
+long StatusKb(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::string(key).size()));
+    return -1;
+}
+
+// Extra peak memory (kB) of exporting `values` rows, measured in a child process: the
+// peak is reset after the table rows exist, so only the export itself is counted.
+long ExportPeakKb(int values, const std::string& path)
+{
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const auto rows = HistoryRows(values);
+        const long before = StatusKb("VmRSS:");
+        std::ofstream("/proc/self/clear_refs") << "5";
+        std::string error;
+        WriteExportFile({&rows, ReportKind::LeqHistory, {0, static_cast<int>(rows.size())}}, path, true, error);
+        const long peak = StatusKb("VmHWM:");
+        std::printf("  %7d rows: peak during export %ld kB above the %ld kB before it\n", values, peak - before, before);
+        std::fflush(stdout);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return 0;
+}
+
+}  // namespace
+
+int main()
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "sonara4-bench-export";
+    fs::create_directories(dir);
+    const std::string ours = (dir / "ours.xlsx").string();
+    const std::string alone = (dir / "alone.xlsx").string();
+
+    constexpr int kRows = 100'000;
+    const auto rows = HistoryRows(kRows);
+    const ExportSource source{&rows, ReportKind::LeqHistory, {0, static_cast<int>(rows.size())}};
+    std::vector<ExportRow> cells;
+    source.ForEach([&cells](const ExportRow& r) {
+        cells.push_back(r);
+        return true;
+    });
+
+    std::string error;
+    bool ok = true;
+    // Alternated, so that both see the same load of the machine; the best of each counts.
+    double exportSeconds = 1e300, aloneSeconds = 1e300;
+    for (int i = 0; i < 7; ++i) {
+        exportSeconds = std::min(exportSeconds, bench::BestSeconds(1, [&] { ok = WriteExportFile(source, ours, true, error) && ok; }));
+        aloneSeconds = std::min(aloneSeconds, bench::BestSeconds(1, [&] { WriteAlone(cells, alone); }));
+    }
+    if (!ok) {
+        std::fprintf(stderr, "export failed: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("export of %zu rows (%d table rows) to .xlsx: %.1f ms; libxlsxwriter alone, same cells: %.1f ms\n",
+                cells.size(), static_cast<int>(rows.size()), exportSeconds * 1e3, aloneSeconds * 1e3);
+    bench::PrintRatio("export / libxlsxwriter alone", exportSeconds / aloneSeconds, 1.5);
+
+    std::printf("memory of the export as the rows grow (constant-memory mode):\n");
+    for (int values : {25'000, 100'000, 400'000}) ExportPeakKb(values, (dir / "mem.xlsx").string());
+    fs::remove_all(dir);
+    return 0;
+}

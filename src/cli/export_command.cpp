@@ -1,0 +1,97 @@
+// sonara4-cli export: the values of one report as a spreadsheet workbook or CSV file.
+#include <iostream>
+
+#include "cli/cli_args.h"
+#include "cli/cli_command.h"
+#include "cli/cli_report_source.h"
+#include "export/export_file.h"
+#include "export/export_intervals.h"
+#include "export/export_rows.h"
+
+namespace sonara4::cli {
+namespace {
+
+const char* const kUsage =
+    "Usage: sonara4-cli export FILE --section N [--mode history|statistics] -o OUT.xlsx|OUT.csv\n"
+    "                          [--interval K] [--revision new|old] [--force]\n"
+    "\n"
+    "Writes the values of report (section) N of a session file as the desktop program's\n"
+    "\"Export to Excel\" does: a workbook (.xlsx) with the values from cell A1 down, or a CSV\n"
+    "file with the same columns under a header line of column titles and units.\n"
+    "  --section N         section number, from 1\n"
+    "  --mode M            Leq history and statistics report: history (default) or statistics\n"
+    "  -o, --output OUT    the file to write; .xlsx or .csv\n"
+    "  --interval K        table rows 30000 x (K - 1) up to 30000 x K (needed when the\n"
+    "                      report holds more than 30000 values; the last interval runs to\n"
+    "                      the end of the table)\n"
+    "  --revision new|old  instrument revision whose layout the file has (default new)\n"
+    "  --force             replace OUT when it exists\n"
+    "The file is written under a temporary name and renamed when complete: on any error\n"
+    "nothing is left under OUT. Exit codes: 0 written, 1 error, 2 usage error.\n";
+
+void PrintIntervals(const std::vector<ExportInterval>& intervals)
+{
+    for (const auto& i : intervals) std::cerr << "  " << i.label << "   " << i.description << '\n';
+}
+
+int RunExport(const std::vector<std::string>& args)
+{
+    std::string error;
+    const auto parsed = ParseOutputCommandArgs(args, {"--interval"}, {}, error);
+    if (!parsed) return UsageError("export", error, kUsage);
+    const std::string out = parsed->Value("--output");
+    if (out.empty()) return UsageError("export", "-o OUT.xlsx or -o OUT.csv is required", kUsage);
+    if (ExportFormatOf(out) == ExportFormat::Unknown) return UsageError("export", "OUT must end with .xlsx or .csv", kUsage);
+    std::optional<int> interval;
+    if (parsed->Has("--interval")) {
+        interval = PositiveNumber(parsed->Value("--interval"));
+        if (!interval) return UsageError("export", "--interval K (a number from 1) expected", kUsage);
+    }
+
+    int code = kExitOk;
+    auto loaded = LoadReportFromArgs("export", *parsed, kUsage, code);
+    if (!loaded) return code;
+    const auto& rows = loaded->report.rows;
+    if (loaded->kind == ReportKind::SingleData) {
+        std::cerr << "sonara4-cli export: report " << loaded->section << " is a single-data report; it has no values to export\n";
+        return kExitFailure;
+    }
+    if (loaded->kind == ReportKind::None) {
+        std::cerr << "sonara4-cli export: report " << loaded->section << " (program " << loaded->report.program
+                  << ") is not exported for this revision\n";
+        return kExitFailure;
+    }
+    if (rows.empty()) {
+        std::cerr << "sonara4-cli export: the table of report " << loaded->section << " is empty\n";
+        return kExitFailure;
+    }
+
+    const auto intervals = ExportIntervals(static_cast<int>(rows.size()));
+    RowRange range = WholeExportRange(rows, loaded->kind);
+    if (interval) {
+        if (*interval > static_cast<int>(intervals.size())) {
+            std::cerr << "sonara4-cli export: --interval " << *interval << " is beyond the table; its intervals are:\n";
+            PrintIntervals(intervals);
+            return kExitUsage;
+        }
+        range = intervals[static_cast<std::size_t>(*interval - 1)].range;
+    } else if (ExportNeedsInterval(rows)) {
+        std::cerr << "Excel process max 30000 datas.\nPlease select an interval to export\n"
+                  << "sonara4-cli export: report " << loaded->section << " holds " << ExportValueCount(rows)
+                  << " values; choose one with --interval K:\n";
+        PrintIntervals(intervals);
+        return kExitFailure;
+    }
+
+    const ExportSource source{&rows, loaded->kind, range};
+    if (!WriteExportFile(source, out, parsed->flags.count("--force") > 0, error)) {
+        std::cerr << "sonara4-cli export: " << error << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+const CommandRegistration kRegistration({"export", "write one report's values as .xlsx or .csv", kUsage, RunExport});
+
+}  // namespace
+}  // namespace sonara4::cli

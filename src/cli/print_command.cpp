@@ -1,0 +1,115 @@
+// sonara4-cli print: the pages the desktop program prints for one report, as a PDF.
+#include <QGuiApplication>
+#include <iostream>
+#include <memory>
+
+#include "base/user_prompts.h"
+#include "cli/cli_args.h"
+#include "cli/cli_command.h"
+#include "cli/cli_report_source.h"
+#include "data/comments_store.h"
+#include "print/print_documents.h"
+#include "print/report_print_lists.h"
+#include "print/qt/pdf_print.h"
+
+namespace sonara4::cli {
+namespace {
+
+const char* const kUsage =
+    "Usage: sonara4-cli print FILE --section N [--mode history|statistics] -o OUT.pdf\n"
+    "                         [--title TEXT] [--paper a4|a3|letter] [--resolution DPI]\n"
+    "                         [--revision new|old] [--force] [--graph]\n"
+    "\n"
+    "Prints report (section) N of a session file into a PDF with the pages the desktop\n"
+    "program's Print command gives in table mode: the table pages with title block, column\n"
+    "header line and footer, then the \"Report Summary\" pages with continued page numbers\n"
+    "(a single-data report prints its one list).\n"
+    "  --section N         section number, from 1\n"
+    "  --mode M            Leq history and statistics report: history (default) or statistics\n"
+    "  -o, --output OUT    the PDF to write\n"
+    "  --title TEXT        document title (default \"<model> - Report<N>    (<kind>)\")\n"
+    "  --paper P           a4 (default), a3 or letter, portrait\n"
+    "  --resolution DPI    printer resolution, 72 to 2400 (default 600)\n"
+    "  --revision new|old  instrument revision whose layout the file has (default new)\n"
+    "  --force             replace OUT when it exists\n"
+    "  --graph             the graph page (not available yet)\n"
+    "No display is needed. The PDF is written under a temporary name and renamed when\n"
+    "complete. Exit codes: 0 written, 1 error, 2 usage error.\n";
+
+struct Paper {
+    const char* name;
+    double widthMm;
+    double heightMm;
+};
+constexpr Paper kPapers[] = {{"a4", 210, 297}, {"a3", 297, 420}, {"letter", 215.9, 279.4}};
+
+// Printing draws text, which needs a GUI application; a command-line run has no display,
+// so the offscreen platform is used unless the caller chose one.
+std::unique_ptr<QGuiApplication> MakeGuiApplication()
+{
+    if (QCoreApplication::instance()) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a desktop session Qt warns that it has no runtime folder; printing needs none.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtDebugMsg && !message.contains(QLatin1String("XDG_RUNTIME_DIR")))
+            std::cerr << message.toStdString() << '\n';
+    });
+    static int argc = 1;
+    static char name[] = "sonara4-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int RunPrint(const std::vector<std::string>& args)
+{
+    std::string error;
+    const auto parsed = ParseOutputCommandArgs(args, {"--title", "--paper", "--resolution"}, {"--graph"}, error);
+    if (!parsed) return UsageError("print", error, kUsage);
+    const std::string out = parsed->Value("--output");
+    if (out.empty()) return UsageError("print", "-o OUT.pdf is required", kUsage);
+    PdfPrintOptions options;
+    options.replaceExisting = parsed->flags.count("--force") > 0;
+    if (parsed->Has("--resolution")) {
+        const auto dpi = PositiveNumber(parsed->Value("--resolution"));
+        if (!dpi || *dpi < 72 || *dpi > 2400) return UsageError("print", "--resolution must be 72 to 2400", kUsage);
+        options.resolution = *dpi;
+    }
+    const std::string paperName = parsed->Value("--paper", "a4");
+    const Paper* paper = nullptr;
+    for (const Paper& p : kPapers)
+        if (paperName == p.name) paper = &p;
+    if (!paper) return UsageError("print", "--paper must be a4, a3 or letter", kUsage);
+    options.pageWidthMm = paper->widthMm;
+    options.pageHeightMm = paper->heightMm;
+
+    int code = kExitOk;
+    auto loaded = LoadReportFromArgs("print", *parsed, kUsage, code);
+    if (!loaded) return code;
+    if (parsed->flags.count("--graph")) {
+        std::cerr << "sonara4-cli print: --graph: graph printing is not available yet\n";
+        return kExitFailure;
+    }
+    if (loaded->kind == ReportKind::None) {
+        std::cerr << "sonara4-cli print: report " << loaded->section << " (program " << loaded->report.program
+                  << ") is not printed for this revision\n";
+        return kExitFailure;
+    }
+    QuietPrompts quiet;
+    std::string channelDescription;
+    const std::string comments = GetFileComments(loaded->path, channelDescription, quiet);
+    const std::string title = parsed->Has("--title") ? parsed->Value("--title")
+                                                     : DefaultPrintTitle(loaded->kind, loaded->model, loaded->section);
+    const auto documents = TablePrintDocuments(loaded->report, loaded->kind, comments, title);
+
+    const auto app = MakeGuiApplication();
+    if (!PrintListDocumentsToPdf(documents, out, options, CurrentPrintTime(), error)) {
+        std::cerr << "sonara4-cli print: " << error << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+const CommandRegistration kRegistration({"print", "print one report's pages into a PDF", kUsage, RunPrint});
+
+}  // namespace
+}  // namespace sonara4::cli

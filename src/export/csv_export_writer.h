@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "export/export_rows.h"
+
+namespace sonara4 {
+
+// Writes the export as CSV to path: a header line with the column titles and units, then
+// one line per row (texts quoted where needed, numbers in their shortest exact form),
+// lines ended by LF. False with error set on failure.
+bool WriteCsvExport(const ExportSource& source, const std::string& path, std::string& error);
+
+}  // namespace sonara4

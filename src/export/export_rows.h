@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/report_kind.h"
+
+namespace sonara4 {
+
+// The spreadsheet export of a report table: at most two columns written from A1 down.
+// Column A holds texts for a Leq history (the start date of each block, else " -- ") and
+// numbers for the other kinds; column B holds numbers. A reverberation report has column
+// A only; a single-data report exports nothing.
+
+inline constexpr int kExportLimit = 30000;  // values per export
+inline constexpr const char* kNoStartDate = " -- ";
+
+// A row of the report table whose left cell is this long or longer is a start-date row
+// of a Leq history ("Start Date-Time :" followed by a date); shorter non-empty rows hold
+// values.
+inline constexpr std::size_t kStartDateRowLength = 25;
+
+struct ExportRow {
+    std::string text;  // column A of a Leq history
+    double a = 0;      // column A of the other kinds
+    double b = 0;      // column B
+};
+
+// The columns a report kind exports.
+struct ExportColumns {
+    int count = 0;          // 0, 1 or 2 columns to write
+    bool textInA = false;   // column A holds text (Leq history), else numbers
+    std::string titleA;     // column titles with their units, for the CSV header line
+    std::string titleB;
+};
+
+ExportColumns ExportColumnsOf(ReportKind kind);
+
+// Range [start, end) of table rows to export.
+struct RowRange {
+    int start = 0;
+    int end = 0;
+};
+
+// The export of a range of a report table, read one row at a time by the writers so that
+// an export holds no copy of the rows. rows must outlive it.
+struct ExportSource {
+    const std::vector<std::string>* rows = nullptr;
+    ReportKind kind = ReportKind::None;
+    RowRange range;
+
+    ExportColumns Columns() const { return ExportColumnsOf(kind); }
+    // Calls visit for every exported row, in order, until it returns false; false when
+    // stopped that way.
+    template <typename Visit>
+    bool ForEach(Visit&& visit) const;
+};
+
+// All exported rows at once, with their columns.
+struct ExportTable {
+    ReportKind kind = ReportKind::None;
+    int columns = 0;
+    bool textInA = false;
+    std::string titleA;
+    std::string titleB;
+    std::vector<ExportRow> rows;
+};
+
+// Number of values: non-empty rows whose left cell is shorter than a start-date row.
+int ExportValueCount(const std::vector<std::string>& rows);
+
+// Whether the export needs the user to choose an interval (more values than the limit).
+bool ExportNeedsInterval(const std::vector<std::string>& rows);
+
+// The range exported without an interval: the whole table for a Leq history, the first
+// ExportValueCount rows for the other kinds.
+RowRange WholeExportRange(const std::vector<std::string>& rows, ReportKind kind);
+
+// The rows of range as they go to the sheet. "*" is removed before numbers are read,
+// except in a Leq history; a frequency whose text contains "k" is read in kHz and
+// exported in Hz. In a Leq history a start-date row is not exported itself: its text
+// goes to column A of the value row that follows it; other value rows get " -- ".
+ExportTable BuildExportTable(const std::vector<std::string>& rows, ReportKind kind, RowRange range);
+
+// One exported row from table row index of a source, or nothing for a row that gives
+// none (an empty history row, a start-date row). state carries the start date pending
+// for the next history value.
+struct ExportRowState {
+    std::string pendingDate;
+    bool afterDate = false;
+};
+bool ExportRowAt(const ExportSource& source, int index, ExportRowState& state, ExportRow& out);
+
+template <typename Visit>
+bool ExportSource::ForEach(Visit&& visit) const
+{
+    if (!rows || ExportColumnsOf(kind).count == 0) return true;
+    const int size = static_cast<int>(rows->size());
+    const int end = range.end < size ? range.end : size;
+    ExportRowState state;
+    ExportRow row;
+    for (int i = range.start < 0 ? 0 : range.start; i < end; ++i)
+        if (ExportRowAt(*this, i, state, row) && !visit(static_cast<const ExportRow&>(row))) return false;
+    return true;
+}
+
+}  // namespace sonara4

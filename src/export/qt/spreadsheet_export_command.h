@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/export_rows.h"
+#include "ui/report_kind.h"
+
+class QWidget;
+
+namespace sonara4 {
+
+class ExportWaitBox;
+
+// What "Export to Excel" exports: the table rows of the report shown (m_reportRows), its
+// kind, and the session file and report number that name the workbook, written into
+// folder.
+struct SpreadsheetExportRequest {
+    const std::vector<std::string>* rows = nullptr;
+    ReportKind kind = ReportKind::None;
+    std::string sessionPath;
+    int reportNumber = 0;
+    std::string folder;
+};
+
+// The "Export to Excel" command: asks for an interval when the table holds more values
+// than one export takes, shows the wait box, writes the workbook under a name that says
+// session and report (never replacing a file) and opens it in the user's spreadsheet
+// program; where none opens it, the user is told where the file is. The dialog steps are
+// replaceable so that the road runs unattended in tests.
+class SpreadsheetExportCommand {
+public:
+    SpreadsheetExportCommand();
+    ~SpreadsheetExportCommand();
+
+    // The path written, or nothing (nothing to export, cancelled, or failed with a message).
+    std::optional<std::string> Export(QWidget* parent, const SpreadsheetExportRequest& request);
+
+    ExportWaitBox* WaitBox() const { return m_waitBox; }
+
+    std::function<std::optional<RowRange>(QWidget* parent, int tableRows)> chooseInterval;
+    std::function<bool(const std::string& path)> openFile;
+    std::function<void(QWidget* parent, const std::string& message, bool warning)> showMessage;
+
+private:
+    QPointer<ExportWaitBox> m_waitBox;
+};
+
+}  // namespace sonara4

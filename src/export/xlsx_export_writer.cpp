@@ -1,0 +1,63 @@
+#include "export/xlsx_export_writer.h"
+
+#include <xlsxwriter.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "export/output_file_target.h"
+
+namespace sonara4 {
+namespace {
+
+lxw_error WriteRows(lxw_worksheet* sheet, const ExportSource& source)
+{
+    const ExportColumns columns = source.Columns();
+    lxw_row_t r = 0;
+    lxw_error e = LXW_NO_ERROR;
+    source.ForEach([&](const ExportRow& row) {
+        if (columns.textInA) {
+            if (!row.text.empty()) e = worksheet_write_string(sheet, r, 0, row.text.c_str(), nullptr);
+        } else {
+            e = worksheet_write_number(sheet, r, 0, row.a, nullptr);
+        }
+        if (e == LXW_NO_ERROR && columns.count == 2) e = worksheet_write_number(sheet, r, 1, row.b, nullptr);
+        ++r;
+        return e == LXW_NO_ERROR;
+    });
+    return e;
+}
+
+}  // namespace
+
+bool WriteXlsxExport(const ExportSource& source, const std::string& path, std::string& error)
+{
+    // The row data of constant-memory mode goes to temporary files beside the workbook, so
+    // that a full disk there is found here and nothing is left in the system's temp folder.
+    const std::filesystem::path target(path);
+    std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = folder.data();
+    errno = 0;
+    lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
+    if (!book) {
+        error = OutputFileTarget::ErrorText(path, errno ? errno : ENOMEM);
+        return false;
+    }
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_error written = sheet ? WriteRows(sheet, source) : LXW_ERROR_CREATING_TMPFILE;
+    const int writeErrno = errno;
+    errno = 0;
+    const lxw_error closed = workbook_close(book);
+    const int closeErrno = errno;
+    if (written == LXW_NO_ERROR && closed == LXW_NO_ERROR) return true;
+    const int err = written != LXW_NO_ERROR ? writeErrno : closeErrno;
+    if (err == ENOSPC || err == EDQUOT || err == EFBIG || err == EROFS || err == EACCES || err == EPERM)
+        error = OutputFileTarget::ErrorText(path, err);
+    else
+        error = "Cannot write " + path + ": " + lxw_strerror(written != LXW_NO_ERROR ? written : closed);
+    return false;
+}
+
+}  // namespace sonara4

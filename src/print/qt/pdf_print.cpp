@@ -1,0 +1,62 @@
+#include "print/qt/pdf_print.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cerrno>
+#include <memory>
+
+#include "export/output_file_target.h"
+
+namespace sonara4 {
+
+bool PrintListDocumentsToPdf(const std::vector<PrintDocument>& documents, const std::string& path,
+                             const PdfPrintOptions& options, const PrintTime& time, std::string& error,
+                             const PrintProgress& progress)
+{
+    OutputFileTarget target(path, options.replaceExisting);
+    if (!target.Prepare(error)) return false;
+    PrintOutcome outcome = PrintOutcome::Failed;
+    // The writer gets an open file rather than a name, so that a write that fails (a full
+    // disk) is seen here instead of leaving a cut PDF that looks complete.
+    QFile file(QString::fromStdString(target.TemporaryPath()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = OutputFileTarget::ErrorText(path, errno);
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(options.resolution);
+        writer.setPageSize(QPageSize(QSizeF(options.pageWidthMm, options.pageHeightMm), QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        if (!documents.empty()) writer.setTitle(QString::fromStdString(documents.front().title));
+        writer.setCreator(QStringLiteral("Sonara4"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error = "Cannot write " + path + ": the PDF could not be started";
+            return false;
+        }
+        outcome = PrintListDocuments(painter, writer, documents, time, progress);
+        painter.end();
+    }
+    if (outcome == PrintOutcome::Cancelled) {
+        error = "Printing cancelled: nothing was written to " + path;
+        return false;
+    }
+    errno = 0;
+    const bool flushed = file.flush() && file.error() == QFileDevice::NoError;
+    const int writeErrno = errno;
+    file.close();
+    if (!flushed || file.error() != QFileDevice::NoError) {
+        error = OutputFileTarget::ErrorText(path, writeErrno ? writeErrno : ENOSPC);
+        return false;
+    }
+    if (outcome == PrintOutcome::Failed) {
+        error = "Cannot write " + path + ": a page could not be started";
+        return false;
+    }
+    return target.Commit(error);
+}
+
+}  // namespace sonara4

@@ -1,0 +1,146 @@
+#include "print/qt/report_print_command.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+
+#include "export/output_file_target.h"
+#include "print/print_documents.h"
+#include "print/qt/print_title_dialog.h"
+#include "print/report_print_lists.h"
+
+namespace sonara4 {
+namespace {
+
+// Writing to a PDF file goes under a temporary name beside it, renamed when complete.
+class PrintFileGuard {
+public:
+    explicit PrintFileGuard(QPrinter& printer) : m_printer(printer)
+    {
+        if (printer.outputFileName().isEmpty()) return;
+        m_final = printer.outputFileName();
+        m_target = std::make_unique<OutputFileTarget>(m_final.toStdString(), true);
+    }
+    ~PrintFileGuard()
+    {
+        if (m_target) m_printer.setOutputFileName(m_final);
+    }
+    bool Prepare(std::string& error)
+    {
+        if (!m_target) return true;
+        if (!m_target->Prepare(error)) return false;
+        m_printer.setOutputFileName(QString::fromStdString(m_target->TemporaryPath()));
+        return true;
+    }
+    bool Commit(std::string& error) { return !m_target || m_target->Commit(error); }
+
+private:
+    QPrinter& m_printer;
+    QString m_final;
+    std::unique_ptr<OutputFileTarget> m_target;
+};
+
+}  // namespace
+
+ReportPrintCommand::ReportPrintCommand() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    askTitle = AskPrintTitle;
+    printDialog = [](QWidget* parent, QPrinter& printer) {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    showMessage = [](QWidget* parent, const std::string& message) {
+        QMessageBox::warning(parent, QStringLiteral("Sonara4"), QString::fromStdString(message));
+    };
+}
+
+ReportPrintCommand::~ReportPrintCommand() = default;
+
+void ReportPrintCommand::PrinterSetup(QWidget* parent)
+{
+    QPageSetupDialog dialog(m_printer.get(), parent);
+    dialog.exec();
+}
+
+bool ReportPrintCommand::Print(QWidget* parent, const ReportPrintRequest& request)
+{
+    if (!request.report) return false;
+    const auto title = askTitle(parent, DefaultPrintTitle(request.kind, request.model, request.reportNumber));
+    if (!title) return false;
+    if (request.graphMode) {
+        m_graphTitle = *title;
+        return PrintGraph(parent, *title);
+    }
+    m_tableTitle = *title;
+    return PrintTable(parent, request, *title);
+}
+
+bool ReportPrintCommand::PrintTable(QWidget* parent, const ReportPrintRequest& request, const std::string& title)
+{
+    const auto documents = TablePrintDocuments(*request.report, request.kind, request.comments, title);
+    if (documents.empty()) return false;
+    const PrintTime time = CurrentPrintTime();
+    m_printer->setDocName(QString::fromStdString(title));
+    m_printer->setFromTo(0, 0);
+    if (!printDialog(parent, *m_printer)) return false;
+    return RunJob(parent, [&](QPainter& painter) {
+        QProgressDialog progress(QStringLiteral("Printing \"%1\"...").arg(QString::fromStdString(title)), QStringLiteral("Cancel"), 0, 0, parent);
+        progress.setWindowTitle(QStringLiteral("Sonara4"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(500);
+        return PrintListDocuments(painter, *m_printer, documents, time, [&progress](int printed, int total) {
+            progress.setMaximum(total);
+            progress.setValue(printed);
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+    });
+}
+
+bool ReportPrintCommand::PrintGraph(QWidget* parent, const std::string& title)
+{
+    if (!graphPage) {
+        showMessage(parent, "Printing graphs is not available in this version of Sonara4.");
+        return false;
+    }
+    m_printer->setDocName(QString::fromStdString(title));
+    m_printer->setFromTo(1, 1);
+    if (!printDialog(parent, *m_printer)) return false;
+    return RunJob(parent, [&](QPainter& painter) {
+        return graphPage(painter, *m_printer, title) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    });
+}
+
+bool ReportPrintCommand::RunJob(QWidget* parent, const std::function<PrintOutcome(QPainter&)>& draw)
+{
+    PrintFileGuard file(*m_printer);
+    std::string error;
+    if (!file.Prepare(error)) {
+        showMessage(parent, "Printing failed. " + error);
+        return false;
+    }
+    QPainter painter;
+    if (!painter.begin(m_printer.get())) {
+        showMessage(parent, "Printing failed: the printer could not be started.");
+        return false;
+    }
+    const PrintOutcome outcome = draw(painter);
+    if (outcome != PrintOutcome::Printed) m_printer->abort();
+    painter.end();
+    if (outcome == PrintOutcome::Cancelled) return false;
+    if (outcome == PrintOutcome::Failed) {
+        showMessage(parent, "Printing failed: the printer did not accept a page.");
+        return false;
+    }
+    if (!file.Commit(error)) {
+        showMessage(parent, "Printing failed. " + error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sonara4

@@ -1,0 +1,208 @@
+// sonara4-cli export and print run as programs: the files they write, read back, their
+// messages and exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "sim/dump_generator.h"
+#include "export/xlsx_sheet_reader.h"
+#include "print/qt/pdf_read_back.h"
+#include "support/temp_dir.h"
+
+namespace sonara4 {
+namespace {
+
+using testing::CommandOutput;
+using testing::PdfPageCount;
+using testing::PdfPages;
+using testing::ReadBytes;
+using testing::ReadSheetCells;
+using testing::TempDir;
+
+const std::string kSessions = std::string(SONARA4_FIXTURES_DIR) + "/samples/";
+
+struct Outcome {
+    int code = -1;
+    std::string err;
+};
+
+// Runs the tool without a display and without a chosen Qt platform, as from a plain
+// terminal or a cron job. stdout is not looked at.
+Outcome Tool(const std::vector<std::string>& args)
+{
+    TempDir io;
+    std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + std::string(SONARA4_CLI) + "'";
+    for (const auto& a : args) line += " '" + a + "'";
+    line += " 2>'" + io.file("err") + "' >/dev/null; echo $?";
+    Outcome o;
+    o.code = std::stoi(CommandOutput(line));
+    o.err = ReadBytes(io.file("err"));
+    return o;
+}
+
+std::string HistorySession(const TempDir& dir, int levels)
+{
+    DumpSpec spec;
+    spec.programs = {1};
+    spec.historyLength = levels;
+    spec.historyBlocks = 1;
+    return dir.Write("history.sal", MakeSessionBytes("SL4420", GenerateDump(spec)));
+}
+
+TEST(ExportCommand, EveryReportKindToAWorkbook)
+{
+    TempDir dir;
+    struct Case {
+        int section;
+        std::string mode;
+        std::string a1;
+        bool a1Text;
+        bool hasB;
+    };
+    for (const Case& c : {Case{2, "history", "Start Date-Time :2024/05/12  10:30:00", true, true}, Case{2, "statistics", "30", false, true},
+                          Case{3, "history", "31.5", false, true}, Case{4, "history", "95.2", false, false}}) {
+        const std::string out = dir.file("r" + std::to_string(c.section) + c.mode + ".xlsx");
+        const Outcome o = Tool({"export", kSessions + "five_sections_mixed.sal", "--section", std::to_string(c.section), "--mode",
+                                c.mode, "-o", out});
+        ASSERT_EQ(o.code, 0) << o.err;
+        const auto cells = ReadSheetCells(out);
+        ASSERT_TRUE(cells.count("A1")) << out;
+        EXPECT_EQ(cells.at("A1").isText, c.a1Text);
+        EXPECT_EQ(cells.at("A1").value, c.a1);
+        EXPECT_EQ(cells.count("B1"), c.hasB ? 1u : 0u);
+    }
+    const Outcome single = Tool({"export", kSessions + "five_sections_mixed.sal", "--section", "1", "-o", dir.file("s.xlsx")});
+    EXPECT_EQ(single.code, 1);
+    EXPECT_NE(single.err.find("single-data"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("s.xlsx")));
+}
+
+TEST(ExportCommand, ThirtyThousandValuesGoInOneSheetOneMoreAsksForAnInterval)
+{
+    TempDir dir;
+    const std::string session = HistorySession(dir, 30000);
+    ASSERT_EQ(Tool({"export", session, "--section", "1", "-o", dir.file("all.xlsx")}).code, 0);
+    const auto cells = ReadSheetCells(dir.file("all.xlsx"));
+    EXPECT_EQ(cells.size(), 60000u);
+    EXPECT_TRUE(cells.at("A1").isText);
+    EXPECT_FALSE(cells.at("B30000").isText);
+    EXPECT_EQ(cells.at("A30000").value, " -- ");
+
+    const std::string longer = HistorySession(dir, 30001);
+    const Outcome refused = Tool({"export", longer, "--section", "1", "-o", dir.file("more.xlsx")});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("Excel process max 30000 datas.\nPlease select an interval to export"), std::string::npos);
+    EXPECT_NE(refused.err.find("Interval  2   Data from 30000 to 30002 "), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("more.xlsx")));
+}
+
+TEST(ExportCommand, ThreeIntervalsTheLastRunningToTheEndOfTheTable)
+{
+    TempDir dir;
+    const std::string session = HistorySession(dir, 70000);  // a start-date row and 70000 levels
+    const Outcome beyond = Tool({"export", session, "--section", "1", "--interval", "4", "-o", dir.file("x.csv")});
+    EXPECT_EQ(beyond.code, 2);
+    EXPECT_NE(beyond.err.find("Interval  3   Data from 60000 to 70001 "), std::string::npos) << beyond.err;
+    ASSERT_EQ(Tool({"export", session, "--section", "1", "--interval", "1", "-o", dir.file("one.xlsx")}).code, 0);
+    ASSERT_EQ(Tool({"export", session, "--section", "1", "--interval", "3", "-o", dir.file("three.xlsx")}).code, 0);
+    const auto first = ReadSheetCells(dir.file("one.xlsx"));
+    EXPECT_EQ(first.size(), 2u * 29999u);  // the start-date row is not a value
+    EXPECT_NE(first.at("A1").value.find("Start Date-Time"), std::string::npos);
+    const auto third = ReadSheetCells(dir.file("three.xlsx"));
+    EXPECT_EQ(third.size(), 2u * 10001u);
+    EXPECT_EQ(third.at("A1").value, " -- ");
+    EXPECT_EQ(third.count("A10002"), 0u);
+}
+
+TEST(ExportCommand, CsvAndTheFilesThatAreNotReplaced)
+{
+    TempDir dir;
+    const std::string out = dir.file("spectrum.csv");
+    ASSERT_EQ(Tool({"export", kSessions + "five_sections_mixed.sal", "--section", "3", "-o", out}).code, 0);
+    EXPECT_EQ(ReadBytes(out).substr(0, 30), "Freq (Hz),Leq (dB)\n31.5,63.3\n6");
+    const Outcome again = Tool({"export", kSessions + "five_sections_mixed.sal", "--section", "2", "-o", out});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_NE(again.err.find("already exists"), std::string::npos);
+    EXPECT_EQ(ReadBytes(out).substr(0, 9), "Freq (Hz)");
+    EXPECT_EQ(Tool({"export", kSessions + "five_sections_mixed.sal", "--section", "2", "-o", out, "--force"}).code, 0);
+    EXPECT_EQ(ReadBytes(out).substr(0, 15), "Start Date-Time");
+    EXPECT_EQ(Tool({"export", kSessions + "five_sections_mixed.sal", "--section", "2", "-o", dir.file("a.ods")}).code, 2);
+    EXPECT_EQ(Tool({"export", kSessions + "five_sections_mixed.sal", "-o", dir.file("a.csv")}).code, 2);
+    EXPECT_EQ(Tool({"export", dir.file("none.sal"), "--section", "2", "-o", dir.file("a.csv")}).code, 1);
+    const Outcome denied = Tool({"export", kSessions + "five_sections_mixed.sal", "--section", "2", "-o", "/sys/a.csv"});
+    EXPECT_EQ(denied.code, 1);
+    EXPECT_NE(denied.err.find("Cannot write /sys/a.csv: permission denied"), std::string::npos) << denied.err;
+}
+
+TEST(PrintCommand, EveryReportKindToAPdfWithoutADisplay)
+{
+    TempDir dir;
+    struct Case {
+        int section;
+        std::string mode;
+        std::string title;
+        int pages;
+        std::string firstRow;
+    };
+    for (const Case& c : {Case{1, "history", "(Single Data)", 1, "SPL A FAST"}, Case{2, "history", "(Leq History)", 2, "64.7 dB"},
+                          Case{2, "statistics", "(Leq Statistic)", 2, "30.0 dB"}, Case{3, "history", "(Freq. Spectrum Analysis)", 2, "31.5"},
+                          Case{4, "history", "(Reverberation Time)", 2, "95.2 dB"}}) {
+        const std::string out = dir.file(std::to_string(c.section) + c.mode + ".pdf");
+        const Outcome o = Tool({"print", kSessions + "five_sections_mixed.sal", "--section", std::to_string(c.section), "--mode", c.mode, "-o", out});
+        ASSERT_EQ(o.code, 0) << o.err;
+        EXPECT_EQ(o.err, "");
+        EXPECT_EQ(PdfPageCount(out), c.pages) << out;
+        const auto pages = PdfPages(out);
+        ASSERT_FALSE(pages.empty());
+        EXPECT_NE(pages[0].find("SL4420 - Report" + std::to_string(c.section)), std::string::npos) << pages[0];
+        EXPECT_NE(pages[0].find(c.title), std::string::npos) << pages[0];
+        EXPECT_NE(pages[0].find(c.firstRow), std::string::npos) << pages[0];
+        if (c.pages == 2) {
+            EXPECT_NE(pages[1].find("Page : 2"), std::string::npos);
+        }
+    }
+}
+
+// In the old-revision build the reverberation report is program 3.
+TEST(ExportAndPrintCommands, OldRevisionReverberationIsProgramThree)
+{
+    TempDir dir;
+    const std::string session = std::string(SONARA4_FIXTURES_DIR) + "/parsers/old_revision_sl4410.sal";
+    ASSERT_EQ(Tool({"export", session, "--section", "3", "--revision", "old", "-o", dir.file("r.xlsx")}).code, 0);
+    const auto cells = ReadSheetCells(dir.file("r.xlsx"));
+    ASSERT_TRUE(cells.count("A1"));
+    EXPECT_FALSE(cells.at("A1").isText);
+    EXPECT_EQ(cells.count("B1"), 0u);
+    ASSERT_EQ(Tool({"print", session, "--section", "3", "--revision", "old", "-o", dir.file("r.pdf")}).code, 0);
+    EXPECT_NE(testing::Squeezed(PdfPages(dir.file("r.pdf"))[0]).find("SL4410 - Report3 (Reverberation Time)"), std::string::npos);
+    // Read as the new revision, program 3 is no report kind of the views.
+    EXPECT_EQ(Tool({"print", session, "--section", "3", "-o", dir.file("n.pdf")}).code, 1);
+    const Outcome other = Tool({"export", session, "--section", "3", "-o", dir.file("n.xlsx")});
+    EXPECT_EQ(other.code, 1);
+    EXPECT_NE(other.err.find("program 3"), std::string::npos) << other.err;
+}
+
+TEST(PrintCommand, GraphIsNotAvailableYetAndErrorsLeaveNoFile)
+{
+    TempDir dir;
+    const std::string session = kSessions + "five_sections_mixed.sal";
+    const Outcome graph = Tool({"print", session, "--section", "2", "--graph", "-o", dir.file("g.pdf")});
+    EXPECT_EQ(graph.code, 1);
+    EXPECT_NE(graph.err.find("not available yet"), std::string::npos);
+    EXPECT_EQ(Tool({"print", session, "--section", "2"}).code, 2);
+    EXPECT_EQ(Tool({"print", session, "--section", "2", "--paper", "b5", "-o", dir.file("p.pdf")}).code, 2);
+    EXPECT_EQ(Tool({"print", session, "--section", "9", "-o", dir.file("p.pdf")}).code, 1);
+    const Outcome missing = Tool({"print", session, "--section", "2", "-o", dir.file("no/p.pdf")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("the folder does not exist"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_NE(CommandOutput("'" + std::string(SONARA4_CLI) + "' print --help").find("-o OUT.pdf"), std::string::npos);
+    EXPECT_NE(CommandOutput("'" + std::string(SONARA4_CLI) + "' export --help").find("--interval K"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sonara4
