@@ -13,10 +13,12 @@
 #include "app/session_state.h"
 #include "base/user_prompts.h"
 #include "data/report.h"
+#include "export/qt/export_wait_box.h"
+#include "export/qt/spreadsheet_export_command.h"
+#include "print/qt/report_print_command.h"
 
 class QAction;
 class QLabel;
-class QPrinter;
 class QToolBar;
 
 namespace sonara4 {
@@ -77,6 +79,9 @@ public slots:
     void OnFileClose();
     void OnClear();
     void OnPrinterSetup();
+    void OnFilePrint();
+    void OnPrintGraphSetting();
+    void OnExportExcel();
     void OnConnect();
     void OnDisconnect();
     void OnDownload();
@@ -138,7 +143,8 @@ private:
     QtLinkPrompts* m_linkPrompts = nullptr;
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<DownloadSession> m_download;
-    std::unique_ptr<QPrinter> m_printer;
+    ReportPrintCommand m_printCommand;          // keeps the printer and the last titles
+    SpreadsheetExportCommand m_exportCommand;
     QPointer<CManualeDlg> m_handbook;
     bool m_bExitConfirmed = false;
 };

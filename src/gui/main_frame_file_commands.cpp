@@ -1,10 +1,10 @@
 // The session-file commands of the main window: Open, Save as, Close and Clear.
-#include <QtPrintSupport/QPageSetupDialog>
-#include <QtPrintSupport/QPrinter>
 
 #include "gui/main_frame.h"
 #include "data/session_file_commands.h"
 #include "gui/report_view.h"
+#include "print/qt/print_graph_size_dialog.h"
+#include "ui/report_kind.h"
 
 namespace sonara4 {
 
@@ -64,9 +64,36 @@ void CMainFrame::UnloadSession()
 
 void CMainFrame::OnPrinterSetup()
 {
-    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPageSetupDialog dialog(m_printer.get(), this);
-    dialog.exec();
+    m_printCommand.PrinterSetup(this);
+}
+
+void CMainFrame::OnFilePrint()
+{
+    std::string description;
+    ReportPrintRequest request;
+    request.report = &m_document.ShownReport();
+    request.kind = KindOfReport(m_document.CurrentProgram(), m_document.LeqView(), m_session.revision);
+    request.model = m_session.m_strModel;
+    request.reportNumber = m_document.CurrentReport();
+    request.comments = m_document.ReadComments(description);
+    request.graphMode = m_frame.m_nDisplayMode == 1;
+    m_printCommand.Print(this, request);
+}
+
+void CMainFrame::OnPrintGraphSetting()
+{
+    EditPrintGraphSize(this, m_session.m_strWorkDir + "Sonara4.ini", m_prompts);
+}
+
+void CMainFrame::OnExportExcel()
+{
+    SpreadsheetExportRequest request;
+    request.rows = &m_document.ShownReport().rows;
+    request.kind = KindOfReport(m_document.CurrentProgram(), m_document.LeqView(), m_session.revision);
+    request.sessionPath = m_document.SessionFile();
+    request.reportNumber = m_document.CurrentReport();
+    request.folder = m_session.m_strWorkDir;
+    m_exportCommand.Export(this, request);
 }
 
 }  // namespace sonara4
