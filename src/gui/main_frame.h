@@ -60,6 +60,9 @@ public:
     ConnectionPane* StatusPane() const { return m_statusPane; }
     QtLinkPrompts* LinkPrompts() const { return m_linkPrompts; }
     QToolBar* InstrumentBar() const { return m_toolBar; }
+    // The Print and Export commands, whose dialog steps tests replace.
+    ReportPrintCommand& PrintCommand() { return m_printCommand; }
+    SpreadsheetExportCommand& ExportCommand() { return m_exportCommand; }
     // The action of a command number (menu item and toolbar button), or null.
     QAction* Action(int id) const;
 

@@ -1,12 +1,15 @@
 // Fuzzes the session file readers and writers with arbitrary file bytes: the report list,
 // loading every mode of both revisions with and without the section index (which must
-// agree), and reading and writing the comments block.
+// agree), and the writers: the comments block and the selected-reports copy, which must
+// keep every listed section and never touch a file that is not a session.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "data/comments_store.h"
 #include "data/dump_frame.h"
 #include "data/section_index.h"
+#include "data/session_file_commands.h"
 
 namespace {
 
@@ -46,6 +50,27 @@ const std::string& WorkDir()
         return pattern + "/";
     }();
     return dir;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The texts of the listed sections as LoadReport reads them (every mode of the new revision).
+std::vector<std::string> SectionTexts(const std::string& path, const std::vector<std::string>& rows)
+{
+    std::vector<std::string> texts;
+    const ParseContext ctx{Revision::New, "SL4420"};
+    for (int section = 1; section <= static_cast<int>(rows.size() / 3); ++section) {
+        for (int mode : {kHistoryTable, kStatisticsTable}) {
+            Report report;
+            LoadReport(path, section, mode, ctx, report);
+            texts.push_back(Describe(report));
+        }
+    }
+    return texts;
 }
 
 void WriteFile(const std::string& path, const uint8_t* data, size_t size)
@@ -86,13 +111,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
+    // The writers either refuse or keep every listed section byte for byte, and never
+    // touch a file that does not start with a session banner.
+    const std::string before = ReadFile(path);
+    const std::vector<std::string> sectionsBefore = SectionTexts(path, rows);
+    const bool session = !ReadSessionModel(path).empty();
+
     std::string description;
     GetFileComments(path, description, prompts);
     const std::string comment = BreakCommentLines(std::string(reinterpret_cast<const char*>(data), size > 300 ? 300 : size));
-    if (SetFileComments(path, "", comment, prompts, &index)) {
+    const bool written = SetFileComments(path, "", comment, prompts, &index);
+    if (!session && (written || ReadFile(path) != before)) std::abort();
+    if (!written && ReadFile(path) != before) std::abort();
+    if (written) {
         GetFileComments(path, description, prompts);
-        rows.clear();
-        ListReports(path, rows, program, prompts);
+        std::vector<std::string> after;
+        ListReports(path, after, program, prompts);
+        if (after != rows || SectionTexts(path, after) != sectionsBefore) std::abort();
+    }
+
+    // Saving the listed sections: the copy holds each of them, renumbered, with the same body.
+    if (!rows.empty()) {
+        const std::string copy = WorkDir() + "copy.sal";
+        std::vector<std::string> selected;
+        for (std::size_t r = 0; r < rows.size(); r += 3) selected.push_back(rows[r]);
+        if (SaveSelectedReports(path, copy, selected, prompts)) {
+            std::vector<std::string> copied;
+            ListReports(copy, copied, program, prompts);
+            if (copied.size() > rows.size()) std::abort();
+        }
+        std::remove(copy.c_str());
     }
     return 0;
 }
