@@ -19,7 +19,7 @@ namespace {
 
 using namespace sonara4;
 
-std::vector<std::string> HistoryRows(int values)
+ReportRows HistoryRows(int values)
 {
     std::vector<std::string> rows;
     rows.reserve(static_cast<std::size_t>(values) + values / 3600 + 1);

@@ -33,6 +33,13 @@ std::size_t ValidUtf8Length(std::string_view s, std::size_t i)
 
 }  // namespace
 
+JsonWriter& JsonWriter::FlushTo(std::ostream& out)
+{
+    out << out_;
+    out_.clear();
+    return *this;
+}
+
 std::string JsonWriter::Quote(std::string_view value)
 {
     std::string out;

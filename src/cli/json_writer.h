@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     JsonWriter& StringArray(const std::vector<std::string>& values);
 
     const std::string& Text() const { return out_; }
+    // Writes the text so far to out and forgets it; writing goes on where it stopped.
+    JsonWriter& FlushTo(std::ostream& out);
 
     // value as a JSON string literal, quotes included.
     static std::string Quote(std::string_view value);

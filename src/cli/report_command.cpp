@@ -54,7 +54,15 @@ void PrintJson(const Report& report, int section)
     json.Key("table_columns").BeginArray();
     for (const auto& c : report.tableColumns) json.String(c.title);
     json.EndArray();
-    json.Key("rows").StringArray(report.rows);
+    // The rows go out as they are written, so that a history of a million rows never
+    // exists twice in memory.
+    json.Key("rows").BeginArray();
+    std::size_t written = 0;
+    for (const std::string_view row : report.rows) {
+        json.String(row);
+        if (++written % 4096 == 0) json.FlushTo(std::cout);
+    }
+    json.EndArray();
     json.Key("start_date").String(report.startDate);
     json.Key("time_step").String(report.timeStep);
     json.Key("messages").BeginArray();
@@ -70,7 +78,7 @@ void PrintCsv(const Report& report)
     titles.resize(std::max<std::size_t>(titles.size(), 2));
     for (std::size_t i = 0; i < titles.size(); ++i) std::cout << (i ? "," : "") << CsvField(titles[i]);
     std::cout << '\n';
-    for (const auto& row : report.rows)
+    for (const std::string_view row : report.rows)
         std::cout << CsvField(Report::LeftCell(row)) << ',' << CsvField(Report::RightCell(row)) << '\n';
 }
 
@@ -84,7 +92,7 @@ void PrintText(const Report& report, int section)
         std::cout << '\n';
     }
     std::cout << '\n';
-    for (const auto& row : report.rows) {
+    for (const std::string_view row : report.rows) {
         const std::string right = Report::RightCell(row);
         std::cout << Report::LeftCell(row) << (right.empty() ? "" : "\t" + right) << '\n';
     }

@@ -96,7 +96,7 @@ std::string_view TrimmedView(std::string_view s)
 void AddLevel(Report& report, std::string_view t, int from, std::string_view suffix)
 {
     const std::string_view level = TrimmedView(t.substr(static_cast<std::size_t>(from)));
-    report.rows.emplace_back(level).append(suffix);
+    report.rows.push_back(level, suffix);
 }
 
 // One history line after the first block start; false when it ends the history.
@@ -133,8 +133,12 @@ void ParseHistory(TextLineReader& file, std::string& line, const ParseContext& c
     report.startDate = ConvertDumpDate(line);
     // Histories run to a million levels: make room for them once (a level line takes at
     // least a few bytes; the room is only address space until rows are written).
+    // The rows' text is about as long as the lines (a start-date row is longer than its
+    // date line, hence the margin).
     constexpr std::uint64_t kMaxReserve = 4'000'000;
-    report.rows.reserve(report.rows.size() + std::min(file.RemainingBytes() / 8, kMaxReserve));
+    const std::uint64_t remaining = file.RemainingBytes();
+    report.rows.reserve(report.rows.size() + std::min(remaining / 8, kMaxReserve),
+                        static_cast<std::size_t>(std::min<std::uint64_t>(remaining + remaining / 2, 1ull << 32)));
     report.rows.push_back(kStartRowPrefix + report.startDate);
 
     while (ReadTextLine(file, line)) {

@@ -16,16 +16,15 @@ std::string Report::Parameter(int column) const
     return row->cells[static_cast<size_t>(column)];
 }
 
-std::string Report::LeftCell(const std::string& row)
+std::string Report::LeftCell(std::string_view row)
 {
-    const size_t hash = row.find('#');
-    return hash == std::string::npos ? row : row.substr(0, hash);
+    return std::string(row.substr(0, row.find('#')));
 }
 
-std::string Report::RightCell(const std::string& row)
+std::string Report::RightCell(std::string_view row)
 {
     const size_t hash = row.find('#');
-    return hash == std::string::npos ? std::string() : row.substr(hash + 1);
+    return hash == std::string_view::npos ? std::string() : std::string(row.substr(hash + 1));
 }
 
 }  // namespace sonara4

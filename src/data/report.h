@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/user_prompts.h"
+#include "data/report_rows.h"
 
 namespace sonara4 {
 
@@ -42,7 +43,7 @@ struct Report {
 
     std::vector<ReportColumn> tableColumns;
     int tableRowCount = 0;               // rows the report table shows
-    std::vector<std::string> rows;       // m_reportRows: "left#right" or a single text
+    ReportRows rows;                     // m_reportRows: "left#right" or a single text
 
     std::string startDate;  // m_strStartDate: written by the history and reverberation parsers
     std::string timeStep;   // m_strTimeStep: written by the same parsers
@@ -55,8 +56,8 @@ struct Report {
     std::string Parameter(int column) const;
 
     // Left part of a table row (up to its first "#", or the whole row) and the right part.
-    static std::string LeftCell(const std::string& row);
-    static std::string RightCell(const std::string& row);
+    static std::string LeftCell(std::string_view row);
+    static std::string RightCell(std::string_view row);
 };
 
 }  // namespace sonara4

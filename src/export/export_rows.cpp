@@ -29,24 +29,24 @@ double FrequencyInHertz(const std::string& cell)
     return std::round(value * 1000.0 * 1e6) / 1e6;
 }
 
-bool IsValueRow(const std::string& row)
+bool IsValueRow(std::string_view row)
 {
     return !row.empty() && Report::LeftCell(row).size() < kStartDateRowLength;
 }
 
 }  // namespace
 
-int ExportValueCount(const std::vector<std::string>& rows)
+int ExportValueCount(const ReportRows& rows)
 {
     return static_cast<int>(std::count_if(rows.begin(), rows.end(), IsValueRow));
 }
 
-bool ExportNeedsInterval(const std::vector<std::string>& rows)
+bool ExportNeedsInterval(const ReportRows& rows)
 {
     return ExportValueCount(rows) > kExportLimit;
 }
 
-RowRange WholeExportRange(const std::vector<std::string>& rows, ReportKind kind)
+RowRange WholeExportRange(const ReportRows& rows, ReportKind kind)
 {
     if (kind == ReportKind::LeqHistory) return {0, static_cast<int>(rows.size())};
     return {0, ExportValueCount(rows)};
@@ -67,7 +67,7 @@ ExportColumns ExportColumnsOf(ReportKind kind)
 
 bool ExportRowAt(const ExportSource& source, int index, ExportRowState& state, ExportRow& out)
 {
-    const std::string& row = (*source.rows)[static_cast<std::size_t>(index)];
+    const std::string_view row = (*source.rows)[static_cast<std::size_t>(index)];
     if (source.kind == ReportKind::LeqHistory) {
         if (row.empty()) return false;
         std::string left = Report::LeftCell(row);
@@ -88,7 +88,7 @@ bool ExportRowAt(const ExportSource& source, int index, ExportRowState& state, E
     return true;
 }
 
-ExportTable BuildExportTable(const std::vector<std::string>& rows, ReportKind kind, RowRange range)
+ExportTable BuildExportTable(const ReportRows& rows, ReportKind kind, RowRange range)
 {
     const ExportColumns columns = ExportColumnsOf(kind);
     ExportTable table{kind, columns.count, columns.textInA, columns.titleA, columns.titleB, {}};

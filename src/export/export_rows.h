@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/report_rows.h"
 #include "ui/report_kind.h"
 
 namespace sonara4 {
@@ -45,7 +46,7 @@ struct RowRange {
 // The export of a range of a report table, read one row at a time by the writers so that
 // an export holds no copy of the rows. rows must outlive it.
 struct ExportSource {
-    const std::vector<std::string>* rows = nullptr;
+    const ReportRows* rows = nullptr;
     ReportKind kind = ReportKind::None;
     RowRange range;
 
@@ -67,20 +68,20 @@ struct ExportTable {
 };
 
 // Number of values: non-empty rows whose left cell is shorter than a start-date row.
-int ExportValueCount(const std::vector<std::string>& rows);
+int ExportValueCount(const ReportRows& rows);
 
 // Whether the export needs the user to choose an interval (more values than the limit).
-bool ExportNeedsInterval(const std::vector<std::string>& rows);
+bool ExportNeedsInterval(const ReportRows& rows);
 
 // The range exported without an interval: the whole table for a Leq history, the first
 // ExportValueCount rows for the other kinds.
-RowRange WholeExportRange(const std::vector<std::string>& rows, ReportKind kind);
+RowRange WholeExportRange(const ReportRows& rows, ReportKind kind);
 
 // The rows of range as they go to the sheet. "*" is removed before numbers are read,
 // except in a Leq history; a frequency whose text contains "k" is read in kHz and
 // exported in Hz. In a Leq history a start-date row is not exported itself: its text
 // goes to column A of the value row that follows it; other value rows get " -- ".
-ExportTable BuildExportTable(const std::vector<std::string>& rows, ReportKind kind, RowRange range);
+ExportTable BuildExportTable(const ReportRows& rows, ReportKind kind, RowRange range);
 
 // One exported row from table row index of a source, or nothing for a row that gives
 // none (an empty history row, a start-date row). state carries the start date pending

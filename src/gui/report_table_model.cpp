@@ -26,7 +26,7 @@ QString ReportTableModel::CellText(int row, int column) const
 {
     // The report may be replaced before the views are told: read only what it holds.
     if (row < 0 || row >= m_rowCount || row >= static_cast<int>(m_report.rows.size())) return {};
-    const std::string& text = m_report.rows[static_cast<size_t>(row)];
+    const std::string_view text = m_report.rows[static_cast<size_t>(row)];
     if (column == 0) return QString::fromStdString(Report::LeftCell(text));
     if (column == 1) return QString::fromStdString(Report::RightCell(text));
     return {};
@@ -38,7 +38,7 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole) return CellText(index.row(), index.column());
     if (role == Qt::DecorationRole && index.column() == 0 &&
         index.row() < static_cast<int>(m_report.rows.size())) {
-        const std::string& text = m_report.rows[static_cast<size_t>(index.row())];
+        const std::string_view text = m_report.rows[static_cast<size_t>(index.row())];
         const int image = TableRowImage(text, m_session, m_document.Facts(), kNoImage);
         if (image != kNoImage) return ListImage(image);
     }

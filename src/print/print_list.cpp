@@ -4,7 +4,7 @@
 
 namespace sonara4 {
 
-PrintList PrintList::OfTableRows(std::vector<PrintColumn> columns, const std::vector<std::string>& rows)
+PrintList PrintList::OfTableRows(std::vector<PrintColumn> columns, const ReportRows& rows)
 {
     PrintList list;
     list.columns_ = std::move(columns);
@@ -30,7 +30,7 @@ std::string PrintList::Cell(int row, int column) const
     if (row < 0 || row >= RowCount() || column < 0) return {};
     std::string text;
     if (tableRows_) {
-        const std::string& r = (*tableRows_)[static_cast<std::size_t>(row)];
+        const std::string_view r = (*tableRows_)[static_cast<std::size_t>(row)];
         if (column == 0) text = Report::LeftCell(r);
         else if (column == 1) text = Report::RightCell(r);
     } else {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/report_rows.h"
+
 namespace sonara4 {
 
 enum class PrintAlign { Left, Center, Right };
@@ -23,7 +25,7 @@ public:
     // Cell texts are read as the printer reads them: at most this many characters.
     static constexpr std::size_t kMaxCellLength = 254;
 
-    static PrintList OfTableRows(std::vector<PrintColumn> columns, const std::vector<std::string>& rows);
+    static PrintList OfTableRows(std::vector<PrintColumn> columns, const ReportRows& rows);
     static PrintList OfCells(std::vector<PrintColumn> columns, std::vector<std::vector<std::string>> cells);
 
     const std::vector<PrintColumn>& Columns() const { return columns_; }
@@ -33,7 +35,7 @@ public:
 
 private:
     std::vector<PrintColumn> columns_;
-    const std::vector<std::string>* tableRows_ = nullptr;
+    const ReportRows* tableRows_ = nullptr;
     std::vector<std::vector<std::string>> cells_;
 };
 

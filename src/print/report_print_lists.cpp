@@ -55,7 +55,7 @@ std::vector<std::string> CommentPieces(const std::string& comments)
 PrintList SingleDataPrintList(const Report& report, const std::string& comments)
 {
     std::vector<std::vector<std::string>> cells;
-    for (const std::string& row : report.rows) cells.push_back({Report::LeftCell(row), Report::RightCell(row)});
+    for (const std::string_view row : report.rows) cells.push_back({Report::LeftCell(row), Report::RightCell(row)});
     cells.resize(cells.size() + 18);
     cells.push_back({"INSTRUMENT PARAMETER ", ""});
     cells.emplace_back();

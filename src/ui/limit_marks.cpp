@@ -7,7 +7,7 @@
 
 namespace sonara4 {
 
-int TableRowImage(const std::string& row, const SessionState& s, const DocumentFacts& shown, int requestedImage)
+int TableRowImage(std::string_view row, const SessionState& s, const DocumentFacts& shown, int requestedImage)
 {
     if (!s.m_bLimitsShown || shown.curProgram != 1 || shown.leqView != 0 || !s.m_pInstrument)
         return requestedImage;

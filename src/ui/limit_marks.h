@@ -11,7 +11,7 @@ namespace sonara4 {
 // shown (shown: what the session document shows), a level row above a channel's upper limit or below its lower limit gets the
 // out-of-limit image; "Start Date" rows never do. Otherwise requestedImage is kept.
 // Rows and limits compare by their leading decimal number (0 when there is none).
-int TableRowImage(const std::string& row, const SessionState& session, const DocumentFacts& shown,
+int TableRowImage(std::string_view row, const SessionState& session, const DocumentFacts& shown,
                   int requestedImage);
 
 }  // namespace sonara4

@@ -17,7 +17,7 @@ void AppendCell(std::string& out, const std::string& cell)
 
 }  // namespace
 
-std::string TableClipboardText(const std::vector<std::string>& rows, int rowCount)
+std::string TableClipboardText(const ReportRows& rows, int rowCount)
 {
     std::string out;
     const size_t count = std::min(rows.size(), static_cast<size_t>(std::max(rowCount, 0)));

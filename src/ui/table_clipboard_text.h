@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include "data/report_rows.h"
 
 namespace sonara4 {
 
@@ -9,6 +9,6 @@ namespace sonara4 {
 // the right cell, each padded with spaces to at least 12 characters and followed by a
 // tab, the row ended by CR LF. Longer cells are not cut; a one-column table still gives
 // a second cell of 12 spaces.
-std::string TableClipboardText(const std::vector<std::string>& rows, int rowCount);
+std::string TableClipboardText(const ReportRows& rows, int rowCount);
 
 }  // namespace sonara4

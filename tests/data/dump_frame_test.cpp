@@ -31,7 +31,7 @@ std::string Describe(const Report& r)
         s += "\n";
     }
     for (const auto& c : r.tableColumns) s += "tc:" + c.title + "\n";
-    for (const auto& row : r.rows) s += "row:" + row + "\n";
+    for (const std::string_view row : r.rows) s += "row:" + std::string(row) + "\n";
     for (const auto& m : r.messages) s += "msg:" + m.text + "\n";
     return s + "start=" + r.startDate + " step=" + r.timeStep;
 }

@@ -132,7 +132,7 @@ TEST(ExportFile, AWriteThatCannotBeDoneSaysWhyAndLeavesNothingBehind)
 TEST(ExportFile, AFullDiskIsReportedAndNoPartialWorkbookStays)
 {
     TempDir dir;
-    std::vector<std::string> rows{"Start Date-Time :2024/05/12  10:30:00"};
+    ReportRows rows{"Start Date-Time :2024/05/12  10:30:00"};
     for (int i = 0; i < 20000; ++i) rows.push_back(std::to_string(40 + i % 50) + ".3 dB");
     const ExportSource table{&rows, ReportKind::LeqHistory, WholeExportRange(rows, ReportKind::LeqHistory)};
     for (const char* name : {"big.xlsx", "big.csv"}) {

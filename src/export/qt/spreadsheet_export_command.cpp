@@ -40,7 +40,7 @@ std::optional<std::string> SpreadsheetExportCommand::Export(QWidget* parent, con
 {
     if (!request.rows || request.rows->empty() || request.kind == ReportKind::SingleData || request.kind == ReportKind::None)
         return std::nullopt;
-    const std::vector<std::string>& rows = *request.rows;
+    const ReportRows& rows = *request.rows;
     RowRange range = WholeExportRange(rows, request.kind);
     {
         WaitCursor wait;

@@ -19,7 +19,7 @@ class ExportWaitBox;
 // kind, and the session file and report number that name the workbook, written into
 // folder.
 struct SpreadsheetExportRequest {
-    const std::vector<std::string>* rows = nullptr;
+    const ReportRows* rows = nullptr;
     ReportKind kind = ReportKind::None;
     std::string sessionPath;
     int reportNumber = 0;

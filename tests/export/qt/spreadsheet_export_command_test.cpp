@@ -21,7 +21,7 @@ namespace {
 using testing::ReadSheetCells;
 using testing::TempDir;
 
-std::vector<std::string> History(int values)
+ReportRows History(int values)
 {
     std::vector<std::string> rows{"Start Date-Time :2024/05/12  10:30:00"};
     for (int i = 0; i < values; ++i) rows.push_back(std::to_string(40 + i % 50) + ".5 dB");

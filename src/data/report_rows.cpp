@@ -1,0 +1,57 @@
+#include "data/report_rows.h"
+
+#include <algorithm>
+
+namespace sonara4 {
+
+ReportRows::ReportRows(std::initializer_list<std::string_view> rows)
+{
+    for (std::string_view row : rows) push_back(row);
+}
+
+ReportRows::ReportRows(const std::vector<std::string>& rows)
+{
+    for (const std::string& row : rows) push_back(row);
+}
+
+std::string_view ReportRows::operator[](std::size_t i) const
+{
+    const std::uint64_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(static_cast<std::size_t>(begin),
+                                          static_cast<std::size_t>(ends_[i] - begin));
+}
+
+void ReportRows::push_back(std::string_view first, std::string_view second)
+{
+    text_.append(first).append(second);
+    ends_.push_back(text_.size());
+}
+
+void ReportRows::clear()
+{
+    text_.clear();
+    ends_.clear();
+}
+
+void ReportRows::reserve(std::size_t rows, std::size_t bytes)
+{
+    ends_.reserve(rows);
+    text_.reserve(bytes);
+}
+
+std::vector<std::string> ReportRows::ToStrings() const
+{
+    return std::vector<std::string>(begin(), end());
+}
+
+bool ReportRows::operator==(const ReportRows& other) const
+{
+    return text_ == other.text_ && ends_ == other.ends_;
+}
+
+bool ReportRows::operator==(const std::vector<std::string>& other) const
+{
+    return size() == other.size() && std::equal(begin(), end(), other.begin());
+}
+
+}  // namespace sonara4
