@@ -34,10 +34,10 @@ std::vector<RuntimeLibrary> MissingLibraries(const std::vector<RuntimeLibrary>& 
 
 bool SystemHasLibrary(const std::string& soname)
 {
-    void* handle = ::dlopen(soname.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    if (!handle) return false;
-    ::dlclose(handle);
-    return true;
+    // A library that loads stays loaded: unloading one whose initialisers have run is not
+    // always safe (and what they allocated would look lost), and the installer uses most of
+    // them anyway.
+    return ::dlopen(soname.c_str(), RTLD_LAZY | RTLD_LOCAL) != nullptr;
 }
 
 std::string MissingLibrariesMessage(const std::string& textTemplate, const std::vector<RuntimeLibrary>& missing)
