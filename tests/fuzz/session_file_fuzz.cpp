@@ -34,7 +34,7 @@ std::string Describe(const Report& r)
         s += "\n";
     }
     for (const auto& c : r.tableColumns) s += c.title + "\n";
-    for (const auto& row : r.rows) s += row + "\n";
+    for (const std::string_view row : r.rows) s.append(row).append("\n");
     for (const auto& m : r.messages) s += m.text + "\n";
     return s + r.startDate + "|" + r.timeStep;
 }
