@@ -1,4 +1,6 @@
 // The session-file commands of the main window: Open, Save as, Close and Clear.
+#include <filesystem>
+
 
 #include "gui/main_frame.h"
 #include "data/session_file_commands.h"
@@ -35,7 +37,9 @@ void CMainFrame::OnFileSaveAs()
     }
     const std::string dest = ChooseFile(FileDialogKind::Save);
     if (dest.empty()) return;
-    m_document.SaveAs(dest);
+    // The title names the file that comments and saves now go to.
+    if (m_document.SaveAs(dest))
+        SetTitle("Sonara4 - " + m_session.m_strModel + "  " + std::filesystem::path(dest).stem().string());
 }
 
 void CMainFrame::OnFileClose()

@@ -26,11 +26,37 @@ void ReportListWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void ReportListWidget::keyPressEvent(QKeyEvent* event)
 {
-    QTreeWidget::keyPressEvent(event);
-    // Choosing a report works from the keyboard too: move with the arrows, take it with
-    // Enter or Space.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
+    // Choosing a report works from the keyboard too: Up and Down go to the previous or next
+    // report (three rows each) and the report follows, as do Home, End and the page keys;
+    // with Shift or Ctrl the keys extend the selection instead. Enter or Space take the
+    // highlighted report.
+    const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+    const int count = topLevelItemCount();
+    if (plain && count > 0 && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        const QModelIndex current = currentIndex();
+        const int report = current.isValid() ? current.row() / 3 : 0;
+        const int last = (count - 1) / 3;
+        const int next = std::clamp(report + (event->key() == Qt::Key_Down ? 1 : -1), 0, last);
+        setCurrentItem(topLevelItem(next * 3));
         emit clicked();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (plain) emit clicked();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit clicked();
+        break;
+    default:
+        break;
+    }
 }
 
 namespace {

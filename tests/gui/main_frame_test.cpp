@@ -251,6 +251,30 @@ TEST_F(MainFrameTest, SaveAsWithCtrlSavesTheSelectedReportsRenumbered)
     Trigger(ID_FILE_SAVE_AS);
     EXPECT_EQ(testing::ReadBytes(savePath), testing::ReadBytes(kMixed));
     EXPECT_EQ(frame->Document().SessionFile(), savePath);
+    // The title names the copy, where comments now go.
+    EXPECT_EQ(frame->windowTitle(), "Sonara4 - SL4420  copy");
+}
+
+TEST_F(MainFrameTest, ArrowKeysInTheReportListShowTheReport)
+{
+    Open();
+    List()->setFocus();
+    List()->setCurrentItem(List()->topLevelItem(0));
+    // Each arrow goes to the next or previous report (three rows), and the report follows.
+    QTest::keyClick(List(), Qt::Key_Down);
+    EXPECT_EQ(frame->Document().CurrentReport(), 2);
+    EXPECT_EQ(List()->currentIndex().row(), 3);
+    QTest::keyClick(List(), Qt::Key_Down);
+    QTest::keyClick(List(), Qt::Key_Down);
+    EXPECT_EQ(frame->Document().CurrentReport(), 4);
+    QTest::keyClick(List(), Qt::Key_Up);
+    EXPECT_EQ(frame->Document().CurrentReport(), 3);
+    QTest::keyClick(List(), Qt::Key_End);
+    EXPECT_EQ(frame->Document().CurrentReport(), 5);
+    QTest::keyClick(List(), Qt::Key_Down);  // already the last
+    EXPECT_EQ(frame->Document().CurrentReport(), 5);
+    QTest::keyClick(List(), Qt::Key_Home);
+    EXPECT_EQ(frame->Document().CurrentReport(), 1);
 }
 
 TEST_F(MainFrameTest, TableTextsAndLimitMarks)
