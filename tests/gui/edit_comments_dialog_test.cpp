@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 
@@ -57,10 +58,14 @@ TEST_F(EditCommentsDialogTest, TypedCommentIsStoredInLinesOf100WithoutSlashes)
     CViewEditCommentsDlg dialog(document);
     EXPECT_EQ(dialog.windowTitle(), "Edit Comments");
     dialog.show();
-    // 250 characters reach the field; the slashes typed among them do not.
+    QLabel* note = dialog.findChild<QLabel*>(QStringLiteral("slashNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+    // 250 characters reach the field; the slashes typed among them do not, and the user is told.
     const QString typed = QString(120, 'a') + "//" + QString(80, 'b') + "/" + QString(50, 'c');
     QTest::keyClicks(Edit(dialog), typed);
     EXPECT_EQ(Edit(dialog)->toPlainText(), QString(120, 'a') + QString(80, 'b') + QString(50, 'c'));
+    EXPECT_TRUE(note->isVisible());
     PressOk(dialog);
 
     const std::string expected = std::string(100, 'a') + "\r\n" + std::string(20, 'a') + std::string(80, 'b') +
@@ -84,6 +89,7 @@ TEST_F(EditCommentsDialogTest, PastedSlashesAreLeftOutAndCancelStoresNothing)
     QApplication::clipboard()->setText(QStringLiteral("noise ////// level"));
     Edit(dialog)->paste();
     EXPECT_EQ(Edit(dialog)->toPlainText(), "noise  level");
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("slashNote"))->isVisible());
     dialog.reject();
     EXPECT_EQ(testing::ReadBytes(session), before);
 }

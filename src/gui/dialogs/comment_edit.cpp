@@ -16,6 +16,7 @@ void CCommentEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Slash || event->text().contains(QLatin1Char('/'))) {
         event->accept();
+        emit slashRefused();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
@@ -25,7 +26,9 @@ void CCommentEdit::insertFromMimeData(const QMimeData* source)
 {
     if (!source->hasText()) return;
     QMimeData plain;
-    plain.setText(source->text().remove(QLatin1Char('/')));
+    const QString text = source->text();
+    plain.setText(QString(text).remove(QLatin1Char('/')));
+    if (text.contains(QLatin1Char('/'))) emit slashRefused();
     QPlainTextEdit::insertFromMimeData(&plain);
 }
 

@@ -12,6 +12,10 @@ class CCommentEdit : public QPlainTextEdit {
 public:
     explicit CCommentEdit(QWidget* parent = nullptr);
 
+signals:
+    // A slash was typed or pasted and left out.
+    void slashRefused();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;

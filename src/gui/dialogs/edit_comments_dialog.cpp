@@ -1,6 +1,7 @@
 #include "gui/dialogs/edit_comments_dialog.h"
 
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
 #include "app/session_document.h"
@@ -22,8 +23,16 @@ CViewEditCommentsDlg::CViewEditCommentsDlg(SessionDocument& document, QWidget* p
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // Said where the user types, the first time a slash is left out.
+    auto* slashNote = new QLabel(QStringLiteral("The slash (/) cannot be used in comments: it was left out."), this);
+    slashNote->setObjectName(QStringLiteral("slashNote"));
+    slashNote->setWordWrap(true);
+    slashNote->hide();
+    connect(m_edit, &CCommentEdit::slashRefused, slashNote, &QWidget::show);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_edit);
+    layout->addWidget(slashNote);
     layout->addWidget(buttons);
 
     std::string channelDescription;
