@@ -1,5 +1,11 @@
 #include "ui/limits_form.h"
 
+#include <cctype>
+#include <optional>
+
+#include "base/numeric_value.h"
+#include "base/text_pos.h"
+
 #include <algorithm>
 
 namespace sonara4 {
@@ -46,6 +52,35 @@ void SetLimitForm::SelectChannel(int channel)
         if (std::string* lower = Limit(m_lowerLimits)) *lower = fields.lowerText;
     m_nChannel = channel;
     Load();
+}
+
+namespace {
+
+// The limit as a number, when its text begins with one (after blanks and a sign).
+std::optional<double> LimitNumber(const std::string& text)
+{
+    const std::string trimmed = text::Trim(text);
+    std::size_t i = 0;
+    if (i < trimmed.size() && (trimmed[i] == '-' || trimmed[i] == '+')) ++i;
+    if (i < trimmed.size() && trimmed[i] == '.') ++i;
+    if (i >= trimmed.size() || !std::isdigit(static_cast<unsigned char>(trimmed[i]))) return std::nullopt;
+    return NumericValue(trimmed);
+}
+
+}  // namespace
+
+std::string SetLimitForm::Problem() const
+{
+    std::optional<double> upper;
+    std::optional<double> lower;
+    if (fields.upperChecked && !(upper = LimitNumber(fields.upperText)))
+        return "The upper limit \"" + fields.upperText + "\" is not a number.";
+    if (fields.lowerChecked && !(lower = LimitNumber(fields.lowerText)))
+        return "The lower limit \"" + fields.lowerText + "\" is not a number.";
+    if (upper && lower && !(*upper > *lower))
+        return "The upper limit (" + text::Trim(fields.upperText) + ") must be above the lower limit (" +
+               text::Trim(fields.lowerText) + ").";
+    return {};
 }
 
 void SetLimitForm::Accept()

@@ -18,7 +18,8 @@ struct LimitFields {
 
 // The set-limit dialog's decisions on the per-channel limit texts of the session
 // (m_lowerLimits, m_upperLimits). The dialog shows `fields` and the selected channel, and
-// tells this form what the user did. The texts are stored as typed; nothing is checked.
+// tells this form what the user did. The texts are stored as typed once Problem() finds
+// nothing wrong with them.
 // Unticking a box and choosing another channel change the stored limits at once, so
 // those changes remain when the dialog is cancelled; Cancel itself changes nothing.
 class SetLimitForm {
@@ -37,6 +38,10 @@ public:
     // Another channel chosen: the ticked limits are kept for the channel left, then the
     // new channel's limits are loaded.
     void SelectChannel(int channel);
+    // What is wrong with the ticked limits of the fields, in words, or empty when OK may
+    // store them: a ticked limit must be a number (a unit after it, such as "dB", is
+    // allowed), and with both ticked the upper one must be above the lower one.
+    std::string Problem() const;
     // OK: the selected channel gets the ticked limits' texts, an unticked limit is emptied.
     void Accept();
 

@@ -6,6 +6,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -72,6 +73,34 @@ TEST_F(SetLimitDialogTest, SwitchingChannelsKeepsWhatWasTypedAndOkStoresTheSelec
 
     EXPECT_EQ(upper, (std::vector<std::string>{"88.5", "95"}));
     EXPECT_EQ(lower, (std::vector<std::string>{"", "40"}));
+}
+
+TEST_F(SetLimitDialogTest, OkWithAWrongLimitSaysWhyAndKeepsWhatWasTyped)
+{
+    dialog.show();
+    QTest::mouseClick(Child<QCheckBox>("lowerCheck"), Qt::LeftButton);
+    TypeInto("upperEdit", "55");
+    TypeInto("lowerEdit", "66");
+    auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    auto* problem = Child<QLabel>("limitProblem");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_EQ(problem->text(), "The upper limit (55) must be above the lower limit (66).");
+    EXPECT_EQ(Child<QLineEdit>("upperEdit")->text(), "55");
+    EXPECT_EQ(upper[0], "85");  // nothing stored yet
+
+    TypeInto("upperEdit", "abc");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(problem->text(), "The upper limit \"abc\" is not a number.");
+    EXPECT_EQ(upper[0], "85");
+
+    TypeInto("upperEdit", "80");
+    TypeInto("lowerEdit", "60");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(upper[0], "80");
+    EXPECT_EQ(lower[0], "60");
 }
 
 TEST_F(SetLimitDialogTest, UntickThenCancelStillRemovesTheLimit)

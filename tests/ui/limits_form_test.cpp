@@ -88,5 +88,32 @@ TEST(SetLimitFormNoChannelTest, WithoutChannelsNothingIsStored)
     EXPECT_TRUE(upper.empty());
 }
 
+TEST(SetLimitForm, ProblemSaysWhatIsWrongWithTheTickedLimits)
+{
+    const struct {
+        bool upperOn;
+        const char* upper;
+        bool lowerOn;
+        const char* lower;
+        std::string problem;
+    } cases[] = {
+        {true, "80", true, "60", ""},
+        {true, " 80 dB", false, "", ""},
+        {true, "-5.5", true, "-10", ""},
+        {false, "abc", true, "60", ""},  // an unticked limit is not stored, so not checked
+        {true, "abc", false, "", "The upper limit \"abc\" is not a number."},
+        {true, "", false, "", "The upper limit \"\" is not a number."},
+        {false, "", true, "dB", "The lower limit \"dB\" is not a number."},
+        {true, "55", true, "66", "The upper limit (55) must be above the lower limit (66)."},
+        {true, "60", true, "60", "The upper limit (60) must be above the lower limit (60)."},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lower(1), upper(1);
+        SetLimitForm form(lower, upper);
+        form.fields = {c.upperOn, c.upper, c.lowerOn, c.lower};
+        EXPECT_EQ(form.Problem(), c.problem) << c.upper << " / " << c.lower;
+    }
+}
+
 }  // namespace
 }  // namespace sonara4

@@ -45,8 +45,16 @@ CSetLimitDlg::CSetLimitDlg(std::vector<std::string>& lowerLimits, std::vector<st
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // What is wrong with the typed limits, said in the dialog; the typed values stay.
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("limitProblem"));
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_problem->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addWidget(m_problem);
     layout->addWidget(buttons);
 
     ShowFields();
@@ -92,6 +100,11 @@ void CSetLimitDlg::OnChannelChosen(int channel)
 void CSetLimitDlg::accept()
 {
     ReadControls();
+    if (const std::string problem = m_form.Problem(); !problem.empty()) {
+        m_problem->setText(QString::fromStdString(problem));
+        m_problem->show();
+        return;
+    }
     m_form.Accept();
     QDialog::accept();
 }

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace sonara4 {
@@ -36,6 +37,7 @@ private:
     QLineEdit* m_upperEdit;
     QCheckBox* m_lowerCheck;
     QLineEdit* m_lowerEdit;
+    QLabel* m_problem;
 };
 
 }  // namespace sonara4
