@@ -12,7 +12,8 @@ std::vector<MenuDefinition> MainMenus(Revision r)
         {"&Instrument", {ID_CONNECT, ID_DISCONNECT, ID_DOWNLOAD, ID_STOP_DOWNLOAD, ID_CLEAR, ID_RECOVER}},
         {"&View", {ID_HISTORY_TABLE, ID_HISTORY_GRAPH, 0, ID_STATISTIC_TABLE, ID_STATISTIC_GRAPH, 0,
                    ID_SPECTRUM_TABLE, ID_SPECTRUM_GRAPH, 0, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}},
-        {"Tool", {CopyToClipboardCommand(r), 0, ID_SET_LIMIT, ID_VIEW_LIMIT, 0, ID_COMMENTS, 0,
+        // "Tool" with an access key, so that every menu opens from the keyboard.
+        {"&Tool", {CopyToClipboardCommand(r), 0, ID_SET_LIMIT, ID_VIEW_LIMIT, 0, ID_COMMENTS, 0,
                   ID_ZOOM_IN, ID_ZOOM_OUT}},
         {"&Option", {ID_PORT_SETTINGS}},
         {"&?", {ID_APP_ABOUT, ID_LICENCE, ID_HANDBOOK}},

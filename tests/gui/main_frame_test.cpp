@@ -108,7 +108,7 @@ TEST_F(MainFrameTest, StartsIdleWithMenusTitleAndYellowConnectionPane)
     EXPECT_EQ(frame->windowTitle(), "Sonara4 ");
     QStringList menus;
     for (QAction* a : frame->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, QStringList({"&File", "&Instrument", "&View", "Tool", "&Option", "&?"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Instrument", "&View", "&Tool", "&Option", "&?"}));
     EXPECT_EQ(frame->Action(ID_CLEAR)->text(), "Clear ");
     EXPECT_EQ(frame->Action(ID_FILE_SAVE_AS)->statusTip(), "Save As... ");
     EXPECT_EQ(frame->Action(ID_FILE_SAVE_AS)->toolTip(), "Save As...");
