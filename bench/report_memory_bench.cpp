@@ -34,12 +34,12 @@ long PeakBytes(const std::string& session)
 
 std::string Write(const std::filesystem::path& dir, const char* name, int levels, int blocks)
 {
-    DumpSpec spec;
-    spec.programs = {1};
-    spec.historyLength = levels;
-    spec.historyBlocks = blocks;
+    DumpSpec dumpSpec;
+    dumpSpec.programs = {1};
+    dumpSpec.historyLength = levels;
+    dumpSpec.historyBlocks = blocks;
     const std::string path = (dir / name).string();
-    std::ofstream(path, std::ios::binary) << MakeSessionBytes("SL4420", GenerateDump(spec));
+    std::ofstream(path, std::ios::binary) << MakeSessionBytes("SL4420", GenerateDump(dumpSpec));
     return path;
 }
 

@@ -46,11 +46,11 @@ Outcome Tool(const std::vector<std::string>& args)
 
 std::string HistorySession(const TempDir& dir, int levels)
 {
-    DumpSpec spec;
-    spec.programs = {1};
-    spec.historyLength = levels;
-    spec.historyBlocks = 1;
-    return dir.Write("history.sal", MakeSessionBytes("SL4420", GenerateDump(spec)));
+    DumpSpec dumpSpec;
+    dumpSpec.programs = {1};
+    dumpSpec.historyLength = levels;
+    dumpSpec.historyBlocks = 1;
+    return dir.Write("history.sal", MakeSessionBytes("SL4420", GenerateDump(dumpSpec)));
 }
 
 TEST(ExportCommand, EveryReportKindToAWorkbook)

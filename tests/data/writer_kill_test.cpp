@@ -26,9 +26,9 @@ using testing::TempDir;
 TEST(WriterKill, TheFileIsAlwaysTheOldOrTheCompleteNewVersion)
 {
     TempDir dir;
-    DumpSpec spec;
-    spec.sections = 400;  // a few megabytes: a write takes long enough to be cut
-    const std::string original = MakeSessionBytes("SL4420", GenerateDump(spec));
+    DumpSpec dumpSpec;
+    dumpSpec.sections = 400;  // a few megabytes: a write takes long enough to be cut
+    const std::string original = MakeSessionBytes("SL4420", GenerateDump(dumpSpec));
     const std::string path = dir.file("s.sal");
 
     // The versions a complete write can leave.
