@@ -9,6 +9,7 @@
 #include "cli/cli_command.h"
 #include "cli/cli_prompts.h"
 #include "cli/json_writer.h"
+#include "export/csv_export_writer.h"
 #include "base/text_line_reader.h"
 
 namespace sonara4::cli {
@@ -25,17 +26,6 @@ const char* const kUsage =
     "  --revision new|old  instrument revision whose layout the file has (default new)\n"
     "  --json              the whole report as JSON on stdout\n"
     "  --csv               the table as CSV, two columns split at the first \"#\"\n";
-
-std::string CsvField(const std::string& field)
-{
-    if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-    std::string out = "\"";
-    for (char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
 
 void PrintJson(const Report& report, int section)
 {

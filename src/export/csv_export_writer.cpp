@@ -9,17 +9,6 @@
 namespace sonara4 {
 namespace {
 
-std::string Field(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 std::string Number(double value)
 {
     char buffer[32];
@@ -28,6 +17,17 @@ std::string Number(double value)
 }
 
 }  // namespace
+
+std::string CsvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
 
 bool WriteCsvExport(const ExportSource& source, const std::string& path, std::string& error)
 {
@@ -40,9 +40,9 @@ bool WriteCsvExport(const ExportSource& source, const std::string& path, std::st
     errno = 0;
     bool ok = true;
     auto put = [&ok, file](const std::string& line) { ok = ok && std::fwrite(line.data(), 1, line.size(), file) == line.size(); };
-    if (columns.count > 0) put(Field(columns.titleA) + (columns.count == 2 ? "," + Field(columns.titleB) : "") + "\n");
+    if (columns.count > 0) put(CsvField(columns.titleA) + (columns.count == 2 ? "," + CsvField(columns.titleB) : "") + "\n");
     source.ForEach([&](const ExportRow& row) {
-        put((columns.textInA ? Field(row.text) : Number(row.a)) + (columns.count == 2 ? "," + Number(row.b) : "") + "\n");
+        put((columns.textInA ? CsvField(row.text) : Number(row.a)) + (columns.count == 2 ? "," + Number(row.b) : "") + "\n");
         return ok;
     });
     ok = std::fflush(file) == 0 && ok;

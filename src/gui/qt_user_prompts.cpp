@@ -2,22 +2,11 @@
 
 #include <QtWidgets/QMessageBox>
 
+#include "base/qt/message_box_icon.h"
+
 namespace sonara4 {
 
 namespace {
-
-QMessageBox::Icon BoxIcon(MessageIcon icon)
-{
-    switch (icon) {
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning:
-    case MessageIcon::Exclamation: return QMessageBox::Warning;
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::None: break;
-    }
-    return QMessageBox::NoIcon;
-}
 
 // Runs a message box and returns the button pressed; the first button is the default.
 QMessageBox::StandardButton Run(QWidget* parent, const QString& caption, const std::string& text,
@@ -39,7 +28,7 @@ QtUserPrompts::QtUserPrompts(QWidget* parent, QString caption)
 
 void QtUserPrompts::ShowMessage(const std::string& text, MessageIcon icon)
 {
-    Run(m_parent, m_caption, text, BoxIcon(icon), QMessageBox::Ok, QMessageBox::Ok);
+    Run(m_parent, m_caption, text, MessageBoxIcon(icon), QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtUserPrompts::AskYesNo(const std::string& text)

@@ -110,13 +110,7 @@ bool DownloadSession::FlushPending()
     if (!capture.Open(path, TextFileWriter::Mode::Append)) {
         // The bytes stay in memory for the next event; the message is shown once per
         // download (set first: the message box lets further events run meanwhile).
-        m_captureError = capture.Error();
-        if (!m_captureErrorShown) {
-            m_captureErrorShown = true;
-            m_prompts.ShowMessage("unable to open dump_temp.txt\n" + FileProblemLine(path, m_captureError) + "\n" +
-                                      kKeptInMemoryMessage,
-                                  MessageIcon::None);
-        }
+        CaptureFailed("unable to open dump_temp.txt", capture.Error(), MessageIcon::None);
         return false;
     }
     std::error_code ec;
@@ -125,18 +119,23 @@ bool DownloadSession::FlushPending()
     if (!capture.Close()) {
         // A full disk: what did get written is cut off again, so that the capture never
         // holds a part of these bytes twice; all of them stay in memory.
-        m_captureError = capture.Error();
         if (!ec) std::filesystem::resize_file(path, sizeBefore, ec);
-        if (!m_captureErrorShown) {
-            m_captureErrorShown = true;
-            m_prompts.ShowMessage("unable to write dump_temp.txt\n" + FileProblemLine(path, m_captureError) + "\n" +
-                                      kKeptInMemoryMessage,
-                                  MessageIcon::Error);
-        }
+        CaptureFailed("unable to write dump_temp.txt", capture.Error(), MessageIcon::Error);
         return false;
     }
     m_pending.clear();
     return true;
+}
+
+void DownloadSession::CaptureFailed(const char* what, int error, MessageIcon icon)
+{
+    m_captureError = error;
+    if (m_captureErrorShown) return;
+    // Set first: the message box lets further receive events run meanwhile.
+    m_captureErrorShown = true;
+    m_prompts.ShowMessage(std::string(what) + "\n" + FileProblemLine(CapturePath(), error) + "\n" +
+                              kKeptInMemoryMessage,
+                          icon);
 }
 
 bool DownloadSession::SecureReceivedData()

@@ -102,6 +102,8 @@ private:
     // cannot be opened or written (a full disk), telling the user once. True when nothing
     // is left waiting.
     bool FlushPending();
+    // A capture write failed: the cause is kept, and the user is told once per download.
+    void CaptureFailed(const char* what, int error, MessageIcon icon);
     // At the end of a download: a last try to write what waits, and when that fails too,
     // the user is told and may save everything received in a file elsewhere. True when
     // the capture file holds all that was received.

@@ -2,22 +2,11 @@
 
 #include <QtWidgets/QMessageBox>
 
+#include "base/qt/message_box_icon.h"
+
 namespace sonara4 {
 
 namespace {
-
-QMessageBox::Icon ToQt(MessageIcon icon)
-{
-    switch (icon) {
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning:
-    case MessageIcon::Exclamation: return QMessageBox::Warning;
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::None: break;
-    }
-    return QMessageBox::NoIcon;
-}
 
 QString Title(QWidget* parent)
 {
@@ -28,7 +17,7 @@ QString Title(QWidget* parent)
 
 void SetupPrompts::ShowMessage(const std::string& text, MessageIcon icon)
 {
-    QMessageBox box(ToQt(icon), Title(m_parent), QString::fromStdString(text), QMessageBox::Ok, m_parent);
+    QMessageBox box(MessageBoxIcon(icon), Title(m_parent), QString::fromStdString(text), QMessageBox::Ok, m_parent);
     box.exec();
 }
 
