@@ -59,7 +59,6 @@ public:
     int TableMode() const { return m_tableMode; }         // mode the report shown was read in
     const Report& ShownReport() const { return m_report; }
     bool ReportFound() const { return m_bReportFound; }  // the last load found its section
-    const SectionIndex& Index() const { return m_index; }
     // What the command rules read of it.
     DocumentFacts Facts() const { return {HasData(), m_bFileOpened, m_nCurProgram, m_nLeqView}; }
 

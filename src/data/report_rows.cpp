@@ -39,11 +39,6 @@ void ReportRows::reserve(std::size_t rows, std::size_t bytes)
     text_.reserve(bytes);
 }
 
-std::vector<std::string> ReportRows::ToStrings() const
-{
-    return std::vector<std::string>(begin(), end());
-}
-
 bool ReportRows::operator==(const ReportRows& other) const
 {
     return text_ == other.text_ && ends_ == other.ends_;

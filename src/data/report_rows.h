@@ -61,7 +61,6 @@ public:
     // without copying.
     void reserve(std::size_t rows, std::size_t bytes = 0);
 
-    std::vector<std::string> ToStrings() const;
     bool operator==(const ReportRows& other) const;
     bool operator==(const std::vector<std::string>& other) const;
 
