@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "graph/graph_props.h"
+
+namespace sonara4 {
+
+// One bar of the bar chart: the label under it, its value in the units of the value axis,
+// its colour and an icon index (-1: none).
+struct ChartItem {
+    std::string label;
+    float value = 0.0f;
+    GraphColor color{0, 0, 255};
+    int image = -1;
+};
+
+// The data of the bar chart (a statistics table as 2 dB level classes, or a frequency
+// spectrum as one bar per band): the bars, the value range and how the axis is labelled.
+// The chart widget paints it on the screen, into a clipboard picture and on a printer page;
+// the feeders (chart_feeders.h) fill it from a report.
+struct ChartModel {
+    std::vector<ChartItem> items;
+    float min = 0.0f;
+    float max = 100.0f;
+    int divisions = 4;
+    std::string unit;      // "Hz" (spectrum) or "dB" (statistics): label formats and spacing
+    bool percent = true;   // value labels end with "%"
+    int barPitch = 10;     // pixels between bars; also the height kept for bar labels
+    int leftMargin = 60;   // width of the value-label column, pixels
+    int gridMode = 2;      // 0: no grid; otherwise grid drawn before the bars
+    int copyScale = 3;     // pixels per value unit of the clipboard picture (3 or 6)
+    int printMargin = 60;
+    int printBarOffset = 6;
+    int printLabelOffset = 100;
+
+    // Stores the range and division count; false (division count kept) when max <= min.
+    bool SetRange(float newMin, float newMax, int newDivisions)
+    {
+        if (!(newMax > newMin)) {
+            return false;
+        }
+        min = newMin;
+        max = newMax;
+        divisions = newDivisions;
+        return true;
+    }
+    void AddItem(const std::string& label, float value, GraphColor color, int image)
+    {
+        items.push_back(ChartItem{label, value, color, image});
+    }
+    void RemoveAllItems() { items.clear(); }
+};
+
+}  // namespace sonara4
