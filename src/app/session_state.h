@@ -32,7 +32,6 @@ struct SessionState : LinkState {
 struct MainFrameState {
     bool m_bReportChanged = false;  // the report shown changed since the graphs were last fed
     int m_nDisplayMode = 0;      // 0 a table is shown, 1 a graph or bar chart
-    bool m_bCtrlDown = false;    // the Ctrl key was the last key pressed
     int m_nZoomCount = 0;        // zoom steps applied to the graph since the last Zoom -
 };
 

@@ -57,7 +57,7 @@ bool SaveSessionCopy(const std::string& sessionPath, const std::string& dest, IU
 bool SaveSelectedReports(const std::string& sessionPath, const std::string& dest,
                          const std::vector<std::string>& selectedRowTexts, IUserPrompts& prompts);
 
-// The question Save as asks before saving only the selected reports (when m_bCtrlDown).
+// The question Save as asks before saving only the selected reports (when more than one report is selected).
 bool ConfirmSaveSelected(IUserPrompts& prompts);
 
 // The question Clear asks first; on Yes the caller shows the save dialog and, on OK,

@@ -59,9 +59,6 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
         else m_linkPrompts->CloseProcessingNotice();
     });
 
-    // The Ctrl-key flag follows every key pressed anywhere in this window.
-    qApp->installEventFilter(this);
-
     m_pView->OnInitialUpdate();
     UpdateCommandUI();
 }
@@ -251,15 +248,6 @@ void CMainFrame::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     OpenFile(urls.front().toLocalFile().toStdString());
     UpdateCommandUI();
-}
-
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
-        m_frame.m_bCtrlDown = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 std::string CMainFrame::ChooseFile(FileDialogKind kind)

@@ -27,8 +27,9 @@ void CMainFrame::OpenFile(const std::string& path)
 
 void CMainFrame::OnFileSaveAs()
 {
-    if (m_frame.m_bCtrlDown) {
-        m_frame.m_bCtrlDown = false;
+    // With more than one report selected the user is offered to save only those, as the
+    // selection shows them; the answer No saves nothing.
+    if (m_pView->SelectedReportRows().size() > 1) {
         if (!ConfirmSaveSelected(m_prompts)) return;
         const std::string dest = ChooseFile(FileDialogKind::Save);
         if (dest.empty()) return;

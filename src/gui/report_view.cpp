@@ -21,7 +21,8 @@ namespace sonara4 {
 void ReportListWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     QTreeWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton) emit clicked();
+    // The click's own modifiers tell a Ctrl+click, whatever key was pressed before it.
+    if (event->button() == Qt::LeftButton) emit clicked(event->modifiers() & Qt::ControlModifier);
 }
 
 void ReportListWidget::keyPressEvent(QKeyEvent* event)
@@ -38,7 +39,7 @@ void ReportListWidget::keyPressEvent(QKeyEvent* event)
         const int last = (count - 1) / 3;
         const int next = std::clamp(report + (event->key() == Qt::Key_Down ? 1 : -1), 0, last);
         setCurrentItem(topLevelItem(next * 3));
-        emit clicked();
+        emit clicked(false);
         return;
     }
     QTreeWidget::keyPressEvent(event);
@@ -47,12 +48,12 @@ void ReportListWidget::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageDown:
     case Qt::Key_Home:
     case Qt::Key_End:
-        if (plain) emit clicked();
+        if (plain) emit clicked(false);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        emit clicked();
+        emit clicked(event->modifiers() & Qt::ControlModifier);
         break;
     default:
         break;
@@ -279,11 +280,10 @@ void CSonara4_NView::SelectRows(const std::vector<int>& rows)
         selection->setCurrentIndex(m_reportList->model()->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
 }
 
-void CSonara4_NView::OnReportListClick()
+void CSonara4_NView::OnReportListClick(bool ctrlHeld)
 {
-    const ReportListClick click = ResolveReportListClick(SelectedReportRows(), m_frame.m_bCtrlDown);
+    const ReportListClick click = ResolveReportListClick(SelectedReportRows(), ctrlHeld);
     if (click.multiple) {
-        m_frame.m_bCtrlDown = false;
         SelectRows(click.selectedRows);
         return;
     }

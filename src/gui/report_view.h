@@ -22,13 +22,13 @@ class ReportTableModel;
 class CSplashScreenDlg;
 
 // The report list: tells the view about every mouse click and Enter/Space key, after the
-// selection has followed it.
+// selection has followed it, with whether Ctrl was held for that click or key.
 class ReportListWidget : public QTreeWidget {
     Q_OBJECT
 public:
     using QTreeWidget::QTreeWidget;
 signals:
-    void clicked();
+    void clicked(bool ctrlHeld);
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -84,7 +84,7 @@ private:
     void SetReportList(const std::vector<std::string>& rows);
     // The document's report: header list, table columns and rows, column widths.
     void ShowReport();
-    void OnReportListClick();
+    void OnReportListClick(bool ctrlHeld);
     void SelectRows(const std::vector<int>& rows);
     void ApplyLayoutRules();
     void ApplyColumnWidths(bool onResize);

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "graph/graph_props.h"
 
 namespace sonara4 {
+
+// int() of the chart's formulas: toward zero, held inside the int range (NaN gives 0), so an
+// absurd range or value draws far off the picture instead of overflowing.
+inline int TruncateToInt(double value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    constexpr double kLimit = 1.0e9;
+    return static_cast<int>(value < -kLimit ? -kLimit : (value > kLimit ? kLimit : value));
+}
 
 // One bar of the bar chart: the label under it, its value in the units of the value axis,
 // its colour and an icon index (-1: none).
@@ -34,6 +46,7 @@ struct ChartModel {
     int printMargin = 60;
     int printBarOffset = 6;
     int printLabelOffset = 100;
+    int unshownRows = 0;   // report rows the feeder could not place on a bar (noted on screen)
 
     // Stores the range and division count; false (division count kept) when max <= min.
     bool SetRange(float newMin, float newMax, int newDivisions)
@@ -50,7 +63,20 @@ struct ChartModel {
     {
         items.push_back(ChartItem{label, value, color, image});
     }
-    void RemoveAllItems() { items.clear(); }
+    // Deletes every bar; the note of unshown rows goes with them.
+    void RemoveAllItems()
+    {
+        items.clear();
+        unshownRows = 0;
+    }
+    // A bar value limited to the value range (NaN as min), so a bar never leaves the axis.
+    float ClampToRange(float value) const
+    {
+        if (std::isnan(value) || value < min) {
+            return min;
+        }
+        return value > max ? max : value;
+    }
 };
 
 }  // namespace sonara4

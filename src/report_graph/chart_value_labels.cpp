@@ -15,7 +15,7 @@ std::vector<std::string> ChartValueLabels(const ChartModel& chart, ChartLabelUse
         // both are truncated toward zero.
         const float value = use == ChartLabelUse::Copy ? chart.min + span * static_cast<float>(i) / divisions
                                                        : span * static_cast<float>(i) / divisions + chart.min;
-        std::string text = std::to_string(static_cast<int>(value));
+        std::string text = std::to_string(TruncateToInt(value));
         if (withDb) {
             text += " dB";
         }

@@ -11,8 +11,8 @@ struct ReportListClick {
     int report = 1;                 // single choice: the report clicked, from 1
 };
 
-// selectedRows: the rows selected after the click, in increasing order; ctrlDown: the main
-// window's Ctrl-key flag. A single choice selects the header row of the first selected
+// selectedRows: the rows selected after the click, in increasing order; ctrlDown: Ctrl was
+// held for this click. A single choice selects the header row of the first selected
 // row's report; a click that leaves nothing selected chooses report 1.
 ReportListClick ResolveReportListClick(const std::vector<int>& selectedRows, bool ctrlDown);
 

@@ -68,7 +68,7 @@ TEST(MainFrameOutput, EveryReportKindPrintsToPdfAndExportsAWorkbook)
             ReportListWidget* list = frame->View()->ReportList();
             list->clearSelection();
             list->topLevelItem((report - 1) * 3)->setSelected(true);
-            emit list->clicked();
+            emit list->clicked(false);
         }
         ASSERT_EQ(frame->Document().CurrentReport(), report);
         frame->UpdateCommandUI();

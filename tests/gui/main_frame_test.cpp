@@ -206,32 +206,37 @@ TEST_F(MainFrameTest, CtrlAndMultiRowSelectionOnlyMoveToSectionRows)
     ClickRow(4);
     ASSERT_EQ(frame->Document().CurrentReport(), 2);
 
-    QTest::keyPress(List(), Qt::Key_Control);
-    EXPECT_TRUE(frame->Frame().m_bCtrlDown);
     ClickRow(14, Qt::ControlModifier);  // the date row of report 5
     EXPECT_EQ(frame->View()->SelectedReportRows(), (std::vector<int>{3, 12}));
     EXPECT_EQ(frame->Document().CurrentReport(), 2);
-    EXPECT_FALSE(frame->Frame().m_bCtrlDown);
 
     ClickRow(0);
     ClickRow(7, Qt::ShiftModifier);  // rows 0..7: reports 1 to 3
     EXPECT_EQ(frame->View()->SelectedReportRows(), (std::vector<int>{0, 3, 6}));
     EXPECT_EQ(frame->Document().CurrentReport(), 1);
-
-    // Any other key clears the Ctrl flag.
-    QTest::keyPress(List(), Qt::Key_Control);
-    QTest::keyClick(List(), Qt::Key_Down);
-    EXPECT_FALSE(frame->Frame().m_bCtrlDown);
 }
 
-TEST_F(MainFrameTest, SaveAsWithCtrlSavesTheSelectedReportsRenumbered)
+TEST_F(MainFrameTest, APlainClickAfterACtrlShortcutShowsTheReport)
+{
+    // Ctrl+A opens a file; the Ctrl key pressed for it says nothing about the next click.
+    openPath = dir.file("five_sections_mixed.sal");
+    QApplication::setActiveWindow(frame.get());
+    List()->setFocus();
+    QTest::keyPress(List(), Qt::Key_Control);
+    QTest::keyClick(List(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(frame->Document().CurrentReport(), 1);
+    ClickRow(6);
+    EXPECT_EQ(frame->Document().CurrentReport(), 3);
+    EXPECT_EQ(frame->View()->SelectedReportRows(), std::vector<int>{6});
+}
+
+TEST_F(MainFrameTest, SaveAsWithSeveralReportsSelectedSavesThemRenumbered)
 {
     Open();
+    // Click a report, Ctrl+click another, File > Save as: the question comes.
     ClickRow(3);
-    QTest::keyPress(List(), Qt::Key_Control);
     ClickRow(12, Qt::ControlModifier);
     savePath = dir.file("two.sal");
-    QTest::keyPress(List(), Qt::Key_Control);
     Trigger(ID_FILE_SAVE_AS);
     ASSERT_EQ(prompts.questions.size(), 1u);
     EXPECT_EQ(prompts.questions[0], "Confirm save only selected Report ?");
@@ -245,7 +250,7 @@ TEST_F(MainFrameTest, SaveAsWithCtrlSavesTheSelectedReportsRenumbered)
     EXPECT_EQ(saved.find("Section:3"), std::string::npos);
     EXPECT_EQ(frame->Document().SessionFile(), dir.file("five_sections_mixed.sal"));
 
-    // Without Ctrl the whole file is copied and becomes the session file.
+    // With one report selected the whole file is copied and becomes the session file.
     savePath = dir.file("copy.sal");
     QTest::keyClick(List(), Qt::Key_Down);
     Trigger(ID_FILE_SAVE_AS);
