@@ -4,13 +4,17 @@
 
 #include "base/numeric_value.h"
 #include "data/report.h"
+#include "ui/report_kind.h"
 
 namespace sonara4 {
 
 int TableRowImage(std::string_view row, const SessionState& s, const DocumentFacts& shown, int requestedImage)
 {
-    if (!s.m_bLimitsShown || shown.curProgram != 1 || shown.leqView != 0 || !s.m_pInstrument)
-        return requestedImage;
+    if (!s.m_bLimitsShown || !s.m_pInstrument) return requestedImage;
+    // Limits are set on a Leq history or a reverberation decay, and both tables mark what
+    // lies outside them; the graphs of both draw the limit lines.
+    const ReportKind kind = KindOfReport(shown.curProgram, shown.leqView, s.revision);
+    if (kind != ReportKind::LeqHistory && kind != ReportKind::Reverb) return requestedImage;
     if (row.find("Start Date") != std::string::npos) return requestedImage;
 
     const double level = NumericValue(row);

@@ -311,6 +311,18 @@ TEST_F(MainFrameTest, TableTextsAndLimitMarks)
     Trigger(ID_VIEW_LIMIT);
     ClickRow(0);
     EXPECT_FALSE(session.m_bLimitsShown);
+
+    // A reverberation table marks its levels above the upper limit too.
+    ClickRow(9);
+    session.m_upperLimits[0] = "95";
+    frame->UpdateCommandUI();
+    Trigger(ID_VIEW_LIMIT);
+    const int loud = FindRow("95.2");
+    ASSERT_GE(loud, 0);
+    EXPECT_TRUE(marked(loud));
+    const int quiet = FindRow("92.2");
+    ASSERT_GE(quiet, 0);
+    EXPECT_FALSE(marked(quiet));
 }
 
 TEST_F(MainFrameTest, CopyToClipboardOfAStatisticTable)

@@ -88,18 +88,32 @@ TEST(LimitMarks, LevelsOutsideALimitAreMarked)
     }
 }
 
-TEST(LimitMarks, OnlyForLeqHistoryWithLimitLinesOn)
+TEST(LimitMarks, OnHistoryAndReverberationTablesWithLimitLinesOn)
 {
-    SessionState s = HistoryWithLimits("70", "");
-    DocumentFacts d = kHistoryShown;
-    s.m_bLimitsShown = false;
-    EXPECT_EQ(TableRowImage("72.5 dB", s, d, kNoImage), kNoImage);
-    s.m_bLimitsShown = true;
-    d.leqView = 1;
-    EXPECT_EQ(TableRowImage("72.5 dB", s, d, kNoImage), kNoImage);
-    d.leqView = 0;
-    d.curProgram = 4;
-    EXPECT_EQ(TableRowImage("72.5 dB", s, d, kNoImage), kNoImage);
+    const struct {
+        Revision revision;
+        int program;
+        int leqView;
+        bool limitsShown;
+        int image;
+    } cases[] = {
+        {Revision::New, 1, 0, true, kOutOfLimitImage},   // Leq history
+        {Revision::New, 1, 0, false, kNoImage},          // limit lines off
+        {Revision::New, 1, 1, true, kNoImage},           // statistics
+        {Revision::New, 2, 0, true, kNoImage},           // spectrum
+        {Revision::New, 4, 0, true, kOutOfLimitImage},   // reverberation
+        {Revision::Old, 3, 0, true, kOutOfLimitImage},   // reverberation of the old build
+        {Revision::Old, 4, 0, true, kNoImage},
+    };
+    for (const auto& c : cases) {
+        SessionState s = HistoryWithLimits("80", "");
+        s.revision = c.revision;
+        s.m_bLimitsShown = c.limitsShown;
+        DocumentFacts d = kHistoryShown;
+        d.curProgram = c.program;
+        d.leqView = c.leqView;
+        EXPECT_EQ(TableRowImage("81.0 dB", s, d, kNoImage), c.image) << c.program << "/" << c.leqView;
+    }
 }
 
 TEST(TableClipboardText, CellsPaddedToTwelveAndTabbed)
