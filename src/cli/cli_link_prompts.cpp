@@ -16,17 +16,40 @@ std::string CliLinkPrompts::ProgressLine(int records, int position)
            std::string(static_cast<size_t>(20 - filled), '.') + "]";
 }
 
-void CliLinkPrompts::UpdateDownloadStatus(int records, int position)
+void CliLinkPrompts::ShowLine(const std::string& line)
 {
-    if (records == lastRecords_ && position == lastPosition_) return;
-    lastRecords_ = records;
-    lastPosition_ = position;
+    if (line == lastLine_) return;
     if (interactive_) {
-        err_ << '\r' << ProgressLine(records, position) << std::flush;
+        // Carriage return, the line, and the rest of a longer earlier line erased.
+        err_ << '\r' << line << "\x1b[K" << std::flush;
         lineOpen_ = true;
     } else {
-        err_ << ProgressLine(records, position) << '\n' << std::flush;
+        err_ << line << '\n' << std::flush;
     }
+    lastLine_ = line;
+}
+
+void CliLinkPrompts::UpdateDownloadStatus(int records, int position)
+{
+    lastRecords_ = records;
+    lastPosition_ = position;
+}
+
+void CliLinkPrompts::UpdateTransfer(const TransferProgress& progress)
+{
+    ShowLine(ProgressLine(std::max(lastRecords_, 0), std::max(lastPosition_, 0)) + "  " +
+             TransferProgressText(progress));
+}
+
+void CliLinkPrompts::ShowActivity(const std::string& text)
+{
+    if (text.empty()) {
+        if (lineOpen_) err_ << '\n' << std::flush;
+        lineOpen_ = false;
+        lastLine_.clear();
+        return;
+    }
+    ShowLine(text);
 }
 
 void CliLinkPrompts::CloseDownloadStatus()
@@ -34,6 +57,7 @@ void CliLinkPrompts::CloseDownloadStatus()
     if (lineOpen_) err_ << '\n' << std::flush;
     lineOpen_ = false;
     lastRecords_ = lastPosition_ = -1;
+    lastLine_.clear();
 }
 
 void CliLinkPrompts::ShowManualDumpInstructions()

@@ -25,6 +25,8 @@ public:
     void ShowDownloadStatus() override {}
     void UpdateDownloadStatus(int records, int position) override;
     void CloseDownloadStatus() override;
+    void UpdateTransfer(const TransferProgress& progress) override;
+    void ShowActivity(const std::string& text) override;
     void ShowManualDumpInstructions() override;
     void CloseManualDumpInstructions() override {}
     void ShowProcessingNotice() override;
@@ -39,8 +41,12 @@ private:
     std::ostream& err_;
     std::string model_;
     bool interactive_;           // the error stream is a terminal: redraw one line
+    // Shows a progress line: redrawn in place on a terminal, a line of its own otherwise.
+    void ShowLine(const std::string& line);
+
     int lastRecords_ = -1;
     int lastPosition_ = -1;
+    std::string lastLine_;
     bool lineOpen_ = false;
 };
 

@@ -182,6 +182,9 @@ void CMainFrame::CreateLink()
     connect(m_linkPrompts, &QtLinkPrompts::statusPaneChanged, this,
             [this](LinkStatus status, const QString& text) { m_statusPane->SetState(status, text); });
     connect(m_linkPrompts, &QtLinkPrompts::windowTitleChanged, this, &QWidget::setWindowTitle);
+    connect(m_linkPrompts, &QtLinkPrompts::activityChanged, this, [this](const QString& text) {
+        m_readyLabel->setText(text.isEmpty() ? QString::fromLatin1(kIdlePrompt) : text);
+    });
     connect(m_linkPrompts, &QtLinkPrompts::stopDownloadClicked, this, [this] {
         m_download->StopDownload();
         UpdateCommandUI();

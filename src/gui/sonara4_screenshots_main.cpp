@@ -76,7 +76,7 @@ int main(int argc, char** argv)
         CSonara4_NView* view = frame.View();
         view->ReportList()->clearSelection();
         view->ReportList()->topLevelItem(report * 3)->setSelected(true);
-        emit view->ReportList()->clicked();
+        emit view->ReportList()->clicked(false);
         QApplication::processEvents();
         frame.UpdateCommandUI();
         Save(&frame, names[report]);
@@ -107,6 +107,7 @@ int main(int argc, char** argv)
     QtLinkPrompts* link = frame.LinkPrompts();
     link->ShowDownloadStatus();
     link->UpdateDownloadStatus(1234, 6);
+    link->UpdateTransfer({74040, 6500});
     Save(&frame, "downloading");
     Save(link->DownloadStatus(), "dialog_download_status");
     link->ShowManualDumpInstructions();

@@ -74,9 +74,12 @@ ConnectOutcome Connection::Connect()
     m_answer.clear();
     m_firmware.reset();
     m_deniedPorts.clear();
+    // A new attempt: the pane no longer tells the failure of the last one.
+    m_linkPrompts.SetStatusPane(LinkStatus::Disconnected, StatusPaneText(LinkStatus::Disconnected));
     m_linkPrompts.ShowBusyPointer(1);
     const ConnectOutcome outcome = m_state.port.m_bAutoDetect == 1 ? Search() : DirectConnection();
     m_linkPrompts.ShowBusyPointer(0);
+    m_linkPrompts.ShowActivity({});
     return outcome;
 }
 
@@ -111,6 +114,7 @@ ConnectOutcome Connection::Search()
             if (revision == Revision::New) m_state.m_nCharDelay = 30;
             for (int k = 0; k < static_cast<int>(speeds.size()); ++k) {
                 m_state.port.m_nBaudRate = speeds[k];
+                m_linkPrompts.ShowActivity(SearchAttemptText(ComPortName(port), speeds[k]));
                 m_channel.Setup(speeds[k], 8, 0, ConnectStopBits(revision));
                 m_clock.Wait(100);
                 m_linkPrompts.ShowBusyPointer(1);

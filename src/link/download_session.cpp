@@ -43,6 +43,12 @@ DownloadSession::DownloadSession(LinkState& state, ISerialChannel& channel, ILin
     m_clock.SetTimerHandler([this](int id) { OnTimer(id); });
 }
 
+TransferProgress DownloadSession::Transfer() const
+{
+    // The progress timer is the download's clock: it ticks every kProgressMs from the start.
+    return {m_nCapturedBytes, m_nProgressTicks * kProgressMs};
+}
+
 std::string DownloadSession::CapturePath() const { return m_state.m_strWorkDir + kCaptureFileName; }
 
 void DownloadSession::StartDownload(int mode)
@@ -60,7 +66,9 @@ void DownloadSession::StartDownload(int mode)
     m_receivedEvent = false;
     m_nLastSeenBytes = 1;
     m_nCapturedBytes = 0;
+    m_nProgressTicks = 0;
     m_linkPrompts.UpdateDownloadStatus(0, 0);
+    m_linkPrompts.UpdateTransfer({});
     m_linkPrompts.ShowDownloadStatus();
     if (mode == kRecoverMode) {
         m_instructionsOpen = true;
@@ -180,6 +188,8 @@ void DownloadSession::OnTimer(int id)
     case kProgressTimer: {
         const DownloadProgress progress = ProgressFor(m_nCapturedBytes);
         m_linkPrompts.UpdateDownloadStatus(progress.records, progress.position);
+        ++m_nProgressTicks;
+        m_linkPrompts.UpdateTransfer(Transfer());
         break;
     }
     case kEndOfDumpTimer:
@@ -210,6 +220,7 @@ void DownloadSession::EndOfDump()
     FlushPending();
     const bool oldRevision = m_state.revision == Revision::Old;
     m_linkPrompts.UpdateDownloadStatus(ProgressFor(m_nCapturedBytes).records, 20);
+    m_linkPrompts.UpdateTransfer(Transfer());
     m_prompts.ShowMessage("Dump Complete", MessageIcon::Information);
     if (oldRevision) SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.revision, m_state.m_nCharDelay));
     m_linkPrompts.CloseDownloadStatus();

@@ -109,6 +109,7 @@ private:
     // the capture file holds all that was received.
     bool SecureReceivedData();
     std::string CapturePath() const;
+    TransferProgress Transfer() const;
     std::string SessionFilePath() const;
     void Finish(DownloadOutcome outcome, std::string sessionFile = {});
 
@@ -126,6 +127,7 @@ private:
     int m_nCapturedBytes = 0;         // bytes received in this download (in the file or waiting)
     int m_captureError = 0;           // errno value of the last failed capture write
     int m_nLastSeenBytes = 0;         // m_nCapturedBytes at the previous end-of-dump check
+    int m_nProgressTicks = 0;         // progress timer ticks since the download started
 
     std::function<void(const DownloadResult&)> m_onFinished;
     std::function<void(const std::string&)> m_onSessionFile;

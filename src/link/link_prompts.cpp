@@ -1,5 +1,7 @@
 #include "link/link_prompts.h"
 
+#include <cstdio>
+
 namespace sonara4 {
 
 std::string StatusPaneText(LinkStatus status, int comPort, int baudRate)
@@ -14,6 +16,38 @@ std::string StatusPaneText(LinkStatus status, int comPort, int baudRate)
         break;
     }
     return "Disconnected";
+}
+
+namespace {
+
+// 1234567 -> "1,234,567".
+std::string GroupedDigits(long long value)
+{
+    std::string digits = std::to_string(value < 0 ? 0 : value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    return digits;
+}
+
+}  // namespace
+
+std::string TransferProgressText(const TransferProgress& progress)
+{
+    std::string text = GroupedDigits(progress.bytes) + " bytes received";
+    if (progress.elapsedMs > 0) {
+        const double kilobytesPerSecond = static_cast<double>(progress.bytes) / progress.elapsedMs;  // bytes/ms = kB/s
+        char rate[32];
+        std::snprintf(rate, sizeof rate, ", %.1f kB/s", kilobytesPerSecond);
+        text += rate;
+    }
+    const int seconds = progress.elapsedMs / 1000;
+    char time[32];
+    std::snprintf(time, sizeof time, ", %d:%02d", seconds / 60, seconds % 60);
+    return text + time;
+}
+
+std::string SearchAttemptText(const std::string& port, int baudRate)
+{
+    return "Searching for the instrument: " + port + " at " + std::to_string(baudRate) + " baud...";
 }
 
 }  // namespace sonara4

@@ -11,6 +11,13 @@ enum class LinkStatus {
     Disconnected,  // yellow, "Disconnected"
 };
 
+// What a running download has moved so far: bytes received and the time since it started.
+struct TransferProgress {
+    long long bytes = 0;
+    int elapsedMs = 0;
+    bool operator==(const TransferProgress&) const = default;
+};
+
 // The windows the instrument link shows besides messages and questions (which go through
 // IUserPrompts). The desktop program implements them with modeless dialogs and the status
 // bar, the command-line tool with stderr, tests with a recording fake. Every call happens
@@ -36,6 +43,11 @@ public:
     // Records downloaded in the number field, position 0..20 on the progress bar.
     virtual void UpdateDownloadStatus(int records, int position) = 0;
     virtual void CloseDownloadStatus() = 0;
+    // Bytes, rate and time of the running download, about twice a second.
+    virtual void UpdateTransfer(const TransferProgress& progress) = 0;
+    // What the link is doing now, for the status bar (the port and speed a search is
+    // trying); an empty text: nothing any more.
+    virtual void ShowActivity(const std::string& text) = 0;
 
     // Manual dump instructions "Active dump on your instrument" with its "Abort Dump" button.
     virtual void ShowManualDumpInstructions() = 0;
@@ -57,5 +69,11 @@ public:
 
 // Texts of the connection pane.
 std::string StatusPaneText(LinkStatus status, int comPort = 0, int baudRate = 0);
+
+// "12,345 bytes received, 2.4 kB/s, 0:05" (the rate once some time has passed).
+std::string TransferProgressText(const TransferProgress& progress);
+
+// "Searching for the instrument: COM1 at 9600 baud..."
+std::string SearchAttemptText(const std::string& port, int baudRate);
 
 }  // namespace sonara4

@@ -229,7 +229,7 @@ TEST(CommandRules, BarTogglesAreCheckedWhileVisible)
 {
     const Mode m = Idle();
     const CommandStates c = EvaluateCommandRules(
-        {.session = m.session, .frame = m.frame, .tableRowCount = 0, .graph = {},
+        {.session = m.session, .frame = m.frame, .document = {}, .tableRowCount = 0, .graph = {},
          .toolbarVisible = false, .statusBarVisible = true});
     EXPECT_FALSE(c.Checked(ID_VIEW_TOOLBAR));
     EXPECT_TRUE(c.Checked(ID_VIEW_STATUS_BAR));

@@ -62,6 +62,12 @@ TEST_F(LinkDialogsTest, DownloadStatusShowsProgressAndForwardsStopDownload)
     prompts.ShowDownloadStatus();
     CDownloadStatusDlg* status = prompts.DownloadStatus();
     EXPECT_EQ(status->windowTitle(), "Download Status");
+    // While data arrive the bar runs busy and the transfer line tells bytes, rate and time.
+    auto* bar = status->findChild<QProgressBar*>(QStringLiteral("progress"));
+    prompts.UpdateDownloadStatus(1234, 6);
+    prompts.UpdateTransfer({74040, 6500});
+    EXPECT_EQ(bar->maximum(), 0);
+    EXPECT_EQ(status->findChild<QLabel*>(QStringLiteral("transfer"))->text(), "74,040 bytes received, 11.4 kB/s, 0:06");
     prompts.UpdateDownloadStatus(4150, 20);
     EXPECT_EQ(status->findChild<QLineEdit*>(QStringLiteral("records"))->text(), "4150");
     EXPECT_EQ(status->findChild<QProgressBar*>(QStringLiteral("progress"))->value(), 20);

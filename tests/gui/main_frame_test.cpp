@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
@@ -21,6 +22,7 @@
 #include "gui/connection_pane.h"
 #include "app/command_table.h"
 #include "gui/main_frame.h"
+#include "gui/dialogs/qt_link_prompts.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
 #include "gui/app_resources.h"
@@ -258,6 +260,16 @@ TEST_F(MainFrameTest, SaveAsWithSeveralReportsSelectedSavesThemRenumbered)
     EXPECT_EQ(frame->Document().SessionFile(), savePath);
     // The title names the copy, where comments now go.
     EXPECT_EQ(frame->windowTitle(), "Sonara4 - SL4420  copy");
+}
+
+TEST_F(MainFrameTest, TheStatusLineShowsWhatTheLinkIsDoing)
+{
+    auto* line = frame->findChild<QLabel*>(QStringLiteral("promptPane"));
+    ASSERT_NE(line, nullptr);
+    frame->LinkPrompts()->ShowActivity("Searching for the instrument: COM1 at 19200 baud...");
+    EXPECT_EQ(line->text(), "Searching for the instrument: COM1 at 19200 baud...");
+    frame->LinkPrompts()->ShowActivity("");
+    EXPECT_EQ(line->text(), "Ready");
 }
 
 TEST_F(MainFrameTest, ArrowKeysInTheReportListShowTheReport)

@@ -99,6 +99,21 @@ TEST_F(ConnectionTest, SearchFindsTheInstrumentOnCom2After7SilentSpeedsOnCom1)
         if (s.byte == 'Y') speeds[s.port].push_back(s.baud);
     EXPECT_EQ(speeds["COM1"], (std::vector<int>{19200, 9600, 4800, 2400, 1200, 600, 300}));
     EXPECT_EQ(speeds["COM2"], (std::vector<int>{19200, 9600}));
+    // Each attempt is shown while it runs; the status line is free again at the end.
+    ASSERT_EQ(link.activities.size(), 10u);
+    EXPECT_EQ(link.activities.front(), "Searching for the instrument: COM1 at 19200 baud...");
+    EXPECT_EQ(link.activities[8], "Searching for the instrument: COM2 at 9600 baud...");
+    EXPECT_EQ(link.activities.back(), "");
+}
+
+TEST_F(ConnectionTest, ANewSearchClearsTheLastFailureFromThePane)
+{
+    ASSERT_EQ(connection.Connect(), ConnectOutcome::NotResponding);
+    link.log.clear();
+    instrument.Attach(channel);
+    ASSERT_EQ(connection.Connect(), ConnectOutcome::Connected);
+    ASSERT_FALSE(link.log.empty());
+    EXPECT_EQ(link.log.front(), "pane Disconnected");
 }
 
 TEST_F(ConnectionTest, OneByteIsNoAnswerAndNoAdviceAt19200)

@@ -171,6 +171,36 @@ TEST(DownloadProgressTest, RecordsAndBarPosition)
     }
 }
 
+TEST(TransferProgressText, BytesRateAndTime)
+{
+    EXPECT_EQ(TransferProgressText({0, 0}), "0 bytes received, 0:00");
+    EXPECT_EQ(TransferProgressText({74040, 6500}), "74,040 bytes received, 11.4 kB/s, 0:06");
+    EXPECT_EQ(TransferProgressText({1234567, 65000}), "1,234,567 bytes received, 19.0 kB/s, 1:05");
+}
+
+TEST_F(DownloadTest, TransferProgressCountsBytesAndTimeTwiceASecond)
+{
+    FakeLinkClock clk;
+    ScriptedChannel ch(clk);
+    ch.ports["COM1"] = kOpenOk;
+    ch.Open("COM1");
+    RecordingLinkPrompts lp;
+    LoggedPrompts up(lp);
+    DownloadSession ds(state, ch, clk, up, lp);
+    ds.StartDownload(kDownloadMode);
+    ch.Deliver(std::string(600, 'A'), 1000);
+    ch.Deliver(std::string(400, 'B'), 2000);
+    clk.RunFor(20000);
+    ASSERT_GE(lp.transfers.size(), 4u);
+    EXPECT_EQ(lp.transfers.front(), (TransferProgress{0, 0}));
+    EXPECT_EQ(lp.transfers.back().bytes, 1000);
+    for (size_t i = 1; i < lp.transfers.size(); ++i) {
+        EXPECT_GE(lp.transfers[i].bytes, lp.transfers[i - 1].bytes);
+        EXPECT_EQ(lp.transfers[i].elapsedMs % kProgressMs, 0);
+    }
+    EXPECT_GT(lp.transfers.back().elapsedMs, 2000);
+}
+
 TEST_F(DownloadTest, NoDataTimeOutByModeAndRevision)
 {
     struct Case {

@@ -34,6 +34,8 @@ public:
         position = p;
     }
     void CloseDownloadStatus() override { Log("status closed"); }
+    void UpdateTransfer(const TransferProgress& p) override { transfers.push_back(p); }
+    void ShowActivity(const std::string& text) override { activities.push_back(text); }
     void ShowManualDumpInstructions() override { Log("instructions shown"); }
     void CloseManualDumpInstructions() override { Log("instructions closed"); }
     void ShowProcessingNotice() override { Log("processing shown"); }
@@ -63,6 +65,8 @@ public:
 
     std::string model = "SL4410";
     std::vector<std::string> log;
+    std::vector<TransferProgress> transfers;
+    std::vector<std::string> activities;
     int records = -1;
     int position = -1;
     LinkStatus status = LinkStatus::Disconnected;

@@ -88,6 +88,21 @@ void QtLinkPrompts::UpdateDownloadStatus(int records, int position)
     if (m_status) m_status->SetStatus(records, position);
 }
 
+CRetryConnDlg* QtLinkPrompts::RetryNotice() const { return m_retry; }
+CDownloadStatusDlg* QtLinkPrompts::DownloadStatus() const { return m_status; }
+CHowDumpDlg* QtLinkPrompts::ManualDumpInstructions() const { return m_howDump; }
+CWaitElabInfoDlg* QtLinkPrompts::ProcessingNotice() const { return m_processing; }
+
+void QtLinkPrompts::UpdateTransfer(const TransferProgress& progress)
+{
+    if (m_status) m_status->SetTransfer(QString::fromStdString(TransferProgressText(progress)));
+}
+
+void QtLinkPrompts::ShowActivity(const std::string& text)
+{
+    emit activityChanged(QString::fromStdString(text));
+}
+
 void QtLinkPrompts::CloseDownloadStatus()
 {
     Hide(m_status);

@@ -33,6 +33,8 @@ public:
     void ShowDownloadStatus() override;
     void UpdateDownloadStatus(int records, int position) override;
     void CloseDownloadStatus() override;
+    void UpdateTransfer(const TransferProgress& progress) override;
+    void ShowActivity(const std::string& text) override;
     void ShowManualDumpInstructions() override;
     void CloseManualDumpInstructions() override;
     void ShowProcessingNotice() override;
@@ -41,14 +43,16 @@ public:
     void SetWindowTitle(const std::string& title) override;
 
     // The dialogs once made (null before), for the main window and for pictures of them.
-    CRetryConnDlg* RetryNotice() const { return m_retry; }
-    CDownloadStatusDlg* DownloadStatus() const { return m_status; }
-    CHowDumpDlg* ManualDumpInstructions() const { return m_howDump; }
-    CWaitElabInfoDlg* ProcessingNotice() const { return m_processing; }
+    CRetryConnDlg* RetryNotice() const;
+    CDownloadStatusDlg* DownloadStatus() const;
+    CHowDumpDlg* ManualDumpInstructions() const;
+    CWaitElabInfoDlg* ProcessingNotice() const;
 
 signals:
     void statusPaneChanged(sonara4::LinkStatus status, const QString& text);
     void windowTitleChanged(const QString& title);
+    // What the link is doing, for the status bar; empty when it is idle again.
+    void activityChanged(const QString& text);
     void stopDownloadClicked();
     void abortDumpClicked();
 
