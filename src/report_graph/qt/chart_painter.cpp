@@ -1,0 +1,141 @@
+#include "report_graph/qt/chart_painter.h"
+
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace sonara4 {
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kGridColor(0, 0, 0);
+const QColor kEtchShadow(170, 170, 170);
+
+// A font whose character cell (ascent + descent) is at most the given height, as the chart's
+// label rectangles are sized for cell heights.
+QFont FontOfCellHeight(const ChartFont& spec, QPaintDevice* device)
+{
+    QFont font(spec.face);
+    font.setStyleHint(spec.face.contains(QStringLiteral("Times")) ? QFont::Serif : QFont::SansSerif);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
+    int size = std::max(spec.height, 1);
+    font.setPixelSize(size);
+    while (size > 4 && QFontMetrics(font, device).height() > spec.height) font.setPixelSize(--size);
+    return font;
+}
+
+// The font made smaller, down to 6 pixels, until the text is at most `width` wide.
+QFont FontOfWidth(QFont font, const QString& text, int width, QPaintDevice* device)
+{
+    int size = font.pixelSize();
+    while (size > 6 && QFontMetrics(font, device).horizontalAdvance(text) > width) font.setPixelSize(--size);
+    return font;
+}
+
+QColor Blend(const QColor& from, const QColor& to, int step, int steps)
+{
+    const auto channel = [&](int a, int b) { return a + (b - a) * step / steps; };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
+}
+
+// A horizontal gradient over [x, x + width) as vertical strips of width / 128 (at least 1).
+void PaintGradient(QPainter& painter, int x, int width, int top, int height, const QColor& from, const QColor& to)
+{
+    if (width <= 0) return;
+    const int strip = std::max(width / 128, 1);
+    const int steps = (width + strip - 1) / strip;
+    for (int i = 0; i < steps; ++i) {
+        const int left = x + i * strip;
+        painter.fillRect(QRect(left, top, std::min(strip, x + width - left), height), Blend(from, to, i, steps));
+    }
+}
+
+// An outline `thickness` wide inside the rectangle.
+void PaintOutline(QPainter& painter, const QRect& r, int thickness, const QColor& color)
+{
+    const int tx = std::min(thickness, r.width()), ty = std::min(thickness, r.height());
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), ty), color);
+    painter.fillRect(QRect(r.left(), r.top() + r.height() - ty, r.width(), ty), color);
+    painter.fillRect(QRect(r.left(), r.top(), tx, r.height()), color);
+    painter.fillRect(QRect(r.left() + r.width() - tx, r.top(), tx, r.height()), color);
+}
+
+}  // namespace
+
+void PaintChartBar(QPainter& painter, const QRect& rect, const QColor& color, int lineUnit)
+{
+    const int least = 2 * std::max(lineUnit, 1);
+    QRect r = rect;
+    if (r.width() <= 0) r.setWidth(least);
+    if (r.height() <= 0) r = QRect(r.left(), r.top() - least, r.width(), least);
+    const int third = r.width() / 3;
+    PaintGradient(painter, r.left(), third, r.top(), r.height(), color, kWhite);
+    PaintGradient(painter, r.left() + third, r.width() - third, r.top(), r.height(), kWhite, color);
+    PaintOutline(painter, r, least, color);
+}
+
+void PaintEtchedLine(QPainter& painter, int x1, int x2, int y, const QColor& lineColor, int lineUnit)
+{
+    const int u = std::max(lineUnit, 1), width = x2 - x1;
+    if (width <= 0) return;
+    painter.fillRect(QRect(x1, y - u, width, u), lineColor);
+    painter.fillRect(QRect(x1, y, width, u), kWhite);
+    painter.fillRect(QRect(x1, y + u, width, u), lineColor);
+    painter.fillRect(QRect(x1, y + 2 * u, width, u), kEtchShadow);
+}
+
+void PaintChartDrawing(QPainter& painter, const ChartDrawing& drawing)
+{
+    painter.save();
+    if (!drawing.background.isEmpty()) painter.fillRect(drawing.background, kWhite);
+    if (drawing.frame && !drawing.frame->isEmpty()) {
+        painter.fillRect(*drawing.frame, kWhite);
+        PaintOutline(painter, *drawing.frame, drawing.lineUnit, Qt::black);
+    }
+    for (const int y : drawing.gridLevels)
+        PaintEtchedLine(painter, drawing.gridLeft, drawing.gridRight, y, kGridColor, drawing.lineUnit);
+    for (const ChartBar& bar : drawing.bars) PaintChartBar(painter, bar.rect, bar.color, drawing.lineUnit);
+
+    std::vector<QFont> fonts;
+    for (const ChartFont& spec : drawing.fonts) fonts.push_back(FontOfCellHeight(spec, painter.device()));
+    painter.setPen(Qt::black);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    for (const ChartText& text : drawing.texts) {
+        if (text.text.isEmpty()) continue;
+        const QFont& font = fonts[static_cast<std::size_t>(text.font)];
+        painter.setFont(text.fitWidth > 0 ? FontOfWidth(font, text.text, text.fitWidth, painter.device()) : font);
+        painter.drawText(text.rect, text.align | Qt::TextDontClip, text.text);
+    }
+    painter.restore();
+}
+
+void DrawChartToRect(QPainter& painter, const ChartModel& chart, const QRect& rect)
+{
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    PaintChartDrawing(painter, CopyChartDrawing(chart, rect));
+    painter.restore();
+}
+
+QImage ChartClipboardPicture(const ChartModel& chart, QSize windowSize, int copyScale)
+{
+    QImage image(std::max(windowSize.width(), 0), std::max(windowSize.height(), 0), QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(kWhite);
+    ChartModel scaled = chart;
+    scaled.copyScale = copyScale;
+    QPainter painter(&image);
+    DrawChartToRect(painter, scaled, image.rect());
+    return image;
+}
+
+void PrintChart(QPainter& painter, const ChartModel& chart, int pageHeight, int pageWidth, const std::string& title)
+{
+    PaintChartDrawing(painter, PrintChartDrawing(chart, pageHeight, pageWidth, title));
+}
+
+}  // namespace sonara4
