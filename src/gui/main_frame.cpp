@@ -183,7 +183,8 @@ void CMainFrame::CreateLink()
             [this](LinkStatus status, const QString& text) { m_statusPane->SetState(status, text); });
     connect(m_linkPrompts, &QtLinkPrompts::windowTitleChanged, this, &QWidget::setWindowTitle);
     connect(m_linkPrompts, &QtLinkPrompts::activityChanged, this, [this](const QString& text) {
-        m_readyLabel->setText(text.isEmpty() ? QString::fromLatin1(kIdlePrompt) : text);
+        m_linkActivity = text;
+        ShowPromptLine();
     });
     connect(m_linkPrompts, &QtLinkPrompts::stopDownloadClicked, this, [this] {
         m_download->StopDownload();
@@ -208,7 +209,25 @@ CommandStates CMainFrame::EvaluateCommands() const
 
 void CMainFrame::OnDocumentChanged(unsigned changes)
 {
-    if (changes & (kSessionFileChanged | kReportChanged)) UpdateCommandUI();
+    // Another session: whatever was cut off belongs to the one before.
+    if (changes & kSessionFileChanged) m_nIncompleteReport = 0;
+    if (changes & (kSessionFileChanged | kReportChanged)) {
+        UpdateCommandUI();
+        ShowPromptLine();
+    }
+}
+
+void CMainFrame::ShowPromptLine()
+{
+    QString text = m_linkActivity;
+    const bool incomplete = text.isEmpty() && m_nIncompleteReport > 0 &&
+                            m_document.CurrentReport() == m_nIncompleteReport;
+    if (incomplete)
+        text = QStringLiteral("Report %1 is incomplete: the download was cut off before its end.")
+                   .arg(m_nIncompleteReport);
+    if (text.isEmpty()) text = QString::fromLatin1(kIdlePrompt);
+    m_readyLabel->setText(text);
+    m_readyLabel->setStyleSheet(incomplete ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
 }
 
 void CMainFrame::UpdateCommandUI()

@@ -149,6 +149,10 @@ private:
     SpreadsheetExportCommand m_exportCommand;
     QPointer<CManualeDlg> m_handbook;
     bool m_bExitConfirmed = false;
+    // The status line: what the link is doing, else a word on the report shown, else "Ready".
+    void ShowPromptLine();
+    QString m_linkActivity;
+    int m_nIncompleteReport = 0;  // the last report of a download that was cut off; 0 none
 };
 
 }  // namespace sonara4

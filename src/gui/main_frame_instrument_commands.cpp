@@ -48,6 +48,11 @@ void CMainFrame::OnDownloadFinished(const DownloadResult& result)
 {
     // A download that wrote no file leaves the session without data.
     if (result.sessionFile.empty() && m_document.HasData()) m_document.ForgetFile();
+    // A dump that ended before the instrument finished it (the line went, or the user
+    // stopped it) leaves its last report cut short: say so whenever that report is shown.
+    const bool cutOff = result.outcome == DownloadOutcome::LineLost || result.outcome == DownloadOutcome::Stopped;
+    if (cutOff && !result.sessionFile.empty()) m_nIncompleteReport = m_document.ReportCount();
+    ShowPromptLine();
     UpdateCommandUI();
 }
 

@@ -3,6 +3,7 @@
 #include <QtCore/QProcess>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
 
@@ -21,24 +22,47 @@ namespace sonara4 {
 namespace {
 
 #ifdef SL44_SIM_PATH
-TEST(MainFrameDownload, ConnectToTheSimulatorDownloadAndShowReportOne)
-{
-    InitAppResources();
-    testing::TempDir dir;
+// sl44-sim on a pseudo-terminal that the program finds as COM1 (COM2 does not exist).
+class SimulatedInstrument {
+public:
+    SimulatedInstrument(const testing::TempDir& dir, const QStringList& args)
+    {
+        sim.setWorkingDirectory(QString::fromStdString(dir.dir()));
+        sim.start(QStringLiteral(SL44_SIM_PATH), QStringList{"--model", "SL4420", "--baud", "19200"} + args);
+        started = sim.waitForStarted(5000) && sim.waitForReadyRead(5000);
+        const QByteArray pty = sim.readLine().trimmed();
+        started = started && !pty.isEmpty();
+        qputenv("SONARA4_COM1", pty);
+        qputenv("SONARA4_COM2", "/nonexistent/com2");
+    }
+    ~SimulatedInstrument()
+    {
+        sim.terminate();
+        sim.waitForFinished(5000);
+        qunsetenv("SONARA4_COM1");
+        qunsetenv("SONARA4_COM2");
+    }
+    bool started = false;
     QProcess sim;
-    sim.setWorkingDirectory(QString::fromStdString(dir.dir()));
-    sim.start(QStringLiteral(SL44_SIM_PATH), {"--model", "SL4420", "--baud", "19200", "--sections", "4"});
-    ASSERT_TRUE(sim.waitForStarted(5000));
-    ASSERT_TRUE(sim.waitForReadyRead(5000)) << sim.readAllStandardError().toStdString();
-    const QByteArray pty = sim.readLine().trimmed();
-    ASSERT_FALSE(pty.isEmpty());
-    qputenv("SONARA4_COM1", pty);
-    qputenv("SONARA4_COM2", "/nonexistent/com2");
+};
 
+SessionState SearchingSession(const testing::TempDir& dir)
+{
     SessionState session;
     session.m_strWorkDir = dir.dir();
     session.port.m_bAutoDetect = 1;
     session.port.m_strFlowCtrl = "N";
+    return session;
+}
+
+TEST(MainFrameDownload, ConnectToTheSimulatorDownloadAndShowReportOne)
+{
+    InitAppResources();
+    testing::TempDir dir;
+    SimulatedInstrument instrument(dir, {"--sections", "4"});
+    ASSERT_TRUE(instrument.started) << instrument.sim.readAllStandardError().toStdString();
+
+    SessionState session = SearchingSession(dir);
     testing::RecordingPrompts prompts;
     {
         CMainFrame frame(session, prompts);
@@ -77,10 +101,39 @@ TEST(MainFrameDownload, ConnectToTheSimulatorDownloadAndShowReportOne)
         EXPECT_TRUE(frame.Action(ID_PORT_SETTINGS)->isEnabled());
         prompts.answers.assign(4, true);
     }
-    sim.terminate();
-    sim.waitForFinished(5000);
-    qunsetenv("SONARA4_COM1");
-    qunsetenv("SONARA4_COM2");
+}
+
+TEST(MainFrameDownload, ACutOffDumpSaysItsLastReportIsIncomplete)
+{
+    InitAppResources();
+    testing::TempDir dir;
+    SimulatedInstrument instrument(dir, {"--sections", "3", "--mode", "drop-after:1500"});
+    ASSERT_TRUE(instrument.started) << instrument.sim.readAllStandardError().toStdString();
+
+    SessionState session = SearchingSession(dir);
+    testing::RecordingPrompts prompts;
+    CMainFrame frame(session, prompts);
+    frame.show();
+    frame.Action(ID_CONNECT)->trigger();
+    ASSERT_TRUE(frame.Session().m_bConnected);
+    frame.Action(ID_DOWNLOAD)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.Session().m_bDownloading; }, 60000));
+
+    const int reports = frame.Document().ReportCount();
+    ASSERT_GE(reports, 2) << "the cut must fall after the first report";
+    auto* line = frame.findChild<QLabel*>(QStringLiteral("promptPane"));
+    ReportListWidget* list = frame.View()->ReportList();
+    list->clearSelection();
+    list->topLevelItem((reports - 1) * 3)->setSelected(true);
+    emit list->clicked(false);
+    EXPECT_EQ(frame.Document().CurrentReport(), reports);
+    EXPECT_EQ(line->text().toStdString(),
+              "Report " + std::to_string(reports) + " is incomplete: the download was cut off before its end.");
+    list->clearSelection();
+    list->topLevelItem(0)->setSelected(true);
+    emit list->clicked(false);
+    EXPECT_EQ(line->text(), "Ready");
+    prompts.answers.assign(4, true);
 }
 #endif
 
