@@ -1,5 +1,7 @@
 #include "cli/json_writer.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace sonara4::cli {
@@ -136,6 +138,41 @@ JsonWriter& JsonWriter::Int(long long value)
 {
     Separate();
     out_ += std::to_string(value);
+    needComma_ = true;
+    return *this;
+}
+
+template <typename Number>
+JsonWriter& JsonWriter::Shortest(Number value)
+{
+    if (!std::isfinite(value)) return Null();
+    Separate();
+    char buffer[32];
+    // Whole numbers of up to 15 digits as plain integers (1000000, not 1e+06).
+    const bool whole = std::fabs(value) < 1e15 && std::trunc(value) == value;
+    const auto end = whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value)).ptr
+                           : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out_.append(buffer, end);
+    needComma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Double(double value) { return Shortest(value); }
+
+JsonWriter& JsonWriter::Float(float value) { return Shortest(value); }
+
+JsonWriter& JsonWriter::Bool(bool value)
+{
+    Separate();
+    out_ += value ? "true" : "false";
+    needComma_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::Null()
+{
+    Separate();
+    out_ += "null";
     needComma_ = true;
     return *this;
 }

@@ -19,6 +19,14 @@ public:
     JsonWriter& Key(std::string_view key);
     JsonWriter& String(std::string_view value);
     JsonWriter& Int(long long value);
+    // The shortest text that reads back as the same double, whole numbers below 10^15 without
+    // an exponent; null for NaN and infinities, which JSON cannot hold.
+    JsonWriter& Double(double value);
+    // The same for a single-precision value: the shortest text that reads back as that float
+    // (63.3, not the 63.29999923706055 of its double).
+    JsonWriter& Float(float value);
+    JsonWriter& Bool(bool value);
+    JsonWriter& Null();
     JsonWriter& StringArray(const std::vector<std::string>& values);
 
     const std::string& Text() const { return out_; }
@@ -30,6 +38,8 @@ public:
 
 private:
     void Separate();
+    template <typename Number>
+    JsonWriter& Shortest(Number value);
 
     std::string out_;
     bool needComma_ = false;

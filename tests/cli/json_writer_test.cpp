@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace sonara4::cli {
@@ -39,6 +40,18 @@ TEST(JsonWriter, SeparatesMembersAndElements)
         .Key("d").BeginObject().EndObject()
         .EndObject();
     EXPECT_EQ(json.Text(), R"({"a":-3,"b":["x","y"],"c":[[],["z"]],"d":{}})");
+}
+
+TEST(JsonWriter, NumbersBooleansAndNull)
+{
+    JsonWriter json;
+    json.BeginArray()
+        .Double(63).Double(1e6).Double(-0.0).Double(-0.1).Double(2.5e-7).Double(1e300).Double(0.1 + 0.2)
+        .Double(std::numeric_limits<double>::quiet_NaN()).Double(-std::numeric_limits<double>::infinity())
+        .Float(63.3f).Float(std::numeric_limits<float>::infinity())
+        .Bool(true).Bool(false).Null()
+        .EndArray();
+    EXPECT_EQ(json.Text(), "[63,1000000,0,-0.1,2.5e-07,1e+300,0.30000000000000004,null,null,63.3,null,true,false,null]");
 }
 
 }  // namespace

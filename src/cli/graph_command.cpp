@@ -1,0 +1,132 @@
+// sonara4-cli graph: the graph or bar chart that graph mode shows for one report.
+#include <iostream>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <utility>
+
+#include "base/revision.h"
+#include "cli/cli_args.h"
+#include "cli/cli_command.h"
+#include "cli/cli_report_source.h"
+#include "cli/graph_output.h"
+#include "report_graph/report_graph_frame.h"
+
+namespace sonara4::cli {
+
+std::vector<GraphRenderer>& GraphRenderers()
+{
+    static std::vector<GraphRenderer> renderers;
+    return renderers;
+}
+
+namespace {
+
+const char* const kUsage =
+    "Usage: sonara4-cli graph FILE --section N [--mode history|statistics] [--revision new|old]\n"
+    "                         [--limits LOWER,UPPER] [--size WxH] --json\n"
+    "\n"
+    "Builds what the desktop program's graph mode shows for report (section) N: the line\n"
+    "graph of a Leq history or reverberation decay, the bar chart of a Leq statistics table\n"
+    "or a frequency spectrum.\n"
+    "  --section N         section number, from 1\n"
+    "  --mode M            Leq history and statistics report: history (default) or statistics\n"
+    "  --revision new|old  instrument revision of the file (default new): measuring range and\n"
+    "                      reverberation program (4 new, 3 old)\n"
+    "  --limits LOW,UP     draw the limit lines of channel 1; either part may be empty (no\n"
+    "                      line), a text that is no number lies at 0 dB\n"
+    "  --size WxH          size of the graph window in pixels at 96 dpi (default 600x400,\n"
+    "                      each side 1 to 10000): which ruler labels fit\n"
+    "  --json              one JSON object on stdout:\n"
+    "                        kind \"graph\" or \"chart\", x_range, y_range (after the fit),\n"
+    "                        x_caption, y_caption (null when not drawn), x_ticks and y_ticks\n"
+    "                        ({value, label}, label null when not drawn), graphs ({slot,\n"
+    "                        title, color, visible, points}), bars ({label, value}) and\n"
+    "                        unshown_rows (table rows the chart has no bar for).\n"
+    "                      A chart's x axis counts bars (bar k at k, range 0 to the bar count).\n"
+    "                      Ruler labels are placed with a Times-like font's widths.\n"
+    "Exit codes: 0 done, 1 error (file, section, a report without a graph), 2 usage error.\n";
+
+constexpr int kMaxSide = 10000;
+
+std::optional<int> Side(const std::string& text)
+{
+    const auto value = PositiveNumber(text);
+    return value && *value <= kMaxSide ? value : std::nullopt;
+}
+
+// "WxH" with both sides from 1 to kMaxSide.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text)
+{
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto width = Side(text.substr(0, x));
+    const auto height = Side(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return std::pair{*width, *height};
+}
+
+// "LOWER,UPPER": the limit lines on, with the two texts as the Limits dialog keeps them.
+bool ParseLimits(const std::string& text, ReportGraphOptions& options)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos) return false;
+    options.limitsShown = true;
+    options.lowerLimit = text.substr(0, comma);
+    options.upperLimit = text.substr(comma + 1);
+    return true;
+}
+
+int RunGraph(const std::vector<std::string>& args)
+{
+    std::set<std::string> valueOptions{"--section", "--mode", "--revision", "--limits", "--size"};
+    std::set<std::string> flagOptions;
+    for (const GraphRenderer& r : GraphRenderers()) (r.takesValue ? valueOptions : flagOptions).insert(r.option);
+    std::string error;
+    const auto parsed = ParseArgs(args, valueOptions, flagOptions, error);
+    if (!parsed) return UsageError("graph", error, kUsage);
+
+    std::vector<const GraphRenderer*> outputs;
+    for (const GraphRenderer& r : GraphRenderers())
+        if (parsed->Has(r.option)) outputs.push_back(&r);
+    if (outputs.empty()) return UsageError("graph", "an output option (--json) is required", kUsage);
+
+    GraphSubject subject;
+    if (parsed->Has("--size")) {
+        const auto size = ParseSize(parsed->Value("--size"));
+        if (!size) return UsageError("graph", "--size must be WxH, each from 1 to 10000", kUsage);
+        std::tie(subject.width, subject.height) = *size;
+    }
+    ReportGraphOptions options;
+    if (parsed->Has("--limits") && !ParseLimits(parsed->Value("--limits"), options))
+        return UsageError("graph", "--limits must be LOWER,UPPER (either may be empty)", kUsage);
+
+    int exitCode = kExitOk;
+    const auto loaded = LoadReportFromArgs("graph", *parsed, kUsage, exitCode);
+    if (!loaded) return exitCode;
+    options.revision = *ParseRevision(parsed->Value("--revision", "new"));
+    const int leqView = parsed->Value("--mode", "history") == "statistics" ? 1 : 0;
+    subject.style = GraphStyleOf(loaded->report.program, leqView, options.revision);
+
+    CGraphWnd graphs(kReportGraphCapacity);
+    ChartModel chart;
+    if (BuildReportGraph(subject.style, loaded->report, options, graphs)) {
+        subject.graphs = &graphs;
+    } else if (const auto feed = FeedReportChart(subject.style, loaded->report, options.revision, chart)) {
+        subject.chart = &chart;
+        subject.feed = *feed;
+    } else {
+        std::cerr << "sonara4-cli graph: section " << loaded->section
+                  << " is no Leq history, statistics, spectrum or reverberation report (program "
+                  << loaded->report.program << ")\n";
+        return kExitFailure;
+    }
+    for (const GraphRenderer* output : outputs)
+        if (const int code = output->render(subject, parsed->Value(output->option)); code != kExitOk) return code;
+    return kExitOk;
+}
+
+const CommandRegistration kRegistration({"graph", "the graph or bar chart of one report", kUsage, RunGraph});
+
+}  // namespace
+}  // namespace sonara4::cli

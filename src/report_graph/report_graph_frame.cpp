@@ -1,0 +1,72 @@
+#include "report_graph/report_graph_frame.h"
+
+#include <algorithm>
+
+#include "base/numeric_value.h"
+#include "data/report.h"
+#include "graph/graph_wnd.h"
+
+namespace sonara4 {
+
+namespace {
+
+// Each flag is changed on its own, as the plot area's initial flags are whatever the graph
+// window model starts with.
+void SetReportGraphFlags(CGraphWnd& graphs)
+{
+    graphs.SetGraphFlags(graphs.GetGraphFlags() | GF_AUTORANGE, true);
+    graphs.SetGraphFlags(graphs.GetGraphFlags() | GF_TRACEMOUSE, true);
+    graphs.SetGraphFlags(graphs.GetGraphFlags() & ~GF_GRID, true);
+    graphs.SetGraphFlags(graphs.GetGraphFlags() & ~GF_POINTMARKS, true);
+}
+
+int AddReportGraph(CGraphWnd& graphs, GraphColor color, const std::string& title)
+{
+    return graphs.AddGraph(color, title, true, true, false);
+}
+
+}  // namespace
+
+ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions& options, const std::string& timeUnit,
+                                  const std::optional<AxisRanges>& initialView, CGraphWnd& graphs)
+{
+    ReportGraphFrame frame;
+    frame.range = MeasuringRangeOf(report, options.revision);
+    frame.rowCount = report.rows.size();
+
+    graphs.SetAxisFormat("Time", timeUnit, 0, 1, true);
+    graphs.SetAxisFormat("Channel", "dB", 2, 0, true);
+    if (initialView) graphs.SetAxisRange(initialView->xFrom, initialView->xTo, initialView->yFrom, initialView->yTo, true);
+    SetReportGraphFlags(graphs);
+
+    ReportGraphSlots& slots = frame.slots;
+    slots.data = AddReportGraph(graphs, kDataGraphColor, kDataGraphTitle);
+    slots.underflow = AddReportGraph(graphs, kRangeLineColor, "");
+    slots.overflow = AddReportGraph(graphs, kRangeLineColor, "");
+    slots.breakMask = AddReportGraph(graphs, kBreakMaskColor, "");
+    if (options.limitsShown && !options.upperLimit.empty()) {
+        slots.upperLimit = AddReportGraph(graphs, kUpperLimitColor, kUpperLimitTitle);
+        frame.upperLimit = NumericValue(options.upperLimit);
+    }
+    if (options.limitsShown && !options.lowerLimit.empty()) {
+        slots.lowerLimit = AddReportGraph(graphs, kLowerLimitColor, kLowerLimitTitle);
+        frame.lowerLimit = NumericValue(options.lowerLimit);
+    }
+
+    // The lines run from the first row to the last; a report without rows still gets one
+    // point at x 0 rather than a line back to x -1.
+    const double lastX = frame.rowCount > 1 ? static_cast<double>(frame.rowCount - 1) : 0.0;
+    for (const double x : {0.0, lastX}) {
+        graphs.AddPoint(slots.underflow, x, frame.range.lower, true, -1);
+        graphs.AddPoint(slots.overflow, x, frame.range.upper, true, -1);
+    }
+    return frame;
+}
+
+void AddLimitPoints(const ReportGraphFrame& frame, double x, CGraphWnd& graphs)
+{
+    if (frame.slots.upperLimit >= 0) graphs.AddPoint(frame.slots.upperLimit, x, frame.upperLimit, true, -1);
+    if (frame.slots.lowerLimit >= 0) graphs.AddPoint(frame.slots.lowerLimit, x, frame.lowerLimit, true, -1);
+}
+
+}  // namespace sonara4

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "data/measuring_range.h"
+#include "graph/graph_notify.h"
+#include "graph/graph_props.h"
+#include "report_graph/report_graph_options.h"
+
+namespace sonara4 {
+
+class CGraphWnd;
+struct Report;
+
+// Graph slots a report graph window holds: 32, so that the user can add graphs of his own
+// in the property pages.
+inline constexpr int kReportGraphCapacity = 32;
+
+// The colours and titles of a report graph window's graphs, pure colours as in the printed
+// legend ("Upper Limit", "Lower Limit", "UnderFlow-OverFlow").
+inline constexpr GraphColor kDataGraphColor{0, 0, 255};
+inline constexpr GraphColor kRangeLineColor{255, 0, 0};
+inline constexpr GraphColor kBreakMaskColor{255, 255, 255};  // the plot background
+inline constexpr GraphColor kUpperLimitColor{255, 0, 255};
+inline constexpr GraphColor kLowerLimitColor{0, 255, 255};
+inline constexpr char kDataGraphTitle[] = "Channel 1";
+inline constexpr char kUpperLimitTitle[] = "Upper Limit";
+inline constexpr char kLowerLimitTitle[] = "Lower Limit";
+
+// Where the graphs of a report graph window are: data, underflow line, overflow line and
+// break mask always, the limit lines when they are shown (-1 otherwise).
+struct ReportGraphSlots {
+    int data = -1;
+    int underflow = -1;
+    int overflow = -1;
+    int breakMask = -1;
+    int upperLimit = -1;
+    int lowerLimit = -1;
+};
+
+// A report graph window after its common start: the slots, the measuring range the red lines
+// mark, the limit values and the report's row count.
+struct ReportGraphFrame {
+    ReportGraphSlots slots;
+    MeasuringRange range;
+    double upperLimit = 0.0;
+    double lowerLimit = 0.0;
+    std::size_t rowCount = 0;
+
+    // Level drawn for a break in the measuring runs: 10 dB below the underflow level.
+    double BreakLevel() const { return range.lower - 10.0; }
+};
+
+// The start both report graph builders share, on a new graph window model: the axis formats
+// ("Time" in timeUnit, "Channel" in dB), the initial view when one is given, the plot flags
+// (auto-range and pointer readout on, grid and point marks off), the graphs in slot order and
+// the two measuring-range lines across the report's rows.
+ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions& options, const std::string& timeUnit,
+                                  const std::optional<AxisRanges>& initialView, CGraphWnd& graphs);
+
+// Gives the limit lines that exist their point at x.
+void AddLimitPoints(const ReportGraphFrame& frame, double x, CGraphWnd& graphs);
+
+}  // namespace sonara4

@@ -1,0 +1,184 @@
+// sonara4-cli graph run as a program: its JSON read back, its errors and exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "json_document.h"
+#include "support/temp_dir.h"
+
+namespace sonara4 {
+namespace {
+
+using testing::JsonParser;
+using testing::JsonValue;
+using testing::TempDir;
+
+const std::string kSamples = std::string(SONARA4_FIXTURES_DIR) + "/samples/";
+const std::string kHistory = kSamples + "leq_history_two_blocks.sal";
+const std::string kMixed = kSamples + "five_sections_mixed.sal";
+
+struct GraphRun {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+GraphRun Graph(const std::vector<std::string>& args)
+{
+    TempDir dir;
+    std::string command = "'" + std::string(SONARA4_CLI) + "' graph";
+    for (const auto& a : args) command += " '" + a + "'";
+    command += " 2>'" + dir.file("err") + "'";
+    GraphRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = testing::ReadBytes(dir.file("err"));
+    return run;
+}
+
+JsonValue GraphJson(const std::vector<std::string>& args)
+{
+    const GraphRun run = Graph(args);
+    EXPECT_EQ(run.code, 0) << run.err;
+    return JsonParser::Parse(run.out);
+}
+
+std::vector<std::pair<double, double>> Points(const JsonValue& graph)
+{
+    std::vector<std::pair<double, double>> points;
+    for (const JsonValue& p : graph["points"].items) points.emplace_back(p[0].number, p[1].number);
+    return points;
+}
+
+TEST(GraphCommand, HistoryWithLimitsAsJson)
+{
+    const JsonValue json = GraphJson({kHistory, "--section", "1", "--limits", "60,", "--json"});
+    EXPECT_EQ(json.Keys(), (std::vector<std::string>{"kind", "x_range", "y_range", "x_caption", "y_caption", "x_ticks",
+                                                     "y_ticks", "graphs", "bars", "unshown_rows"}));
+    EXPECT_EQ(json["kind"].text, "graph");
+    // 37 rows (3 start rows); gain 10: lines at 70 and 130, breaks dip to 60; lowest level 42.1.
+    EXPECT_EQ(json["x_range"][0].number, 0);
+    EXPECT_EQ(json["x_range"][1].number, 36);
+    EXPECT_DOUBLE_EQ(json["y_range"][0].number, 38.1);
+    EXPECT_EQ(json["y_range"][1].number, 143);
+    EXPECT_EQ(json["x_caption"].text, "sec E1");
+    EXPECT_EQ(json["y_caption"].text, "dB");
+
+    const struct {
+        int slot;
+        const char *title, *color;
+        std::size_t points;
+    } wanted[] = {{0, "Channel 1", "#0000ff", 36}, {1, "", "#ff0000", 2}, {2, "", "#ff0000", 2},
+                  {3, "", "#ffffff", 36},          {4, "Lower Limit", "#00ffff", 36}};
+    const JsonValue& graphs = json["graphs"];
+    ASSERT_EQ(graphs.size(), std::size(wanted));
+    for (std::size_t i = 0; i < graphs.size(); ++i) {
+        EXPECT_EQ(graphs[i]["slot"].number, wanted[i].slot);
+        EXPECT_EQ(graphs[i]["title"].text, wanted[i].title);
+        EXPECT_EQ(graphs[i]["color"].text, wanted[i].color);
+        EXPECT_TRUE(graphs[i]["visible"].boolean);
+        EXPECT_EQ(graphs[i]["points"].size(), wanted[i].points) << i;
+    }
+    const auto data = Points(graphs[0]);
+    EXPECT_EQ(data[0], (std::pair<double, double>{0, 58.7}));
+    EXPECT_EQ(data[12], (std::pair<double, double>{12, 60})) << "the first further start row";
+    const auto mask = Points(graphs[3]);
+    EXPECT_EQ(mask[11], (std::pair<double, double>{11, 59.1}));
+    EXPECT_EQ(mask[13], (std::pair<double, double>{13, 67.4}));
+    EXPECT_EQ(Points(graphs[1]), (std::vector<std::pair<double, double>>{{0, 70}, {36, 70}}));
+    EXPECT_EQ(Points(graphs[4]).back(), (std::pair<double, double>{35, 60}));
+    EXPECT_EQ(json["bars"].size(), 0u);
+
+    // Time step 10 s: a tick every 2 rows reads 2.0 (x 10 s); the first label is never drawn.
+    const JsonValue& xTicks = json["x_ticks"];
+    EXPECT_TRUE(xTicks[0]["label"].IsNull());
+    EXPECT_EQ(xTicks[1]["value"].number, 2);
+    EXPECT_EQ(xTicks[1]["label"].text, "2.0");
+    EXPECT_EQ(json["y_ticks"][0]["label"].text, "40");
+}
+
+TEST(GraphCommand, SpectrumAsJson)
+{
+    const JsonValue json = GraphJson({kMixed, "--section", "3", "--json"});
+    EXPECT_EQ(json["kind"].text, "chart");
+    EXPECT_EQ(json["x_caption"].text, "Hz");
+    EXPECT_TRUE(json["y_caption"].IsNull());
+    EXPECT_EQ(json["y_range"][0].number, 60);
+    EXPECT_EQ(json["y_range"][1].number, 120);
+    EXPECT_EQ(json["graphs"].size(), 0u);
+
+    const std::vector<std::string> labels = {"31.5", "63", "125", "250", "500", "1k", "2k", "4k", "8k", "16k"};
+    const JsonValue& bars = json["bars"];
+    ASSERT_EQ(bars.size(), labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(bars[i]["label"].text, labels[i]);
+    EXPECT_EQ(bars[0]["value"].number, 63.3);
+    EXPECT_EQ(bars[1]["value"].number, 60) << "58.2 dB is below the range of gain 20";
+
+    std::vector<std::string> xLabels, yLabels;
+    for (const JsonValue& t : json["x_ticks"].items) xLabels.push_back(t["label"].IsNull() ? "-" : t["label"].text);
+    for (const JsonValue& t : json["y_ticks"].items) yLabels.push_back(t["label"].text);
+    EXPECT_EQ(xLabels, (std::vector<std::string>{"31.5", "-", "-", "250", "-", "-", "2k", "-", "-", "16k"}));
+    EXPECT_EQ(yLabels, (std::vector<std::string>{"60 dB", "75 dB", "90 dB", "105 dB", "120 dB"}));
+}
+
+TEST(GraphCommand, StatisticsChartCountsTheRowsItCannotShow)
+{
+    // Classes of 5 dB from 30 dB; gain 20 gives 2 dB classes from 55: 55, 65 and 75 land.
+    const JsonValue json = GraphJson({kMixed, "--section", "2", "--mode", "statistics", "--json"});
+    EXPECT_EQ(json["kind"].text, "chart");
+    ASSERT_EQ(json["bars"].size(), 36u);
+    EXPECT_EQ(json["bars"][0]["label"].text, "55.0");
+    EXPECT_EQ(json["bars"][5]["label"].text, "65.0");
+    EXPECT_EQ(json["unshown_rows"].number, 7);
+}
+
+TEST(GraphCommand, ANarrowWindowDrawsFewerLabels)
+{
+    const auto drawn = [](const JsonValue& json) {
+        int count = 0;
+        for (const JsonValue& t : json["x_ticks"].items) count += t["label"].IsNull() ? 0 : 1;
+        return count;
+    };
+    const JsonValue wide = GraphJson({kMixed, "--section", "4", "--json", "--size", "1200x400"});
+    const JsonValue narrow = GraphJson({kMixed, "--section", "4", "--json", "--size", "150x100"});
+    EXPECT_EQ(wide["x_caption"].text, "msec E1");
+    EXPECT_GT(drawn(wide), drawn(narrow));
+    EXPECT_GT(drawn(narrow), 0);
+}
+
+TEST(GraphCommand, ErrorsAndUsage)
+{
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        const char* message;
+    } cases[] = {
+        {{kMixed, "--section", "1", "--json"}, 1, "no Leq history, statistics, spectrum or reverberation report"},
+        {{kMixed, "--section", "4", "--revision", "old", "--json"}, 1, "(program 4)"},
+        {{kMixed, "--section", "9", "--json"}, 1, "no section 9"},
+        {{kSamples + "missing.sal", "--section", "1", "--json"}, 1, "unable to open"},
+        {{kMixed, "--section", "2"}, 2, "an output option (--json) is required"},
+        {{kMixed, "--json"}, 2, "--section N"},
+        {{kMixed, "--section", "2", "--json", "--size", "0x400"}, 2, "--size must be WxH"},
+        {{kMixed, "--section", "2", "--json", "--size", "600"}, 2, "--size must be WxH"},
+        {{kMixed, "--section", "2", "--json", "--limits", "70"}, 2, "--limits must be LOWER,UPPER"},
+        {{kMixed, "--section", "2", "--json", "--mode", "table"}, 2, "--mode must be"},
+        {{kMixed, "--section", "2", "--json", "--png"}, 2, "Usage: sonara4-cli graph"},
+    };
+    for (const auto& c : cases) {
+        const GraphRun run = Graph(c.args);
+        EXPECT_EQ(run.code, c.code) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << c.message;
+    }
+}
+
+}  // namespace
+}  // namespace sonara4

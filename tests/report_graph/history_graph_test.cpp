@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "graph/graph_wnd.h"
+#include "report_graph/axes_summary.h"
+#include "report_graph/history_graph.h"
+#include "report_graph/report_graph_frame.h"
+#include "report_graph/ruler_text_width.h"
+#include "report_dumps.h"
+
+namespace sonara4 {
+namespace {
+
+using namespace sonara4::testing;
+using Points = std::vector<std::pair<double, double>>;
+
+std::vector<double> Levels(int count, double first)
+{
+    std::vector<double> levels;
+    for (int i = 0; i < count; ++i) levels.push_back(first + (i % 25));
+    return levels;
+}
+
+TEST(HistoryGraph, HundredLevelsGiveDataLinesMaskAndTheFittedPage)
+{
+    const Report report = LeqRecord(HistoryBody(Levels(100, 75.0)), kHistoryTable);
+    ASSERT_EQ(report.rows.size(), 101u);
+    CGraphWnd graphs(kReportGraphCapacity);
+    BuildHistoryGraph(report, {}, graphs);
+
+    ASSERT_EQ(graphs.GetGraphCount(), 4);
+    const struct {
+        int slot;
+        GraphColor color;
+        std::string title;
+    } graphsWanted[] = {{0, {0, 0, 255}, "Channel 1"}, {1, {255, 0, 0}, ""}, {2, {255, 0, 0}, ""},
+                        {3, {255, 255, 255}, ""}};
+    for (const auto& w : graphsWanted) {
+        const CGraphProps* g = graphs.GetGraph(w.slot);
+        ASSERT_NE(g, nullptr) << w.slot;
+        EXPECT_EQ(g->m_color, w.color) << w.slot;
+        EXPECT_EQ(g->m_strTitle, w.title) << w.slot;
+        EXPECT_TRUE(g->m_bVisible && g->IsSorted() && !g->AllowsDuplicates()) << w.slot;
+    }
+
+    const Points data = PointsOf(graphs, 0);
+    ASSERT_EQ(data.size(), 100u);
+    EXPECT_EQ(data.front(), (std::pair<double, double>{0, 75}));
+    EXPECT_EQ(data.back(), (std::pair<double, double>{99, 99}));
+    EXPECT_EQ(PointsOf(graphs, 1), (Points{{0, 80}, {100, 80}}));
+    EXPECT_EQ(PointsOf(graphs, 2), (Points{{0, 140}, {100, 140}}));
+    const Points mask = PointsOf(graphs, 3);
+    ASSERT_EQ(mask.size(), 100u);
+    for (std::size_t i = 0; i < mask.size(); ++i) EXPECT_EQ(mask[i], (std::pair<double, double>(i, 70))) << i;
+
+    EXPECT_EQ(graphs.Ranges(), (AxisRanges{0, 100, 63, 154}));
+    EXPECT_EQ(graphs.GetGraphFlags(), GF_AUTORANGE | GF_TRACEMOUSE);
+    EXPECT_EQ(graphs.GetAxisFormat(1).m_strTitle, "Time");
+    EXPECT_EQ(graphs.GetAxisFormat(1).m_strUnit, "sec");
+    EXPECT_EQ(graphs.GetAxisFormat(1).m_nPrecision, 0);
+    EXPECT_EQ(graphs.GetAxisFormat(0).m_strTitle, "Channel");
+    EXPECT_EQ(graphs.GetAxisFormat(0).m_strUnit, "dB");
+    EXPECT_EQ(graphs.GetAxisFormat(0).m_nPrecision, 2);
+    EXPECT_EQ(graphs.GetLabelFactor(), 1.0f);
+
+    // The rulers of a 600 x 400 window: ticks every 10 rows, read in units of 100 s; the
+    // label at the very start of the axis would lie over the vertical ruler.
+    const AxesSummary axes = DescribeGraphAxes(graphs, 600, 400, 96, SerifRulerTextWidth(96));
+    EXPECT_EQ(axes.x.caption, "sec E2");
+    ASSERT_EQ(axes.x.ticks.size(), 11u);
+    EXPECT_EQ(axes.x.ticks[0].value, 0);
+    EXPECT_EQ(axes.x.ticks[0].label, std::nullopt);
+    EXPECT_EQ(axes.x.ticks[1].value, 10);
+    EXPECT_EQ(axes.x.ticks[1].label, "0.1");
+    EXPECT_EQ(axes.y.caption, "dB");
+    for (const AxisTick& t : axes.y.ticks) EXPECT_TRUE(t.value >= 63 && t.value <= 154) << t.value;
+}
+
+TEST(HistoryGraph, MeasuringRangeAndBreakLevelFollowRevisionAndGain)
+{
+    const struct {
+        Revision revision;
+        int gain;
+        double under, over, dip;
+    } cases[] = {{Revision::New, 0, 80, 140, 70}, {Revision::Old, 0, 70, 130, 60}, {Revision::New, 20, 60, 120, 50},
+                 {Revision::Old, 20, 50, 110, 40}};
+    for (const auto& c : cases) {
+        std::vector<std::string> body = HistoryBody({75.0, 76.0});
+        if (c.revision == Revision::Old) body = {"12 MAY 24 @ 10:30:00", "     0s   75.0 dB", "     1s   76.0 dB",
+                                                  "12 MAY 24 @ 10:45:00", "     0s   77.0 dB"};
+        else body.insert(body.end(), {"12 MAY 24 @ 10:45:00", "   77.0"});
+        const Report report = LeqRecord(body, kHistoryTable, c.gain, c.revision);
+        CGraphWnd graphs(kReportGraphCapacity);
+        BuildHistoryGraph(report, {c.revision, false, "", ""}, graphs);
+        const std::string what = std::string(RevisionName(c.revision)) + " G=" + std::to_string(c.gain);
+        EXPECT_EQ(PointsOf(graphs, 1), (Points{{0, c.under}, {4, c.under}})) << what;
+        EXPECT_EQ(PointsOf(graphs, 2), (Points{{0, c.over}, {4, c.over}})) << what;
+        EXPECT_EQ(PointsOf(graphs, 0), (Points{{0, 75}, {1, 76}, {2, c.dip}, {3, 77}})) << what;
+    }
+}
+
+TEST(HistoryGraph, BreakMaskRisesToTheDataAroundEachBreak)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> body;
+        Points data, mask;
+    } cases[] = {
+        {"a break in the middle",
+         {"12 MAY 24 @ 10:30:00", "   75.0", "   76.0", "12 MAY 24 @ 10:45:00", "   77.0", "   78.0"},
+         {{0, 75}, {1, 76}, {2, 70}, {3, 77}, {4, 78}},
+         {{0, 70}, {1, 76}, {2, 70}, {3, 77}, {4, 70}}},
+        // A break on row 1, and breaks that follow a start row, meet the dip level on that
+        // side: no point left of x 0 and no 0 dB taken from a start row's text.
+        {"breaks on row 1 and one after another",
+         {"12 MAY 24 @ 10:30:00", "12 MAY 24 @ 10:31:00", "   75.0", "12 MAY 24 @ 10:45:00", "12 MAY 24 @ 10:46:00",
+          "   76.0"},
+         {{0, 70}, {1, 75}, {2, 70}, {3, 70}, {4, 76}},
+         {{0, 70}, {1, 75}, {2, 70}, {3, 70}, {4, 76}}},
+        {"a break on the last row", {"12 MAY 24 @ 10:30:00", "   75.0", "12 MAY 24 @ 10:45:00"},
+         {{0, 75}, {1, 70}}, {{0, 75}, {1, 70}}},
+    };
+    for (const auto& c : cases) {
+        CGraphWnd graphs(kReportGraphCapacity);
+        BuildHistoryGraph(LeqRecord(c.body, kHistoryTable), {}, graphs);
+        EXPECT_EQ(PointsOf(graphs, 0), c.data) << c.what;
+        EXPECT_EQ(PointsOf(graphs, 3), c.mask) << c.what;
+        EXPECT_EQ(graphs.Ranges().xFrom, 0) << c.what;
+        EXPECT_EQ(graphs.Ranges().yFrom, 63) << c.what;
+    }
+}
+
+TEST(HistoryGraph, LimitLinesTakeTheNextSlotsWhenShown)
+{
+    const struct {
+        ReportGraphOptions options;
+        int count, upperSlot, lowerSlot;
+        double upper, lower, yFrom, yTo;
+    } cases[] = {
+        {{Revision::New, true, "70", ""}, 5, 4, -1, 70, 0, 63, 154},
+        {{Revision::New, true, "", "60"}, 5, -1, 4, 0, 60, 54, 154},
+        {{Revision::New, true, "90", "60"}, 6, 4, 5, 90, 60, 54, 154},
+        {{Revision::New, false, "90", "60"}, 4, -1, -1, 0, 0, 63, 154},
+        // Not a number: the line lies at 0 dB. Far outside the range: the page takes it in.
+        {{Revision::New, true, "high", "500"}, 6, 4, 5, 0, 500, -0.1, 550},
+    };
+    const Report report = LeqRecord(HistoryBody({75.0, 76.0, 77.0}), kHistoryTable);
+    for (const auto& c : cases) {
+        const std::string what = c.options.upperLimit + "/" + c.options.lowerLimit;
+        CGraphWnd graphs(kReportGraphCapacity);
+        BuildHistoryGraph(report, c.options, graphs);
+        EXPECT_EQ(graphs.GetGraphCount(), c.count) << what;
+        if (c.upperSlot >= 0) {
+            const CGraphProps* g = graphs.GetGraph(c.upperSlot);
+            EXPECT_EQ(g->m_strTitle, "Upper Limit");
+            EXPECT_EQ(g->m_color, (GraphColor{255, 0, 255}));
+            EXPECT_EQ(PointsOf(graphs, c.upperSlot), (Points{{0, c.upper}, {1, c.upper}, {2, c.upper}})) << what;
+        }
+        if (c.lowerSlot >= 0) {
+            const CGraphProps* g = graphs.GetGraph(c.lowerSlot);
+            EXPECT_EQ(g->m_strTitle, "Lower Limit");
+            EXPECT_EQ(g->m_color, (GraphColor{0, 255, 255}));
+            EXPECT_EQ(PointsOf(graphs, c.lowerSlot), (Points{{0, c.lower}, {1, c.lower}, {2, c.lower}})) << what;
+        }
+        EXPECT_EQ(graphs.Ranges().yFrom, c.yFrom) << what;
+        EXPECT_EQ(graphs.Ranges().yTo, c.yTo) << what;
+    }
+}
+
+TEST(HistoryGraph, LabelFactorIsTheTimeStepOrOne)
+{
+    const struct {
+        std::string timeStepLine;
+        float factor;
+    } cases[] = {{"Time Step = 10 s   Noise Event Thr = 85 dB", 10.0f},
+                 {"Time Step = 0.5 s   Noise Event Thr = 85 dB", 0.5f},
+                 {"Time Step = 0 s   Noise Event Thr = 85 dB", 1.0f},
+                 {"Time Step = s   Noise Event Thr = 85 dB", 1.0f},
+                 {"Time Step 1 s   Noise Event Thr 85 dB", 1.0f}};
+    for (const auto& c : cases) {
+        const Report report = LeqRecord(HistoryBody(Levels(40, 75.0)), kHistoryTable, 0, Revision::New, c.timeStepLine);
+        CGraphWnd graphs(kReportGraphCapacity);
+        BuildHistoryGraph(report, {}, graphs);
+        EXPECT_EQ(graphs.GetLabelFactor(), c.factor) << c.timeStepLine;
+        // Ticks every 2 rows (exponent 1): with a step of 0 every label would read 0.0.
+        const AxesSummary axes = DescribeGraphAxes(graphs, 600, 400, 96, SerifRulerTextWidth(96));
+        ASSERT_GE(axes.x.ticks.size(), 3u) << c.timeStepLine;
+        EXPECT_EQ(axes.x.ticks[2].label, HorizontalLabelText(axes.x.ticks[2].value, 1, c.factor)) << c.timeStepLine;
+        EXPECT_NE(axes.x.ticks[2].label, "0.0") << c.timeStepLine;
+    }
+}
+
+TEST(HistoryGraph, BadInputGivesAUsableModel)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> body;
+        std::size_t dataPoints;
+    } cases[] = {
+        {"no rows (statistics only)", StatisticsBody({"  75.0    3.0 |*"}), 0},
+        {"the start row alone", {"12 MAY 24 @ 10:30:00"}, 0},
+        {"every level a break", {"12 MAY 24 @ 10:30:00", "12 MAY 24 @ 10:31:00", "12 MAY 24 @ 10:32:00"}, 2},
+        {"levels outside the range", {"12 MAY 24 @ 10:30:00", "   0.0", "   999.9", "   -5.0"}, 3},
+    };
+    for (const auto& c : cases) {
+        CGraphWnd graphs(kReportGraphCapacity);
+        BuildHistoryGraph(LeqRecord(c.body, kHistoryTable), {Revision::New, true, "90", "x"}, graphs);
+        EXPECT_EQ(PointsOf(graphs, 0).size(), c.dataPoints) << c.what;
+        EXPECT_TRUE(AllFinite(graphs)) << c.what;
+        EXPECT_FALSE(PointsOf(graphs, 1).empty()) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace sonara4
