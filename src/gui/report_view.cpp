@@ -12,6 +12,7 @@
 #include "gui/list_images.h"
 #include "gui/report_table_model.h"
 #include "gui/dialogs/splash_screen.h"
+#include "ui/column_fit.h"
 #include "ui/report_column_widths.h"
 #include "ui/report_selection.h"
 #include "ui/table_clipboard_text.h"
@@ -68,6 +69,9 @@ constexpr QSize kFormSize(538, 346);
 constexpr QRect kReportListRect(3, 3, 170, 234);
 constexpr QRect kTableRect(188, 3, 350, 234);
 constexpr QRect kHeaderListRect(2, 268, 536, 78);
+
+// Space between the table and the header list below it, in pixels.
+constexpr int kListGap = 6;
 
 // Layout rule flags: how an edge follows the view's resize.
 constexpr int kKeepStart = 2;
@@ -235,9 +239,13 @@ void CSonara4_NView::ShowReport()
             m_headerList->header()->resizeSection(static_cast<int>(c), report.headerColumns[c].width);
 
     m_model->Reload();
-    for (size_t c = 0; c < report.tableColumns.size(); ++c)
+    for (size_t c = 0; c < report.tableColumns.size(); ++c) {
+        // A column without a title holds nothing to read (the reverberation table's second
+        // column): it is not shown.
+        m_table->setColumnHidden(static_cast<int>(c), report.tableColumns[c].title.empty());
         if (report.tableColumns[c].width > 0)
             m_table->horizontalHeader()->resizeSection(static_cast<int>(c), report.tableColumns[c].width);
+    }
     ApplyColumnWidths(false);
 }
 
@@ -330,19 +338,40 @@ void CSonara4_NView::ApplyLayoutRules()
         const int bottom = NewEnd(rule.vertical, o.top() + o.height(), c.top() + c.height(), top, o.height(), dH, sy);
         rule.control->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
     }
+    // The report list and the table reach down to the header list, which keeps its height
+    // at the bottom: no empty band grows between them as the window gets taller.
+    const int bottom = m_headerList->geometry().top() - kListGap;
+    for (QWidget* upper : {static_cast<QWidget*>(m_reportList), static_cast<QWidget*>(m_table)}) {
+        QRect g = upper->geometry();
+        g.setBottom(std::max(g.top(), bottom - 1));
+        upper->setGeometry(g);
+    }
 }
 
 void CSonara4_NView::ApplyColumnWidths(bool onResize)
 {
     const ReportColumnWidths widths =
         ColumnWidthsFor(CurrentKind(), m_headerList->width(), m_table->width(), onResize);
-    // A width for a column that does not exist has no effect.
-    for (size_t c = 0; c < widths.header.size(); ++c)
-        if (static_cast<int>(c) < m_headerList->columnCount())
-            m_headerList->header()->resizeSection(static_cast<int>(c), widths.header[c]);
-    for (size_t c = 0; c < widths.table.size(); ++c)
-        if (static_cast<int>(c) < m_model->columnCount())
-            m_table->horizontalHeader()->resizeSection(static_cast<int>(c), widths.table[c]);
+    FitColumns(*m_headerList, widths.header);
+    FitColumns(*m_table, widths.table);
+}
+
+void CSonara4_NView::FitColumns(QAbstractItemView& view, const std::vector<int>& kindWidths)
+{
+    // The kind's widths are where the columns start; each is then widened to its texts and
+    // the columns are fitted into the list's visible width, so that no text is cut short
+    // and no scroll bar appears for a few pixels. A width for a column that does not exist
+    // has no effect.
+    QHeaderView* header = &view == m_table ? m_table->horizontalHeader() : m_headerList->header();
+    std::vector<int> columns, wanted, needed;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c)) continue;
+        columns.push_back(c);
+        wanted.push_back(static_cast<size_t>(c) < kindWidths.size() ? kindWidths[c] : header->sectionSize(c));
+        needed.push_back(std::max(header->sectionSizeHint(c), view.sizeHintForColumn(c)));
+    }
+    const std::vector<int> fitted = FitColumnWidths(wanted, needed, view.viewport()->width());
+    for (size_t i = 0; i < columns.size(); ++i) header->resizeSection(columns[i], fitted[i]);
 }
 
 }  // namespace sonara4

@@ -88,6 +88,7 @@ private:
     void SelectRows(const std::vector<int>& rows);
     void ApplyLayoutRules();
     void ApplyColumnWidths(bool onResize);
+    void FitColumns(QAbstractItemView& view, const std::vector<int>& kindWidths);
     ReportKind CurrentKind() const;
 
     SessionState& m_session;

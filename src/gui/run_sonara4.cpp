@@ -4,6 +4,7 @@
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 
+#include "base/qt/dialog_title_fit.h"
 #include "gui/sonara4_app.h"
 #include "gui/app_resources.h"
 #include "setup/working_folder.h"
@@ -13,6 +14,7 @@ namespace sonara4 {
 int RunSonara4(int argc, char** argv, Revision revision)
 {
     QApplication app(argc, argv);
+    InstallDialogTitleFit(app);
     QApplication::setApplicationName(revision == Revision::New ? QStringLiteral("Sonara4_N")
                                                                : QStringLiteral("Sonara4_O"));
     QApplication::setApplicationVersion(QStringLiteral(SONARA4_VERSION));

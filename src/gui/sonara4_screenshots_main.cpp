@@ -1,7 +1,9 @@
 // sonara4-screenshots: pictures of the desktop program's main states and dialogs, drawn
-// offscreen, for the README and for review. Usage: sonara4-screenshots OUT_DIR WORK_DIR
+// offscreen, for the README and for review. Usage:
+//   sonara4-screenshots OUT_DIR WORK_DIR [WIDTHxHEIGHT [SUFFIX]]
 // where WORK_DIR holds Sonara4.ini, port.ini, License.txt, Help_Sonara4 and a session file
-// named sample.sal.
+// named sample.sal; the main window has the size given (1100x720 by default) and every
+// picture's name ends with SUFFIX.
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "base/qt/dialog_title_fit.h"
 #include "base/user_prompts.h"
 #include "app/command_ids.h"
 #include "gui/main_frame.h"
@@ -27,11 +30,12 @@ namespace {
 using namespace sonara4;
 
 QString g_out;
+QString g_suffix;
 
 void Save(QWidget* w, const QString& name)
 {
     QApplication::processEvents();
-    const QString path = g_out + "/" + name + ".png";
+    const QString path = g_out + "/" + name + g_suffix + ".png";
     if (!w->grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     else std::printf("%s\n", qPrintable(path));
 }
@@ -53,8 +57,9 @@ void SaveDialogOf(QAction* action, const QString& name)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    InstallDialogTitleFit(app);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: sonara4-screenshots OUT_DIR WORK_DIR\n");
+        std::fprintf(stderr, "usage: sonara4-screenshots OUT_DIR WORK_DIR [WIDTHxHEIGHT [SUFFIX]]\n");
         return 2;
     }
     g_out = QString::fromLocal8Bit(argv[1]);
@@ -66,7 +71,13 @@ int main(int argc, char** argv)
     readSettingsFile(session, argv[2], prompts);
     readPortFile(session, prompts);
     CMainFrame frame(session, prompts);
-    frame.resize(1100, 720);
+    QSize size(1100, 720);
+    if (argc > 3) {
+        const QStringList parts = QString::fromLocal8Bit(argv[3]).split('x');
+        if (parts.size() == 2) size = QSize(parts[0].toInt(), parts[1].toInt());
+    }
+    if (argc > 4) g_suffix = QString::fromLocal8Bit(argv[4]);
+    frame.resize(size);
     frame.show();
     Save(&frame, "idle");
 

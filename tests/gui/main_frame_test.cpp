@@ -120,6 +120,12 @@ TEST_F(MainFrameTest, StartsIdleWithMenusTitleAndYellowConnectionPane)
 
     EXPECT_EQ(frame->StatusPane()->text(), "Disconnected");
     EXPECT_EQ(frame->StatusPane()->width(), 160);
+    // A longer text widens the pane so that all of it shows.
+    const QString connected = "Connected to COM1 19200 8,N,1";
+    frame->StatusPane()->SetState(LinkStatus::Connected, connected);
+    EXPECT_GT(frame->StatusPane()->width(), frame->StatusPane()->fontMetrics().horizontalAdvance(connected));
+    frame->StatusPane()->SetState(LinkStatus::Disconnected, "Disconnected");
+    EXPECT_EQ(frame->StatusPane()->width(), 160);
     EXPECT_EQ(frame->StatusPane()->palette().color(QPalette::Window), QColor(255, 255, 0));
     EXPECT_EQ(EnabledCommands(), (std::set<int>{ID_FILE_OPEN, ID_CONNECT, ID_PORT_SETTINGS}));
     // The toolbar buttons share the menu commands' actions and so their enabling.

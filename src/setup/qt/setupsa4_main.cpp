@@ -1,5 +1,6 @@
 #include <QtWidgets/QApplication>
 
+#include "base/qt/dialog_title_fit.h"
 #include "setup/qt/setup_prompts.h"
 #include "setup/qt/setup_wizard.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    sonara4::InstallDialogTitleFit(app);
     QApplication::setApplicationName(QStringLiteral("setupsa4"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sonara4.svg")));
 

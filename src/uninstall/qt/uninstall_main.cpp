@@ -1,6 +1,7 @@
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 
+#include "base/qt/dialog_title_fit.h"
 #include "setup/qt/setup_prompts.h"
 #include "uninstall/qt/uninstall_dlg.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    sonara4::InstallDialogTitleFit(app);
     QApplication::setApplicationName(QStringLiteral("UnInstall_Sonara4"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sonara4.svg")));
     sonara4::SetupPrompts prompts;
