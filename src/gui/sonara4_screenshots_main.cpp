@@ -5,6 +5,7 @@
 // named sample.sal; the main window has the size given (1100x720 by default) and every
 // picture's name ends with SUFFIX.
 #include <QtCore/QDir>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -34,7 +35,11 @@ QString g_suffix;
 
 void Save(QWidget* w, const QString& name)
 {
-    QApplication::processEvents();
+    // Layouts and scroll ranges settle over a few turns of the event loop.
+    for (int turn = 0; turn < 5; ++turn) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
     const QString path = g_out + "/" + name + g_suffix + ".png";
     if (!w->grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     else std::printf("%s\n", qPrintable(path));

@@ -8,6 +8,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QTableView>
@@ -420,6 +421,30 @@ TEST_F(MainFrameTest, ResizingKeepsTheReportListWidthAndTheHeaderListAtTheBottom
         EXPECT_EQ(view->ReportList()->width(), listWidth);
         EXPECT_EQ(view->HeaderList()->geometry().bottom() + 1, view->height());
         EXPECT_EQ(view->ReportTable()->geometry().right() + 1, view->width());
+    }
+}
+
+TEST_F(MainFrameTest, EveryReportFitsItsListsWithoutScrollingSideways)
+{
+    frame->resize(900, 600);
+    Open();
+    CSonara4_NView* view = frame->View();
+    for (int row : {0, 3, 6, 9}) {
+        ClickRow(row);
+        for (bool statistics : {false, true}) {
+            if (statistics && row != 3) continue;
+            if (statistics) Trigger(ID_STATISTIC_TABLE);
+            QApplication::processEvents();
+            SCOPED_TRACE(row);
+            EXPECT_EQ(view->HeaderList()->horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(view->ReportTable()->horizontalScrollBar()->maximum(), 0);
+            // No text of the header list is cut short.
+            const QTreeWidgetItem* values = view->HeaderList()->topLevelItem(2);
+            ASSERT_NE(values, nullptr);
+            for (int c = 0; c < view->HeaderList()->columnCount(); ++c)
+                EXPECT_GE(view->HeaderList()->columnWidth(c),
+                          view->HeaderList()->fontMetrics().horizontalAdvance(values->text(c))) << c;
+        }
     }
 }
 
