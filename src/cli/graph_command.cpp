@@ -24,7 +24,7 @@ namespace {
 
 const char* const kUsage =
     "Usage: sonara4-cli graph FILE --section N [--mode history|statistics] [--revision new|old]\n"
-    "                         [--limits LOWER,UPPER] [--size WxH] --json\n"
+    "                         [--limits LOWER,UPPER] [--size WxH] [--json] [--png OUT.png]\n"
     "\n"
     "Builds what the desktop program's graph mode shows for report (section) N: the line\n"
     "graph of a Leq history or reverberation decay, the bar chart of a Leq statistics table\n"
@@ -36,7 +36,7 @@ const char* const kUsage =
     "  --limits LOW,UP     draw the limit lines of channel 1; either part may be empty (no\n"
     "                      line), a text that is no number lies at 0 dB\n"
     "  --size WxH          size of the graph window in pixels at 96 dpi (default 600x400,\n"
-    "                      each side 1 to 10000): which ruler labels fit\n"
+    "                      each side 1 to 10000): which ruler labels fit, size of the picture\n"
     "  --json              one JSON object on stdout:\n"
     "                        kind \"graph\" or \"chart\", x_range, y_range (after the fit),\n"
     "                        x_caption, y_caption (null when not drawn), x_ticks and y_ticks\n"
@@ -45,7 +45,12 @@ const char* const kUsage =
     "                        unshown_rows (table rows the chart has no bar for).\n"
     "                      A chart's x axis counts bars (bar k at k, range 0 to the bar count).\n"
     "                      Ruler labels are placed with a Times-like font's widths.\n"
-    "Exit codes: 0 done, 1 error (file, section, a report without a graph), 2 usage error.\n";
+    "  --png OUT.png       the picture of the graph window (rulers and plot) or of the bar\n"
+    "                      chart as the screen shows it, white, of the --size; written under a\n"
+    "                      temporary name and renamed when complete. Needs no display.\n"
+    "At least one of --json and --png is required; both may be given.\n"
+    "Exit codes: 0 done, 1 error (file, section, a report without a graph, OUT.png not\n"
+    "written), 2 usage error.\n";
 
 constexpr int kMaxSide = 10000;
 
@@ -77,6 +82,16 @@ bool ParseLimits(const std::string& text, ReportGraphOptions& options)
     return true;
 }
 
+// The registered output options in alphabetical order, e.g. "--json or --png".
+std::string OutputOptionList()
+{
+    std::set<std::string> names;
+    for (const GraphRenderer& r : GraphRenderers()) names.insert(r.option);
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : " or ") + name;
+    return list;
+}
+
 int RunGraph(const std::vector<std::string>& args)
 {
     std::set<std::string> valueOptions{"--section", "--mode", "--revision", "--limits", "--size"};
@@ -89,7 +104,8 @@ int RunGraph(const std::vector<std::string>& args)
     std::vector<const GraphRenderer*> outputs;
     for (const GraphRenderer& r : GraphRenderers())
         if (parsed->Has(r.option)) outputs.push_back(&r);
-    if (outputs.empty()) return UsageError("graph", "an output option (--json) is required", kUsage);
+    if (outputs.empty())
+        return UsageError("graph", "an output option (" + OutputOptionList() + ") is required", kUsage);
 
     GraphSubject subject;
     if (parsed->Has("--size")) {

@@ -72,6 +72,24 @@ std::string HorizontalCaption(const std::string& unit, int exponent)
     return exponent == 0 ? unit : unit + " E" + std::to_string(exponent);
 }
 
+RulerGeometry RulerGeometryAt(int left, int top, int right, int bottom, double from, double to,
+                              const std::string& caption, const RulerMetrics& metrics, int charHeight)
+{
+    RulerGeometry g;
+    g.left = left;
+    g.top = top;
+    g.right = right;
+    g.bottom = bottom;
+    g.rangeFrom = from;
+    g.rangeTo = to;
+    g.caption = caption;
+    g.thickness = metrics.thickness;
+    g.tickLength = metrics.tickLength;
+    g.captionRoom = metrics.captionRoom;
+    g.charHeight = charHeight;
+    return g;
+}
+
 RulerDrawing LayoutHorizontalRuler(const RulerGeometry& g, const TextWidthFn& textWidth)
 {
     RulerDrawing d;

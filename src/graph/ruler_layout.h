@@ -66,6 +66,13 @@ struct RulerGeometry {
 };
 using TextWidthFn = std::function<int(const std::string&)>;
 
+// The layout input of a ruler that fills the rectangle from (left, top) to (right, bottom),
+// right and bottom exclusive, showing from..to under that caption, on a device with those
+// metrics. charHeight is the label font's character height as the device measures it (the
+// metrics' fontHeight where no font is at hand). The label factor stays 1.
+RulerGeometry RulerGeometryAt(int left, int top, int right, int bottom, double from, double to,
+                              const std::string& caption, const RulerMetrics& metrics, int charHeight);
+
 // The x ruler along the top: axis line from left + thickness (its first pixels lie above the
 // vertical ruler), marks at the ticks and half-way between them, labels that clear the
 // vertical ruler on the left and the caption on the right, and the caption "unit E<n>".

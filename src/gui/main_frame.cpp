@@ -202,7 +202,7 @@ CommandStates CMainFrame::EvaluateCommands() const
                                  .frame = m_frame,
                                  .document = m_document.Facts(),
                                  .tableRowCount = m_pView->TableModel()->rowCount(),
-                                 .graph = GraphFacts{},
+                                 .graph = CurrentGraphFacts(),
                                  .toolbarVisible = !m_toolBar->isHidden(),
                                  .statusBarVisible = !statusBar()->isHidden()});
 }

@@ -92,6 +92,11 @@ public slots:
     void OnHistoryTable();
     void OnStatisticTable();
     void OnSpectrumTable();
+    void OnHistoryGraph();
+    void OnStatisticGraph();
+    void OnSpectrumGraph();
+    void OnZoomIn();
+    void OnZoomOut();
     void OnViewToolbar();
     void OnViewStatusBar();
     void OnCopyToClipboard();
@@ -103,15 +108,18 @@ public slots:
     void OnLicence();
     void OnHandbook();
     void OnNewDocument();
-    // Commands whose windows come with later versions (graphs, printing, export).
-    void OnNotAvailable();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Graph mode for the report shown, and what the zoom commands read of the graph window.
+    void ShowGraph();
+    void WatchGraphPanel();
+    GraphFacts CurrentGraphFacts() const;
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();

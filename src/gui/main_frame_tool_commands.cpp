@@ -1,5 +1,6 @@
 // The "View", "Tool", "Option" and "?" menus of the main window.
 #include <QtGui/QClipboard>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
@@ -16,11 +17,6 @@
 #include "gui/dialogs/set_limit_dialog.h"
 
 namespace sonara4 {
-
-void CMainFrame::OnNotAvailable()
-{
-    m_prompts.ShowMessage("This command is not available in this version of Sonara4.", MessageIcon::Information);
-}
 
 void CMainFrame::OnHistoryTable()
 {
@@ -58,12 +54,15 @@ void CMainFrame::OnViewStatusBar()
 
 void CMainFrame::OnCopyToClipboard()
 {
-    if (m_frame.m_nDisplayMode != 0) {
-        OnNotAvailable();
-        return;
-    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::clipboard()->setText(QString::fromStdString(m_pView->TableText()));
+    if (m_frame.m_nDisplayMode == 0) {
+        QApplication::clipboard()->setText(QString::fromStdString(m_pView->TableText()));
+    } else {
+        // Graph mode: a picture of the graph window or of the bar chart; nothing for a
+        // report without a graph.
+        const QImage picture = m_pView->GraphPicture();
+        if (!picture.isNull()) QApplication::clipboard()->setImage(picture);
+    }
     QApplication::restoreOverrideCursor();
 }
 
@@ -75,7 +74,14 @@ void CMainFrame::OnSetLimit()
             names.push_back(m_session.m_pInstrument->GetChannelName(c));
     CSetLimitDlg dialog(m_session.m_lowerLimits, m_session.m_upperLimits, names, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    if (m_session.m_bLimitsShown && m_frame.m_nDisplayMode == 0) m_document.Reload();
+    if (!m_session.m_bLimitsShown) return;
+    if (m_frame.m_nDisplayMode == 0) {
+        m_document.Reload();
+    } else {
+        // The graph is built again, so that its limit lines show the new limits.
+        m_frame.m_bReportChanged = true;
+        m_pView->OnUpdate();
+    }
 }
 
 void CMainFrame::OnViewLimit()
@@ -83,6 +89,7 @@ void CMainFrame::OnViewLimit()
     m_session.m_bLimitsShown = !m_session.m_bLimitsShown;
     m_frame.m_bReportChanged = true;
     if (m_frame.m_nDisplayMode == 0) m_document.Reload();
+    else m_pView->OnUpdate();
 }
 
 void CMainFrame::OnComments()

@@ -12,6 +12,9 @@
 #include "gui/list_images.h"
 #include "gui/report_table_model.h"
 #include "gui/dialogs/splash_screen.h"
+#include "graph/graph_wnd.h"
+#include "graph/qt/graph_window.h"
+#include "report_graph/qt/chart_window.h"
 #include "ui/column_fit.h"
 #include "ui/report_column_widths.h"
 #include "ui/report_selection.h"
@@ -143,6 +146,12 @@ CSonara4_NView::CSonara4_NView(SessionState& session, MainFrameState& frame, Ses
     m_headerList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_headerList->setGeometry(kHeaderListRect);
 
+    // The bar chart of statistics and spectra, hidden until graph mode shows it.
+    m_chart = new ChartWindow(this);
+    m_chart->setObjectName(QStringLiteral("barChart"));
+    m_chart->setGeometry(kTableRect);
+    m_chart->hide();
+
     connect(m_reportList, &ReportListWidget::clicked, this, &CSonara4_NView::OnReportListClick);
     m_document.AddObserver(this);
 }
@@ -150,11 +159,19 @@ CSonara4_NView::CSonara4_NView(SessionState& session, MainFrameState& frame, Ses
 CSonara4_NView::~CSonara4_NView()
 {
     m_document.RemoveObserver(this);
+    DestroyGraph();
     if (m_splash) m_splash->deleteLater();
 }
 
 void CSonara4_NView::OnDocumentChanged(unsigned changes)
 {
+    // Another session (Open, Close, Clear, a download): the graph of the last one goes and
+    // the table is shown again.
+    if (changes & kSessionFileChanged) {
+        DestroyGraph();
+        m_frame.m_nDisplayMode = 0;
+        m_table->show();
+    }
     if (changes & kReportListChanged) SetReportList(m_document.ReportRows());
     if (changes & kReportChanged) ShowReport();
 }
@@ -194,12 +211,6 @@ void CSonara4_NView::OnInitialUpdate()
     m_bNotInitialised = false;
     ApplyLayoutRules();
     OnUpdate();
-}
-
-void CSonara4_NView::OnUpdate()
-{
-    // Graphs and charts are not part of this build: the table stays in view.
-    if (m_frame.m_nDisplayMode == 0 || CurrentKind() == ReportKind::SingleData) m_table->show();
 }
 
 ReportKind CSonara4_NView::CurrentKind() const
@@ -320,6 +331,7 @@ void CSonara4_NView::resizeEvent(QResizeEvent* event)
     if (m_layoutRules.empty()) return;
     ApplyLayoutRules();
     if (!m_bNotInitialised) ApplyColumnWidths(true);
+    PlaceGraphs();
 }
 
 void CSonara4_NView::ApplyLayoutRules()

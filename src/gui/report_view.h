@@ -5,19 +5,25 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/session_document.h"
 #include "app/session_state.h"
 #include "data/report.h"
+#include "report_graph/report_graph_choice.h"
 #include "ui/report_kind.h"
 
+class QImage;
 class QTableView;
 class QTreeView;
 
 namespace sonara4 {
 
+class CGraphWnd;
+class ChartWindow;
+class GraphWindow;
 class ReportTableModel;
 class CSplashScreenDlg;
 
@@ -49,8 +55,22 @@ public:
 
     // Sets up the controls, shows the splash picture and the table.
     void OnInitialUpdate();
-    // Shows the table or the graph by the display mode.
+    // Shows the table, the graph window or the bar chart by the display mode and the
+    // report's kind; a graph or chart whose report changed (the main window's flag) is
+    // built again first.
     void OnUpdate();
+
+    // The graph window and its model (null while none exists), and the bar chart.
+    GraphWindow* GraphWnd() const { return m_pGraphWnd; }
+    CGraphWnd* GraphModel() const { return m_graphModel.get(); }
+    ChartWindow* Chart() const { return m_chart; }
+    // What graph mode shows for the report shown.
+    ReportGraphStyle CurrentGraphStyle() const;
+    // The picture Copy to Clipboard takes in graph mode: the graph window with its rulers,
+    // or the bar chart at its copy scale; a null image when neither is shown.
+    QImage GraphPicture() const;
+    // Closes the graph window and empties the chart (Close, Clear, a new download).
+    void DestroyGraph();
 
     // The table rows' texts or images changed (limits): repaint them.
     void RefreshTable();
@@ -88,8 +108,13 @@ private:
     void SelectRows(const std::vector<int>& rows);
     void ApplyLayoutRules();
     void ApplyColumnWidths(bool onResize);
-    void FitColumns(QAbstractItemView& view, const std::vector<int>& kindWidths);
     ReportKind CurrentKind() const;
+    void FitColumns(QAbstractItemView& view, const std::vector<int>& kindWidths);
+    // Builds a new graph window for the report shown (history or reverberation).
+    void BuildGraph(ReportGraphStyle style);
+    void FeedChart(ReportGraphStyle style);
+    // The graph window and the chart take the table's place.
+    void PlaceGraphs();
 
     SessionState& m_session;
     MainFrameState& m_frame;
@@ -100,6 +125,9 @@ private:
     QTreeWidget* m_headerList;
     ReportTableModel* m_model;
     QPointer<CSplashScreenDlg> m_splash;
+    std::unique_ptr<CGraphWnd> m_graphModel;
+    GraphWindow* m_pGraphWnd = nullptr;
+    ChartWindow* m_chart = nullptr;
 
     std::vector<LayoutRule> m_layoutRules;
     QSize m_layoutReference;

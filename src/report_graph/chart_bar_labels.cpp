@@ -2,11 +2,17 @@
 
 namespace sonara4 {
 
+int BarLabelStep(const ChartModel& chart)
+{
+    if (chart.unit == "Hz") return 3;
+    if (chart.unit == "dB") return 2;
+    return 0;
+}
+
 bool IsBarLabelShown(const ChartModel& chart, std::size_t k)
 {
-    if (chart.unit == "Hz") return k % 3 == 0;
-    if (chart.unit == "dB") return k % 2 == 0;
-    return false;
+    const int step = BarLabelStep(chart);
+    return step > 0 && k % static_cast<std::size_t>(step) == 0;
 }
 
 }  // namespace sonara4

@@ -65,6 +65,7 @@ ChartFeedResult FeedStatisticsChart(const Report& report, Revision revision, Cha
         }
     }
     result.unshownRows += static_cast<int>(rows.size() - j);
+    chart.unshownRows = result.unshownRows;
 
     chart.barPitch = 12;
     chart.unit = "dB";
@@ -89,6 +90,8 @@ ChartFeedResult FeedSpectrumChart(const Report& report, Revision revision, Chart
         const float value = level > chart.min ? BarValue(level) : chart.min;
         chart.AddItem(SpectrumBandLabel(Report::LeftCell(row)), value, kBarColor, -1);
     }
+    // The chart's note tells of rows off the 2 dB level classes, which a spectrum does not have.
+    chart.unshownRows = 0;
 
     chart.barPitch = 15;
     chart.unit = "Hz";

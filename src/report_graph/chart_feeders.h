@@ -17,12 +17,14 @@ struct ChartFeedResult {
 // A Leq statistics table as 36 bars of 2 dB level classes from 75 - G to 145 - G (old
 // build 65 - G to 135 - G), each with the percentage of its row or 0 when no row falls on
 // it; value axis 0 to 100 %, bar pitch 12, unit "dB". The rows are read in order: a row whose
-// level lies below the class being filled, or off the classes, is passed over and counted.
+// level lies below the class being filled, or off the classes, is passed over and counted,
+// and the count is also the chart's unshownRows (the chart window notes it).
 ChartFeedResult FeedStatisticsChart(const Report& report, Revision revision, ChartModel& chart);
 
 // A frequency spectrum as one bar per band row, labelled with the band (SpectrumBandLabel),
 // over the measuring range 80 - G to 140 - G (old build 70 - G to 130 - G); a level not above
-// the lower end shows at the lower end. No percent sign, bar pitch 15, unit "Hz".
+// the lower end shows at the lower end. No percent sign, bar pitch 15, unit "Hz"; the chart's
+// unshownRows is 0 (its note is about level classes).
 ChartFeedResult FeedSpectrumChart(const Report& report, Revision revision, ChartModel& chart);
 
 }  // namespace sonara4

@@ -10,22 +10,6 @@ namespace {
 
 constexpr char kLabelSample[] = "9.99 ";
 
-RulerGeometry RulerAt(int right, int bottom, double from, double to, const std::string& caption,
-                      const RulerMetrics& metrics)
-{
-    RulerGeometry g;
-    g.right = right;
-    g.bottom = bottom;
-    g.rangeFrom = from;
-    g.rangeTo = to;
-    g.caption = caption;
-    g.thickness = metrics.thickness;
-    g.tickLength = metrics.tickLength;
-    g.captionRoom = metrics.captionRoom;
-    g.charHeight = metrics.fontHeight;
-    return g;
-}
-
 // A tick's label as the layout placed it, if it did: the same text at the place the ruler
 // puts the label of a tick at that pixel.
 std::optional<std::string> DrawnLabel(const RulerDrawing& drawing, const std::string& text, int x, int y)
@@ -71,11 +55,13 @@ AxesSummary DescribeGraphAxes(const CGraphWnd& graphs, int width, int height, do
 {
     const RulerMetrics metrics(dpi);
     const AxisRanges& ranges = graphs.Ranges();
-    RulerGeometry horizontal =
-        RulerAt(width, metrics.thickness, ranges.xFrom, ranges.xTo, graphs.GetAxisFormat(1).m_strUnit, metrics);
+    // The rulers as the window places them: the horizontal one across the top, the vertical
+    // one down the left edge.
+    RulerGeometry horizontal = RulerGeometryAt(0, 0, width, metrics.thickness, ranges.xFrom, ranges.xTo,
+                                               graphs.GetAxisFormat(1).m_strUnit, metrics, metrics.fontHeight);
     horizontal.labelFactor = graphs.GetLabelFactor();
-    const RulerGeometry vertical =
-        RulerAt(metrics.thickness, height, ranges.yFrom, ranges.yTo, graphs.GetAxisFormat(0).m_strUnit, metrics);
+    const RulerGeometry vertical = RulerGeometryAt(0, 0, metrics.thickness, height, ranges.yFrom, ranges.yTo,
+                                                   graphs.GetAxisFormat(0).m_strUnit, metrics, metrics.fontHeight);
     return {RulerAxis(horizontal, true, textWidth), RulerAxis(vertical, false, textWidth)};
 }
 

@@ -35,14 +35,14 @@ float HistoryLabelFactor(const Report& report)
 void BuildHistoryGraph(const Report& report, const ReportGraphOptions& options, CGraphWnd& graphs)
 {
     const ReportGraphFrame frame = StartReportGraph(report, options, "sec", std::nullopt, graphs);
-    const ReportGraphSlots& slots = frame.slots;
+    const ReportGraphSlots& graphSlots = frame.graphSlots;
     const ReportRows& rows = report.rows;
     const double dip = frame.BreakLevel();
     bool skipBaseline = false;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const double x = static_cast<double>(r - 1);
         const bool isBreak = IsBreakRow(rows[r]);
-        graphs.AddPoint(slots.data, x, isBreak ? dip : NumericValue(rows[r]), true, -1);
+        graphs.AddPoint(graphSlots.data, x, isBreak ? dip : NumericValue(rows[r]), true, -1);
         AddLimitPoints(frame, x, graphs);
 
         // The mask runs along the dip level and, around a break, climbs to the data on both
@@ -50,14 +50,14 @@ void BuildHistoryGraph(const Report& report, const ReportGraphOptions& options, 
         // is itself a start row (or the report's first row) lies at the dip level too; row 1
         // has no neighbour on the left inside the graph.
         if (isBreak) {
-            if (r > 1) graphs.AddPoint(slots.breakMask, x - 1, GraphLevel(rows[r - 1], frame), true, -1);
-            graphs.AddPoint(slots.breakMask, x, dip, true, -1);
-            if (r + 1 < rows.size()) graphs.AddPoint(slots.breakMask, x + 1, GraphLevel(rows[r + 1], frame), true, -1);
+            if (r > 1) graphs.AddPoint(graphSlots.breakMask, x - 1, GraphLevel(rows[r - 1], frame), true, -1);
+            graphs.AddPoint(graphSlots.breakMask, x, dip, true, -1);
+            if (r + 1 < rows.size()) graphs.AddPoint(graphSlots.breakMask, x + 1, GraphLevel(rows[r + 1], frame), true, -1);
             skipBaseline = true;
         } else if (skipBaseline) {
             skipBaseline = false;
         } else {
-            graphs.AddPoint(slots.breakMask, x, dip, true, -1);
+            graphs.AddPoint(graphSlots.breakMask, x, dip, true, -1);
         }
     }
     graphs.Fit(FIT_PAGE);

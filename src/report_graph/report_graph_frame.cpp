@@ -39,17 +39,17 @@ ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions
     if (initialView) graphs.SetAxisRange(initialView->xFrom, initialView->xTo, initialView->yFrom, initialView->yTo, true);
     SetReportGraphFlags(graphs);
 
-    ReportGraphSlots& slots = frame.slots;
-    slots.data = AddReportGraph(graphs, kDataGraphColor, kDataGraphTitle);
-    slots.underflow = AddReportGraph(graphs, kRangeLineColor, "");
-    slots.overflow = AddReportGraph(graphs, kRangeLineColor, "");
-    slots.breakMask = AddReportGraph(graphs, kBreakMaskColor, "");
+    ReportGraphSlots& graphSlots = frame.graphSlots;
+    graphSlots.data = AddReportGraph(graphs, kDataGraphColor, kDataGraphTitle);
+    graphSlots.underflow = AddReportGraph(graphs, kRangeLineColor, "");
+    graphSlots.overflow = AddReportGraph(graphs, kRangeLineColor, "");
+    graphSlots.breakMask = AddReportGraph(graphs, kBreakMaskColor, "");
     if (options.limitsShown && !options.upperLimit.empty()) {
-        slots.upperLimit = AddReportGraph(graphs, kUpperLimitColor, kUpperLimitTitle);
+        graphSlots.upperLimit = AddReportGraph(graphs, kUpperLimitColor, kUpperLimitTitle);
         frame.upperLimit = NumericValue(options.upperLimit);
     }
     if (options.limitsShown && !options.lowerLimit.empty()) {
-        slots.lowerLimit = AddReportGraph(graphs, kLowerLimitColor, kLowerLimitTitle);
+        graphSlots.lowerLimit = AddReportGraph(graphs, kLowerLimitColor, kLowerLimitTitle);
         frame.lowerLimit = NumericValue(options.lowerLimit);
     }
 
@@ -57,16 +57,16 @@ ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions
     // point at x 0 rather than a line back to x -1.
     const double lastX = frame.rowCount > 1 ? static_cast<double>(frame.rowCount - 1) : 0.0;
     for (const double x : {0.0, lastX}) {
-        graphs.AddPoint(slots.underflow, x, frame.range.lower, true, -1);
-        graphs.AddPoint(slots.overflow, x, frame.range.upper, true, -1);
+        graphs.AddPoint(graphSlots.underflow, x, frame.range.lower, true, -1);
+        graphs.AddPoint(graphSlots.overflow, x, frame.range.upper, true, -1);
     }
     return frame;
 }
 
 void AddLimitPoints(const ReportGraphFrame& frame, double x, CGraphWnd& graphs)
 {
-    if (frame.slots.upperLimit >= 0) graphs.AddPoint(frame.slots.upperLimit, x, frame.upperLimit, true, -1);
-    if (frame.slots.lowerLimit >= 0) graphs.AddPoint(frame.slots.lowerLimit, x, frame.lowerLimit, true, -1);
+    if (frame.graphSlots.upperLimit >= 0) graphs.AddPoint(frame.graphSlots.upperLimit, x, frame.upperLimit, true, -1);
+    if (frame.graphSlots.lowerLimit >= 0) graphs.AddPoint(frame.graphSlots.lowerLimit, x, frame.lowerLimit, true, -1);
 }
 
 }  // namespace sonara4

@@ -43,7 +43,7 @@ struct ReportGraphSlots {
 // A report graph window after its common start: the slots, the measuring range the red lines
 // mark, the limit values and the report's row count.
 struct ReportGraphFrame {
-    ReportGraphSlots slots;
+    ReportGraphSlots graphSlots;
     MeasuringRange range;
     double upperLimit = 0.0;
     double lowerLimit = 0.0;

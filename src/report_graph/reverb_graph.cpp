@@ -21,7 +21,7 @@ void BuildReverbGraph(const Report& report, const ReportGraphOptions& options, C
     const ReportGraphFrame frame = StartReportGraph(report, options, "msec", initial, graphs);
     for (std::size_t r = 0; r < report.rows.size(); ++r) {
         const double x = static_cast<double>(r);
-        graphs.AddPoint(frame.slots.data, x, NumericValue(report.rows[r]), true, -1);
+        graphs.AddPoint(frame.graphSlots.data, x, NumericValue(report.rows[r]), true, -1);
         AddLimitPoints(frame, x, graphs);
     }
     graphs.Fit(FIT_PAGE);

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QtGui/QImage>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -153,6 +156,73 @@ TEST(GraphCommand, ANarrowWindowDrawsFewerLabels)
     EXPECT_GT(drawn(narrow), 0);
 }
 
+// The pixels of a picture that have exactly that colour.
+int PixelsOf(const QImage& image, QRgb color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += (image.pixel(x, y) & 0xffffff) == (color & 0xffffff) ? 1 : 0;
+    return count;
+}
+
+QImage GraphPng(std::vector<std::string> args, const TempDir& dir)
+{
+    const std::string png = dir.file("graph.png");
+    args.insert(args.end(), {"--png", png});
+    const GraphRun run = Graph(args);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "") << "a picture goes to its file only";
+    QImage image;
+    EXPECT_TRUE(image.load(QString::fromStdString(png), "PNG")) << png;
+    return image;
+}
+
+constexpr QRgb kBlue = 0x0000ff, kMagenta = 0xff00ff, kCyan = 0x00ffff, kWhite = 0xffffff, kRulerGrey = 0xf0f0f0;
+
+TEST(GraphCommand, HistoryWithLimitsAsPng)
+{
+    TempDir dir;
+    const QImage image = GraphPng({kHistory, "--section", "1", "--limits", "50,65", "--size", "500x300"}, dir);
+    ASSERT_EQ(image.size(), QSize(500, 300));
+    // 16-pixel rulers along the top and the left edge at 96 dpi, the plot white behind its lines.
+    EXPECT_EQ(image.pixel(250, 2) & 0xffffff, kRulerGrey);
+    EXPECT_EQ(image.pixel(2, 150) & 0xffffff, kRulerGrey);
+    EXPECT_GT(PixelsOf(image, kWhite), 500 * 300 / 2);
+    // The data line (36 levels over the whole width) and both limit lines across it.
+    EXPECT_GT(PixelsOf(image, kBlue), 400);
+    EXPECT_GT(PixelsOf(image, kMagenta), 400) << "upper limit at 65 dB";
+    EXPECT_GT(PixelsOf(image, kCyan), 400) << "lower limit at 50 dB";
+}
+
+TEST(GraphCommand, SpectrumAsPng)
+{
+    TempDir dir;
+    const QImage image = GraphPng({kMixed, "--section", "3"}, dir);
+    ASSERT_EQ(image.size(), QSize(600, 400)) << "the default size";
+    // Ten bars on white, value axis and grid in black; no limit lines. Each bar's blue outline
+    // stands on the base line (the bottom less pitch 15 and 8) at 15-pixel steps from x = 70,
+    // a band at the lower end of the range (58.2 dB) as a 2-pixel bar.
+    EXPECT_GT(PixelsOf(image, kWhite), 600 * 400 / 2);
+    EXPECT_EQ(PixelsOf(image, kMagenta), 0);
+    const int base = 400 - 15 - 8;
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(image.pixel(70 + 15 * k, base - 1) & 0xffffff, kBlue) << "bar " << k;
+        EXPECT_EQ(image.pixel(70 + 15 * k, base - 2) & 0xffffff, kBlue) << "bar " << k;
+    }
+    EXPECT_NE(image.pixel(70 + 15 * 10, base - 1) & 0xffffff, kBlue) << "no eleventh bar";
+}
+
+TEST(GraphCommand, APictureThatCannotBeWrittenFails)
+{
+    TempDir dir;
+    const std::string png = dir.file("no-such-folder/graph.png");
+    const GraphRun run = Graph({kMixed, "--section", "3", "--png", png});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("cannot write " + png + ": "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("no-such-folder"))) << "nothing made in its place";
+}
+
 TEST(GraphCommand, ErrorsAndUsage)
 {
     const struct {
@@ -164,7 +234,7 @@ TEST(GraphCommand, ErrorsAndUsage)
         {{kMixed, "--section", "4", "--revision", "old", "--json"}, 1, "(program 4)"},
         {{kMixed, "--section", "9", "--json"}, 1, "no section 9"},
         {{kSamples + "missing.sal", "--section", "1", "--json"}, 1, "unable to open"},
-        {{kMixed, "--section", "2"}, 2, "an output option (--json) is required"},
+        {{kMixed, "--section", "2"}, 2, "an output option (--json or --png) is required"},
         {{kMixed, "--json"}, 2, "--section N"},
         {{kMixed, "--section", "2", "--json", "--size", "0x400"}, 2, "--size must be WxH"},
         {{kMixed, "--section", "2", "--json", "--size", "600"}, 2, "--size must be WxH"},

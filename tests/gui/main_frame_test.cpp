@@ -26,6 +26,7 @@
 #include "gui/dialogs/qt_link_prompts.h"
 #include "support/recording_prompts.h"
 #include "support/temp_dir.h"
+#include "gui/main_frame_fixture.h"
 #include "gui/app_resources.h"
 #include "gui/report_table_model.h"
 #include "gui/report_view.h"
@@ -33,78 +34,11 @@
 namespace sonara4 {
 namespace {
 
+using testing::MainFrameTest;
 using testing::RecordingPrompts;
 using testing::TempDir;
+using testing::kMixed;
 
-const std::string kMixed = std::string(SONARA4_FIXTURES_DIR) + "/samples/five_sections_mixed.sal";
-
-struct MainFrameTest : ::testing::Test {
-    MainFrameTest()
-    {
-        InitAppResources();
-        session.m_strWorkDir = dir.dir();
-        std::filesystem::copy_file(kMixed, dir.file("five_sections_mixed.sal"));
-        frame = std::make_unique<CMainFrame>(session, prompts);
-        frame->SetFileChooser([this](FileDialogKind kind) {
-            return kind == FileDialogKind::Open ? openPath : savePath;
-        });
-        frame->resize(1000, 700);
-        frame->show();
-    }
-    ~MainFrameTest() override
-    {
-        prompts.answers.assign(8, true);  // "Confirm Exit ?"
-        frame.reset();
-    }
-
-    void Trigger(int id)
-    {
-        QAction* action = frame->Action(id);
-        ASSERT_NE(action, nullptr) << id;
-        ASSERT_TRUE(action->isEnabled()) << id;
-        action->trigger();
-    }
-    void Open()
-    {
-        openPath = dir.file("five_sections_mixed.sal");
-        Trigger(ID_FILE_OPEN);
-    }
-    std::set<int> EnabledCommands() const
-    {
-        std::set<int> ids;
-        for (int id : AllIds())
-            if (frame->Action(id)->isEnabled()) ids.insert(id);
-        return ids;
-    }
-    static std::vector<int> AllIds()
-    {
-        return {ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_FILE_CLOSE, ID_CONNECT, ID_DISCONNECT, ID_DOWNLOAD,
-                ID_CLEAR, ID_PORT_SETTINGS, ID_COMMENTS, ID_SET_LIMIT, ID_STOP_DOWNLOAD};
-    }
-    ReportListWidget* List() const { return frame->View()->ReportList(); }
-    ReportTableModel* Table() const { return frame->View()->TableModel(); }
-    // A mouse click on row r of the report list (or on empty space when r is -1).
-    void ClickRow(int r, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        const QPoint at = r < 0 ? QPoint(20, List()->viewport()->height() - 5)
-                                : List()->visualItemRect(List()->topLevelItem(r)).center();
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, modifiers, at);
-        QApplication::processEvents();
-    }
-    int FindRow(const QString& prefix) const
-    {
-        for (int r = 0; r < Table()->rowCount(); ++r)
-            if (Table()->CellText(r, 0).startsWith(prefix)) return r;
-        return -1;
-    }
-
-    TempDir dir;
-    SessionState session;
-    RecordingPrompts prompts;
-    std::unique_ptr<CMainFrame> frame;
-    std::string openPath;
-    std::string savePath;
-};
 
 TEST_F(MainFrameTest, StartsIdleWithMenusTitleAndYellowConnectionPane)
 {
@@ -382,16 +316,6 @@ TEST_F(MainFrameTest, CloseAndClearReturnToIdle)
     EXPECT_TRUE(std::filesystem::exists(dir.file("five_sections_mixed.sal")));
     EXPECT_EQ(EnabledCommands(), (std::set<int>{ID_FILE_OPEN, ID_CONNECT, ID_PORT_SETTINGS}));
     EXPECT_FALSE(frame->Document().OpenedFromFile());
-}
-
-TEST_F(MainFrameTest, GraphCommandsSayTheyAreNotAvailable)
-{
-    Open();
-    ClickRow(3);
-    Trigger(ID_HISTORY_GRAPH);
-    ASSERT_FALSE(prompts.messages.empty());
-    EXPECT_NE(prompts.messages.back().find("not available"), std::string::npos);
-    EXPECT_EQ(frame->Frame().m_nDisplayMode, 0);
 }
 
 TEST_F(MainFrameTest, CloseBoxAsksConfirmExit)

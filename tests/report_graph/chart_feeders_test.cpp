@@ -94,6 +94,7 @@ TEST(StatisticsChart, RowsOffTheClassesArePassedOverAndCounted)
     };
     for (const auto& c : cases) {
         ChartModel chart;
+        chart.unshownRows = 99;  // the note of the chart fed before
         const ChartFeedResult result = FeedStatisticsChart(Statistics(c.rows, c.gain, c.revision), c.revision, chart);
         EXPECT_EQ(chart.items.size(), 36u) << c.what;
         Strings shown;
@@ -101,6 +102,7 @@ TEST(StatisticsChart, RowsOffTheClassesArePassedOverAndCounted)
             if (item.label.find('.') != std::string::npos) shown.push_back(item.label);
         EXPECT_EQ(shown, c.shown) << c.what;
         EXPECT_EQ(result.unshownRows, c.unshown) << c.what;
+        EXPECT_EQ(chart.unshownRows, c.unshown) << c.what << ": the chart window's note";
     }
 }
 
@@ -143,6 +145,7 @@ TEST(SpectrumChart, ThirtyOneBandsAtGainTwenty)
     const Report report = SpectrumRecord(BandLines(kThirdOctaves, 55.0), 20);
     ASSERT_EQ(report.rows.size(), 31u);
     ChartModel chart;
+    chart.unshownRows = 7;  // left by a statistics chart fed before
     const ChartFeedResult result = FeedSpectrumChart(report, Revision::New, chart);
 
     const Strings labels = {"20",  "25",   "31.5", "40",   "50", "63",   "80",    "100",  "125", "160", "200",
@@ -155,6 +158,7 @@ TEST(SpectrumChart, ThirtyOneBandsAtGainTwenty)
     EXPECT_EQ(chart.items[5].value, 60.0f);
     EXPECT_EQ(chart.items[6].value, 61.0f);
     EXPECT_EQ(result.unshownRows, 0);
+    EXPECT_EQ(chart.unshownRows, 0) << "no note over a spectrum";
     EXPECT_EQ(chart.min, 60.0f);
     EXPECT_EQ(chart.max, 120.0f);
     EXPECT_FALSE(chart.percent);

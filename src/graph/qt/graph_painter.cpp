@@ -95,23 +95,12 @@ void PaintRulerDrawing(QPainter& painter, const RulerDrawing& d, const QFont& fo
     if (d.hasCaption) drawText(d.caption);
 }
 
+// The layout input of a ruler filling r on a device of that many pixels per inch.
 RulerGeometry GeometryFor(const QRect& r, double from, double to, const std::string& caption, double dpi,
                           int charHeight)
 {
-    const RulerMetrics m(dpi);
-    RulerGeometry g;
-    g.left = r.left();
-    g.top = r.top();
-    g.right = r.left() + r.width();
-    g.bottom = r.top() + r.height();
-    g.rangeFrom = from;
-    g.rangeTo = to;
-    g.caption = caption;
-    g.thickness = m.thickness;
-    g.tickLength = m.tickLength;
-    g.captionRoom = m.captionRoom;
-    g.charHeight = charHeight;
-    return g;
+    return RulerGeometryAt(r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), from, to, caption,
+                           RulerMetrics(dpi), charHeight);
 }
 
 }  // namespace

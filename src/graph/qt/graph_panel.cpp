@@ -127,6 +127,8 @@ void CGraphPanel::ApplyZoom()
 
 void CGraphPanel::Fit(int mode) { m_graphs.Fit(mode); }
 
+void CGraphPanel::CancelZoomRect() { CancelBand(); }
+
 void CGraphPanel::OnGraphNotify(const GraphNotify& n)
 {
     switch (n.code) {

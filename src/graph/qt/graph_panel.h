@@ -35,6 +35,8 @@ public:
     void ToggleFlags(int bits, bool redraw);
     void ApplyZoom();
     void Fit(int mode);
+    // Removes the zoom rectangle (and a band being drawn), as Esc does.
+    void CancelZoomRect();
 
     LinearScale XScale() const;
     LinearScale YScale() const;

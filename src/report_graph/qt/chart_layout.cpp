@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "report_graph/chart_bar_labels.h"
 #include "report_graph/chart_value_labels.h"
 
 namespace sonara4 {
@@ -18,11 +19,6 @@ QRect FromCorners(int x1, int y1, int x2, int y2)
 }
 
 int Divisions(const ChartModel& chart) { return std::max(chart.divisions, 1); }
-
-// Spectra label every third bar, statistics every second one. A bar label may take the width
-// of the bars up to the next label, less a small gap, so that neighbouring labels stay apart
-// whatever face stands in for the chart's font.
-int LabelStep(const ChartModel& chart) { return chart.unit == "Hz" ? 3 : 2; }
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -100,9 +96,11 @@ ChartDrawing ScreenChartDrawing(const ChartModel& chart, QSize client, float sca
         const int k = static_cast<int>(index);
         const int height = TruncateToInt((chart.ClampToRange(item.value) - chart.min) * scaleY);
         d.bars.push_back(BarOn(k * h + left + 10, (k + 1) * h + left + 4, base, height, item.color));
-        if (k % LabelStep(chart) == 0)
+        // A bar label may take the width of the bars up to the next label, less a small gap, so
+        // that neighbouring labels stay apart whatever face stands in for the chart's font.
+        if (IsBarLabelShown(chart, index))
             d.AddText(FromCorners(k * h + left + 3, bottom - h - 3, left + h * (k + 1) + 8, bottom - h + 17),
-                      Qt::AlignRight | Qt::AlignTop, Text(item.label), labelFont, LabelStep(chart) * h - 2);
+                      Qt::AlignRight | Qt::AlignTop, Text(item.label), labelFont, BarLabelStep(chart) * h - 2);
     }
     d.AddTextAt(right - 20, bottom - h - 3, Text(chart.unit), labelFont);
     return d;
@@ -199,9 +197,9 @@ ChartDrawing PrintChartDrawing(const ChartModel& chart, int pageHeight, int page
         d.bars.push_back(
             BarOn(pitch * k + chart.printBarOffset + P + 220, P + (k + 1) * pitch + 220, base, base - y, item.color));
         labelRect = FromCorners(pitch * k + P + 226, labelTop, P + (k + 1) * pitch + 220, labelTop + 50);
-        if (k % LabelStep(chart) == 0)
+        if (IsBarLabelShown(chart, index))
             d.AddText(labelRect, Qt::AlignRight | Qt::AlignTop, Text(item.label), labelFont,
-                      LabelStep(chart) * pitch - 10);
+                      BarLabelStep(chart) * pitch - 10);
     }
     d.AddTextAt(labelRect.left() + labelRect.width() - 10, labelRect.top() + labelRect.height() - h - 3,
                 Text(chart.unit), labelFont);

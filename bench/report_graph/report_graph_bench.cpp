@@ -1,0 +1,156 @@
+// The graph of a Leq history of 10^6 levels: (a) building the graph data alone
+// (BuildHistoryGraph into a new model), (b) the same with a 600 x 400 graph window attached
+// to the model and painted once (grab), in the same run; the window should add at most half
+// of the building time (b / a <= 1.5). Then the two bar chart feeders on 10^6 rows each,
+// against one plain pass over the same rows. Every time is the best of several runs, so that
+// a busy machine does not decide the ratio.
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "bench_sessions.h"
+#include "bench_timing.h"
+#include "data/dump_frame.h"
+#include "data/measuring_range.h"
+#include "data/report.h"
+#include "data/report_parsers.h"
+#include "graph/graph_wnd.h"
+#include "graph/qt/graph_window.h"
+#include "report_graph/chart_feeders.h"
+#include "report_graph/history_graph.h"
+#include "report_graph/report_graph_frame.h"
+
+namespace {
+
+using namespace sonara4;
+
+constexpr int kRows = 1'000'000;
+
+// Statistics rows rising from below the first 2 dB class to above the last one in steps of
+// 0.1 dB (10^6 / 800 rows on each step): most rows fall between the classes and are passed
+// over, as a table of the wrong class width would be.
+ReportRows StatisticsRows(double lowestClass)
+{
+    ReportRows rows;
+    for (int i = 0; i < kRows; ++i) {
+        char row[48];
+        std::snprintf(row, sizeof row, "%.1f dB#%.1f", lowestClass - 5.0 + (i * 800 / kRows) * 0.1, (i % 1000) * 0.1);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Band rows as the spectrum parser writes them, the third-octave bands over and over.
+ReportRows SpectrumRows()
+{
+    static const char* const kBands[] = {"31.5  Hz", "63  Hz", "125  Hz", "250  Hz", "500  Hz",
+                                         "1.00  kHz", "2.00  kHz", "4.00  kHz", "8.00  kHz", "16.0  kHz"};
+    ReportRows rows;
+    for (int i = 0; i < kRows; ++i) {
+        char row[48];
+        std::snprintf(row, sizeof row, "%s#%.1f dB", kBands[i % 10], 40.0 + (i % 900) * 0.1);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// One pass that reads every byte of the rows, for comparison with the feeders.
+double PlainPass(const ReportRows& rows)
+{
+    volatile std::size_t sink = 0;
+    const double seconds = bench::BestSeconds(5, [&] {
+        std::size_t sum = 0;
+        for (const auto& row : rows)
+            for (const char c : row) sum += static_cast<unsigned char>(c);
+        sink = sum;
+    });
+    (void)sink;
+    return seconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "sonara4-bench-report-graph";
+    fs::create_directories(dir);
+    const std::string path = (dir / "history.sal").string();
+    bench::WriteHistorySession(path, kRows);
+
+    const ParseContext ctx{Revision::New, "SL4420"};
+    Report history;
+    if (!LoadReport(path, 1, kHistoryTable, ctx, history) || history.rows.size() < kRows) {
+        std::fprintf(stderr, "the generated history has %zu rows\n", history.rows.size());
+        return 1;
+    }
+
+    // (a) and (b) take turns, so that a change in the machine's load falls on both alike.
+    const ReportGraphOptions options;
+    std::size_t points = 0;
+    QImage picture;
+    double build = 1e300, shown = 1e300;
+    for (int round = 0; round < 9; ++round) {
+        build = std::min(build, bench::BestSeconds(1, [&] {
+            CGraphWnd graphs(kReportGraphCapacity);
+            BuildHistoryGraph(history, options, graphs);
+            points = graphs.GetGraph(0)->GetPointCount();
+        }));
+        shown = std::min(shown, bench::BestSeconds(1, [&] {
+            CGraphWnd graphs(kReportGraphCapacity);
+            BuildHistoryGraph(history, options, graphs);
+            GraphWindow window(graphs);
+            window.resize(600, 400);
+            window.show();
+            picture = window.grab().toImage();
+        }));
+    }
+    // The repaint must have drawn the data line, or (b) measured an empty window.
+    int blue = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) blue += (picture.pixel(x, y) & 0xffffff) == 0x0000ff ? 1 : 0;
+    if (picture.size() != QSize(600, 400) || blue == 0) {
+        std::fprintf(stderr, "the graph window's picture is %d x %d with %d blue pixels\n", picture.width(),
+                     picture.height(), blue);
+        return 1;
+    }
+
+    // The feeders read the gain from the header of a real statistics report.
+    Report statistics;
+    LoadReport(path, 1, kStatisticsTable, ctx, statistics);
+    Report spectrum = statistics;
+    spectrum.program = 2;
+    statistics.rows = StatisticsRows(MeasuringRangeOf(statistics, Revision::New).lower);
+    spectrum.rows = SpectrumRows();
+    ChartModel chart;
+    int unshown = 0;
+    const double feedStatistics = bench::BestSeconds(5, [&] {
+        unshown = FeedStatisticsChart(statistics, Revision::New, chart).unshownRows;
+    });
+    const std::size_t statisticsBars = chart.items.size();
+    const double feedSpectrum = bench::BestSeconds(5, [&] { FeedSpectrumChart(spectrum, Revision::New, chart); });
+    const double passStatistics = PlainPass(statistics.rows);
+    const double passSpectrum = PlainPass(spectrum.rows);
+
+    std::printf("history graph: %zu points in the data graph; the window's picture has %d blue pixels\n", points,
+                blue);
+    std::printf("(a) BuildHistoryGraph alone:                        %.1f ms\n", build * 1e3);
+    std::printf("(b) the same + 600 x 400 graph window, one grab():  %.1f ms (window and repaint %.1f ms)\n",
+                shown * 1e3, (shown - build) * 1e3);
+    std::printf("FeedStatisticsChart, %d rows: %.1f ms (%.0f ns/row; %zu bars, %d rows unshown), "
+                "%.2f x a plain pass over the rows\n",
+                kRows, feedStatistics * 1e3, feedStatistics / kRows * 1e9, statisticsBars, unshown,
+                feedStatistics / passStatistics);
+    std::printf("FeedSpectrumChart, %d rows:   %.1f ms (%.0f ns/row; %zu bars), %.2f x a plain pass over the rows\n",
+                kRows, feedSpectrum * 1e3, feedSpectrum / kRows * 1e9, chart.items.size(), feedSpectrum / passSpectrum);
+    bench::PrintRatio("graph with window (b) / graph data alone (a)", shown / build, 1.5);
+    fs::remove_all(dir);
+    return 0;
+}

@@ -1,0 +1,98 @@
+// The graph commands of the main window: History / Statistic / Spectrum Graph and the two
+// zoom commands. The table commands are with the other View commands.
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
+
+#include "graph/graph_props.h"
+#include "graph/graph_wnd.h"
+#include "graph/qt/graph_panel.h"
+#include "graph/qt/graph_window.h"
+#include "gui/main_frame.h"
+#include "gui/report_view.h"
+
+namespace sonara4 {
+
+void CMainFrame::OnHistoryGraph()
+{
+    ShowGraph();
+}
+
+void CMainFrame::OnStatisticGraph()
+{
+    ShowGraph();
+}
+
+void CMainFrame::OnSpectrumGraph()
+{
+    ShowGraph();
+}
+
+void CMainFrame::ShowGraph()
+{
+    m_frame.m_nDisplayMode = 1;
+    m_pView->OnUpdate();
+    WatchGraphPanel();
+    UpdateCommandUI();
+}
+
+void CMainFrame::OnZoomIn()
+{
+    GraphWindow* window = m_pView->GraphWnd();
+    if (!window) return;
+    window->Panel()->ApplyZoom();
+    ++m_frame.m_nZoomCount;
+    m_pView->GraphModel()->m_nZoomCount = m_frame.m_nZoomCount;
+    UpdateCommandUI();
+}
+
+void CMainFrame::OnZoomOut()
+{
+    GraphWindow* window = m_pView->GraphWnd();
+    if (!window) return;
+    // The panel's own "Zoom -" fits the page, removes the zoom rectangle and resets the count.
+    window->Panel()->Fit(FIT_PAGE);
+    window->Panel()->CancelZoomRect();
+    m_frame.m_nZoomCount = 0;
+    m_pView->GraphModel()->m_nZoomCount = 0;
+    UpdateCommandUI();
+}
+
+void CMainFrame::WatchGraphPanel()
+{
+    // Drawing or removing a zoom rectangle, and the panel's own zoom keys, change what the
+    // zoom commands offer: the commands are evaluated again after every such input.
+    if (GraphWindow* window = m_pView->GraphWnd()) window->Panel()->installEventFilter(this);
+}
+
+GraphFacts CMainFrame::CurrentGraphFacts() const
+{
+    GraphFacts facts;
+    GraphWindow* window = m_pView->GraphWnd();
+    facts.windowExists = window != nullptr;
+    facts.zoomRectActive = window && window->Panel()->IsZoomRectActive();
+    facts.zoomCount = m_frame.m_nZoomCount;
+    return facts;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyRelease:
+        if (GraphWindow* window = m_pView->GraphWnd(); window && watched == window->Panel()) {
+            // Once the panel has handled the input (the filter sees it first). The panel
+            // counts its own zoom steps in the model.
+            QTimer::singleShot(0, this, [this] {
+                if (CGraphWnd* graphs = m_pView->GraphModel()) m_frame.m_nZoomCount = graphs->m_nZoomCount;
+                UpdateCommandUI();
+            });
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace sonara4

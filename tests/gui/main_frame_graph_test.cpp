@@ -1,0 +1,168 @@
+// Graph mode of the main window: the View commands switch every report kind between its
+// table and its graph or bar chart, the zoom commands, and Copy to Clipboard as a picture.
+#include <QtGui/QClipboard>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTableView>
+
+#include <gtest/gtest.h>
+
+#include "app/command_ids.h"
+#include "graph/graph_wnd.h"
+#include "graph/qt/graph_panel.h"
+#include "graph/qt/graph_window.h"
+#include "gui/main_frame_fixture.h"
+#include "report_graph/qt/chart_window.h"
+
+namespace sonara4 {
+namespace {
+
+using testing::MainFrameTest;
+
+struct MainFrameGraphTest : MainFrameTest {
+    CSonara4_NView* View() const { return frame->View(); }
+    bool TableShown() const { return View()->ReportTable()->isVisible(); }
+    bool GraphShown() const { return View()->GraphWnd() && View()->GraphWnd()->isVisible(); }
+    bool ChartShown() const { return View()->Chart()->isVisible(); }
+    QImage CopiedPicture()
+    {
+        QApplication::clipboard()->clear();
+        Trigger(ID_COPY_CLIPBOARD_N);
+        return QApplication::clipboard()->image();
+    }
+};
+
+TEST_F(MainFrameGraphTest, HistoryGraphZoomAndPicture)
+{
+    Open();
+    ClickRow(3);  // the Leq history
+    Trigger(ID_HISTORY_GRAPH);
+    EXPECT_EQ(frame->Frame().m_nDisplayMode, 1);
+    ASSERT_TRUE(GraphShown());
+    EXPECT_FALSE(TableShown());
+    EXPECT_FALSE(ChartShown());
+    EXPECT_EQ(View()->GraphWnd()->geometry(), View()->ReportTable()->geometry());
+    // Data, two range lines and the break mask; each level row is a point.
+    const CGraphWnd& graphs = *View()->GraphModel();
+    EXPECT_EQ(graphs.GetGraphCount(), 4);
+    EXPECT_GT(graphs.GetGraph(0)->GetPointCount(), 10);
+    EXPECT_FALSE(frame->Action(ID_HISTORY_GRAPH)->isEnabled());
+    EXPECT_TRUE(frame->Action(ID_HISTORY_TABLE)->isEnabled());
+
+    // A band drawn with the mouse offers "Zoom +"; it narrows the view; "Zoom -" fits again.
+    EXPECT_FALSE(frame->Action(ID_ZOOM_IN)->isEnabled());
+    EXPECT_FALSE(frame->Action(ID_ZOOM_OUT)->isEnabled());
+    double x0, x1, y0, y1;
+    graphs.GetAxisRange(x0, x1, y0, y1);
+    CGraphPanel* panel = View()->GraphWnd()->Panel();
+    const QRect area = panel->rect();
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, area.center() - QPoint(60, 40));
+    QTest::mouseMove(panel, area.center());
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, area.center() + QPoint(60, 40));
+    QApplication::processEvents();
+    ASSERT_TRUE(panel->IsZoomRectActive());
+    ASSERT_TRUE(frame->Action(ID_ZOOM_IN)->isEnabled());
+    Trigger(ID_ZOOM_IN);
+    double z0, z1, w0, w1;
+    graphs.GetAxisRange(z0, z1, w0, w1);
+    EXPECT_LT(z1 - z0, x1 - x0);
+    EXPECT_EQ(frame->Frame().m_nZoomCount, 1);
+    ASSERT_TRUE(frame->Action(ID_ZOOM_OUT)->isEnabled());
+    Trigger(ID_ZOOM_OUT);
+    graphs.GetAxisRange(z0, z1, w0, w1);
+    EXPECT_DOUBLE_EQ(z1 - z0, x1 - x0);
+    EXPECT_EQ(frame->Frame().m_nZoomCount, 0);
+    EXPECT_FALSE(frame->Action(ID_ZOOM_OUT)->isEnabled());
+
+    // The picture has the graph window's size, with blue data on white.
+    const QImage picture = CopiedPicture();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), View()->GraphWnd()->size());
+    int blue = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) == QColor(0, 0, 255)) ++blue;
+    EXPECT_GT(blue, 20);
+
+    // "History Table" reloads and shows the table again.
+    Trigger(ID_HISTORY_TABLE);
+    EXPECT_TRUE(TableShown());
+    EXPECT_FALSE(GraphShown());
+}
+
+TEST_F(MainFrameGraphTest, ChartsOfStatisticsAndSpectrum)
+{
+    Open();
+    ClickRow(3);
+    Trigger(ID_STATISTIC_TABLE);
+    Trigger(ID_STATISTIC_GRAPH);
+    ASSERT_TRUE(ChartShown());
+    EXPECT_FALSE(TableShown());
+    const ChartModel& statistics = View()->Chart()->Model();
+    EXPECT_EQ(statistics.items.size(), 36u);
+    EXPECT_EQ(statistics.unit, "dB");
+    QImage picture = CopiedPicture();
+    EXPECT_EQ(picture.size(), View()->Chart()->size());
+
+    ClickRow(6);  // the spectrum: the click shows its table
+    EXPECT_TRUE(TableShown());
+    const int bands = Table()->rowCount();
+    Trigger(ID_SPECTRUM_GRAPH);
+    ASSERT_TRUE(ChartShown());
+    EXPECT_EQ(View()->Chart()->Model().items.size(), static_cast<size_t>(bands));
+    EXPECT_EQ(View()->Chart()->Model().unit, "Hz");
+    picture = CopiedPicture();
+    EXPECT_EQ(picture.size(), View()->Chart()->size());
+    Trigger(ID_SPECTRUM_TABLE);
+    EXPECT_TRUE(TableShown());
+    EXPECT_FALSE(ChartShown());
+}
+
+TEST_F(MainFrameGraphTest, ReverberationDecayWithLimitLinesAndCloseRemovesTheGraph)
+{
+    Open();
+    ClickRow(9);  // the reverberation report
+    session.m_upperLimits[0] = "95";
+    frame->UpdateCommandUI();
+    Trigger(ID_VIEW_LIMIT);
+    Trigger(ID_HISTORY_GRAPH);
+    ASSERT_TRUE(GraphShown());
+    const CGraphWnd& graphs = *View()->GraphModel();
+    EXPECT_EQ(graphs.GetGraphCount(), 5);  // data, range lines, mask, upper limit
+    EXPECT_EQ(graphs.GetGraph(4)->m_strTitle, "Upper Limit");
+    EXPECT_FLOAT_EQ(graphs.GetLabelFactor(), 1.25f);
+
+    Trigger(ID_FILE_CLOSE);
+    EXPECT_EQ(View()->GraphWnd(), nullptr);
+    EXPECT_EQ(frame->Frame().m_nDisplayMode, 0);
+    EXPECT_TRUE(TableShown());
+}
+
+TEST_F(MainFrameGraphTest, OldBuildDrawsItsReverberationProgramThree)
+{
+    SessionState old;
+    old.revision = Revision::Old;
+    old.m_strWorkDir = dir.dir();
+    CMainFrame oldFrame(old, prompts);
+    oldFrame.SetFileChooser([](FileDialogKind) {
+        return std::string(SONARA4_FIXTURES_DIR) + "/parsers/old_revision_sl4410.sal";
+    });
+    oldFrame.resize(1000, 700);
+    oldFrame.show();
+    oldFrame.Action(ID_FILE_OPEN)->trigger();
+    ReportListWidget* list = oldFrame.View()->ReportList();
+    list->clearSelection();
+    list->topLevelItem(6)->setSelected(true);  // report 3, the decay
+    emit list->clicked(false);
+    ASSERT_EQ(oldFrame.Document().CurrentProgram(), 3);
+    oldFrame.UpdateCommandUI();
+    ASSERT_TRUE(oldFrame.Action(ID_HISTORY_GRAPH)->isEnabled());
+    oldFrame.Action(ID_HISTORY_GRAPH)->trigger();
+    ASSERT_NE(oldFrame.View()->GraphModel(), nullptr);
+    EXPECT_FLOAT_EQ(oldFrame.View()->GraphModel()->GetLabelFactor(), 1.25f);
+    prompts.answers.assign(4, true);
+}
+
+}  // namespace
+}  // namespace sonara4
