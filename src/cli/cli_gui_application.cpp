@@ -7,9 +7,7 @@ namespace sonara4::cli {
 std::unique_ptr<QGuiApplication> StartGuiApplication()
 {
     if (QCoreApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Without a desktop session Qt warns that it has no runtime folder; drawing needs none.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type != QtDebugMsg && !message.contains(QLatin1String("XDG_RUNTIME_DIR")))

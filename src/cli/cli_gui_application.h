@@ -6,9 +6,9 @@
 
 namespace sonara4::cli {
 
-// The GUI application a drawing command needs (text and fonts need one). A command-line run
-// may have no display: unless the caller chose a platform (QT_QPA_PLATFORM) or a display is
-// there (DISPLAY, WAYLAND_DISPLAY), the offscreen platform is used, so that Qt does not abort.
+// The GUI application a drawing command needs (text and fonts need one). The command line
+// shows no window and may run without a display: the offscreen platform is used unless the
+// caller chose one (QT_QPA_PLATFORM), so that a missing or unreachable display cannot stop it.
 // Null when an application exists already; the caller keeps the one returned while it draws.
 std::unique_ptr<QGuiApplication> StartGuiApplication();
 

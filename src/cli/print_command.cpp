@@ -5,12 +5,17 @@
 
 #include "base/user_prompts.h"
 #include "cli/cli_args.h"
+#include "cli/cli_gui_application.h"
 #include "cli/cli_command.h"
 #include "cli/cli_report_source.h"
 #include "data/comments_store.h"
+#include "graph/graph_wnd.h"
 #include "print/print_documents.h"
 #include "print/report_print_lists.h"
+#include "print/qt/graph_page_print.h"
 #include "print/qt/pdf_print.h"
+#include "report_graph/report_graph_choice.h"
+#include "report_graph/report_graph_frame.h"
 
 namespace sonara4::cli {
 namespace {
@@ -32,7 +37,9 @@ const char* const kUsage =
     "  --resolution DPI    printer resolution, 72 to 2400 (default 600)\n"
     "  --revision new|old  instrument revision whose layout the file has (default new)\n"
     "  --force             replace OUT when it exists\n"
-    "  --graph             the graph page (not available yet)\n"
+    "  --graph             the graph page instead: the Leq history or reverberation graph\n"
+    "                      with its legend, or the statistics or spectrum bar chart, as the\n"
+    "                      desktop program prints it in graph mode (limit lines off)\n"
     "No display is needed. The PDF is written under a temporary name and renamed when\n"
     "complete. Exit codes: 0 written, 1 error, 2 usage error.\n";
 
@@ -43,21 +50,38 @@ struct Paper {
 };
 constexpr Paper kPapers[] = {{"a4", 210, 297}, {"a3", 297, 420}, {"letter", 215.9, 279.4}};
 
-// Printing draws text, which needs a GUI application; a command-line run has no display,
-// so the offscreen platform is used unless the caller chose one.
-std::unique_ptr<QGuiApplication> MakeGuiApplication()
+// The graph page of the report, as the desktop program prints it in graph mode.
+int PrintGraph(const ParsedArgs& parsed, const LoadedReport& loaded, const std::string& out,
+               const PdfPrintOptions& pdf)
 {
-    if (QCoreApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Without a desktop session Qt warns that it has no runtime folder; printing needs none.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type != QtDebugMsg && !message.contains(QLatin1String("XDG_RUNTIME_DIR")))
-            std::cerr << message.toStdString() << '\n';
-    });
-    static int argc = 1;
-    static char name[] = "sonara4-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    ReportGraphOptions options;
+    options.revision = *ParseRevision(parsed.Value("--revision", "new"));
+    const int leqView = parsed.Value("--mode", "history") == "statistics" ? 1 : 0;
+    const ReportGraphStyle style = GraphStyleOf(loaded.report.program, leqView, options.revision);
+    CGraphWnd graphs(kReportGraphCapacity);
+    ChartModel chart;
+    GraphPageRequest request;
+    if (BuildReportGraph(style, loaded.report, options, graphs)) request.graphs = &graphs;
+    else if (FeedReportChart(style, loaded.report, options.revision, chart)) request.chart = &chart;
+    if (!request.graphs && !request.chart) {
+        std::cerr << "sonara4-cli print: --graph: report " << loaded.section << " (program " << loaded.report.program
+                  << ") has no graph\n";
+        return kExitFailure;
+    }
+    request.startDate = loaded.report.startDate;
+    request.timeStep = loaded.report.timeStep;
+    request.channelNames = {"CH1"};
+    // The page is the PDF's page: the print-graph size of the desktop program's settings
+    // does not apply to a file.
+    const std::string title = parsed.Has("--title") ? parsed.Value("--title")
+                                                    : DefaultPrintTitle(loaded.kind, loaded.model, loaded.section);
+    const auto app = StartGuiApplication();
+    std::string error;
+    if (!PrintGraphPageToPdf(request, title, out, pdf, error)) {
+        std::cerr << "sonara4-cli print: " << error << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
 }
 
 int RunPrint(const std::vector<std::string>& args)
@@ -85,10 +109,7 @@ int RunPrint(const std::vector<std::string>& args)
     int code = kExitOk;
     auto loaded = LoadReportFromArgs("print", *parsed, kUsage, code);
     if (!loaded) return code;
-    if (parsed->flags.count("--graph")) {
-        std::cerr << "sonara4-cli print: --graph: graph printing is not available yet\n";
-        return kExitFailure;
-    }
+    if (parsed->flags.count("--graph")) return PrintGraph(*parsed, *loaded, out, options);
     if (loaded->kind == ReportKind::None) {
         std::cerr << "sonara4-cli print: report " << loaded->section << " (program " << loaded->report.program
                   << ") is not printed for this revision\n";
@@ -101,7 +122,7 @@ int RunPrint(const std::vector<std::string>& args)
                                                      : DefaultPrintTitle(loaded->kind, loaded->model, loaded->section);
     const auto documents = TablePrintDocuments(loaded->report, loaded->kind, comments, title);
 
-    const auto app = MakeGuiApplication();
+    const auto app = StartGuiApplication();
     if (!PrintListDocumentsToPdf(documents, out, options, CurrentPrintTime(), error)) {
         std::cerr << "sonara4-cli print: " << error << '\n';
         return kExitFailure;

@@ -59,6 +59,9 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
         else m_linkPrompts->CloseProcessingNotice();
     });
 
+    m_printCommand.graphPage = [this](QPainter& painter, QPrinter& printer, const std::string& title) {
+        return PrintGraphPage(painter, printer, title);
+    };
     m_pView->OnInitialUpdate();
     UpdateCommandUI();
 }

@@ -118,6 +118,8 @@ protected:
 private:
     // Graph mode for the report shown, and what the zoom commands read of the graph window.
     void ShowGraph();
+    // The graph page of the Print command in graph mode.
+    bool PrintGraphPage(QPainter& painter, QPrinter& printer, const std::string& title);
     void WatchGraphPanel();
     GraphFacts CurrentGraphFacts() const;
     void CreateActions();

@@ -9,6 +9,8 @@
 #include "graph/qt/graph_window.h"
 #include "gui/main_frame.h"
 #include "gui/report_view.h"
+#include "print/qt/graph_page_print.h"
+#include "report_graph/qt/chart_window.h"
 
 namespace sonara4 {
 
@@ -62,6 +64,25 @@ void CMainFrame::WatchGraphPanel()
     // Drawing or removing a zoom rectangle, and the panel's own zoom keys, change what the
     // zoom commands offer: the commands are evaluated again after every such input.
     if (GraphWindow* window = m_pView->GraphWnd()) window->Panel()->installEventFilter(this);
+}
+
+bool CMainFrame::PrintGraphPage(QPainter& painter, QPrinter& printer, const std::string& title)
+{
+    GraphPageRequest request;
+    const ReportGraphStyle style = m_pView->CurrentGraphStyle();
+    if (IsLineGraph(style)) request.graphs = m_pView->GraphModel();
+    else if (IsBarChart(style) && m_pView->Chart()->isVisible()) request.chart = &m_pView->Chart()->Model();
+    const Report& report = m_document.ShownReport();
+    request.startDate = report.startDate;
+    request.timeStep = report.timeStep;
+    if (m_session.m_pInstrument)
+        for (int c = 0; c < m_session.m_pInstrument->GetChannelCount(); ++c)
+            request.channelNames.push_back(m_session.m_pInstrument->GetChannelName(c));
+    request.size = ReadPrintGraphSize(m_session.m_strWorkDir + "Sonara4.ini", m_prompts);
+    const bool printed = PaintReportGraphPage(painter, printer, title, request);
+    // The chart on the screen is drawn again after its page.
+    if (request.chart) m_pView->Chart()->update();
+    return printed;
 }
 
 GraphFacts CMainFrame::CurrentGraphFacts() const

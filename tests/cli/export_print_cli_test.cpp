@@ -186,13 +186,36 @@ TEST(ExportAndPrintCommands, OldRevisionReverberationIsProgramThree)
     EXPECT_NE(other.err.find("program 3"), std::string::npos) << other.err;
 }
 
-TEST(PrintCommand, GraphIsNotAvailableYetAndErrorsLeaveNoFile)
+TEST(PrintCommand, GraphPagesOfAHistoryAndASpectrum)
 {
     TempDir dir;
     const std::string session = kSessions + "five_sections_mixed.sal";
-    const Outcome graph = Tool({"print", session, "--section", "2", "--graph", "-o", dir.file("g.pdf")});
-    EXPECT_EQ(graph.code, 1);
-    EXPECT_NE(graph.err.find("not available yet"), std::string::npos);
+    ASSERT_EQ(Tool({"print", session, "--section", "2", "--graph", "--title", "Yard", "-o", dir.file("h.pdf")}).code, 0);
+    std::vector<std::string> pages = PdfPages(dir.file("h.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    std::string text = testing::Squeezed(pages[0]);
+    EXPECT_NE(text.find("Yard"), std::string::npos) << text;
+    EXPECT_NE(text.find("Start Date: 2024/05/12 10:30:00"), std::string::npos) << text;
+    EXPECT_NE(text.find("UnderFlow-OverFlow"), std::string::npos) << text;
+
+    ASSERT_EQ(Tool({"print", session, "--section", "3", "--graph", "-o", dir.file("s.pdf")}).code, 0);
+    pages = PdfPages(dir.file("s.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    text = testing::Squeezed(pages[0]);
+    EXPECT_NE(text.find("60 dB"), std::string::npos) << text;  // Gain 20: the range starts at 60 dB
+    EXPECT_NE(text.find("Hz"), std::string::npos) << text;
+
+    // Single data has no graph page.
+    const Outcome single = Tool({"print", session, "--section", "1", "--graph", "-o", dir.file("g.pdf")});
+    EXPECT_EQ(single.code, 1);
+    EXPECT_NE(single.err.find("has no graph"), std::string::npos) << single.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("g.pdf")));
+}
+
+TEST(PrintCommand, ErrorsLeaveNoFile)
+{
+    TempDir dir;
+    const std::string session = kSessions + "five_sections_mixed.sal";
     EXPECT_EQ(Tool({"print", session, "--section", "2"}).code, 2);
     EXPECT_EQ(Tool({"print", session, "--section", "2", "--paper", "b5", "-o", dir.file("p.pdf")}).code, 2);
     EXPECT_EQ(Tool({"print", session, "--section", "9", "-o", dir.file("p.pdf")}).code, 1);

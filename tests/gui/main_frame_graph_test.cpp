@@ -2,6 +2,7 @@
 // table and its graph or bar chart, the zoom commands, and Copy to Clipboard as a picture.
 #include <QtGui/QClipboard>
 #include <QtGui/QImage>
+#include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTableView>
@@ -13,12 +14,15 @@
 #include "graph/qt/graph_panel.h"
 #include "graph/qt/graph_window.h"
 #include "gui/main_frame_fixture.h"
+#include "print/qt/pdf_read_back.h"
 #include "report_graph/qt/chart_window.h"
 
 namespace sonara4 {
 namespace {
 
 using testing::MainFrameTest;
+using testing::PdfPages;
+using testing::Squeezed;
 
 struct MainFrameGraphTest : MainFrameTest {
     CSonara4_NView* View() const { return frame->View(); }
@@ -137,6 +141,28 @@ TEST_F(MainFrameGraphTest, ReverberationDecayWithLimitLinesAndCloseRemovesTheGra
     EXPECT_EQ(View()->GraphWnd(), nullptr);
     EXPECT_EQ(frame->Frame().m_nDisplayMode, 0);
     EXPECT_TRUE(TableShown());
+}
+
+TEST_F(MainFrameGraphTest, PrintInGraphModePrintsTheGraphPage)
+{
+    const std::string pdf = dir.file("graph.pdf");
+    frame->PrintCommand().askTitle = [](QWidget*, const std::string&) { return std::string("Road noise at night"); };
+    frame->PrintCommand().printDialog = [&](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        return true;
+    };
+    Open();
+    ClickRow(3);
+    Trigger(ID_HISTORY_GRAPH);
+    Trigger(ID_FILE_PRINT);
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string text = Squeezed(pages[0]);
+    EXPECT_NE(text.find("Road noise at night"), std::string::npos) << text;
+    EXPECT_NE(text.find("Start Date: 2024/05/12 10:30:00"), std::string::npos) << text;
+    EXPECT_NE(text.find("Legend"), std::string::npos) << text;
+    EXPECT_NE(text.find("UnderFlow-OverFlow"), std::string::npos) << text;
 }
 
 TEST_F(MainFrameGraphTest, OldBuildDrawsItsReverberationProgramThree)

@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "export/output_file_target.h"
+#include "print/qt/graph_page_print.h"
 
 namespace sonara4 {
 
-bool PrintListDocumentsToPdf(const std::vector<PrintDocument>& documents, const std::string& path,
-                             const PdfPrintOptions& options, const PrintTime& time, std::string& error,
-                             const PrintProgress& progress)
+bool PrintToPdf(const std::string& path, const PdfPrintOptions& options, const std::string& title,
+                const PdfPagesPainter& draw, std::string& error)
 {
     OutputFileTarget target(path, options.replaceExisting);
     if (!target.Prepare(error)) return false;
@@ -30,14 +30,14 @@ bool PrintListDocumentsToPdf(const std::vector<PrintDocument>& documents, const 
         writer.setResolution(options.resolution);
         writer.setPageSize(QPageSize(QSizeF(options.pageWidthMm, options.pageHeightMm), QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        if (!documents.empty()) writer.setTitle(QString::fromStdString(documents.front().title));
+        writer.setTitle(QString::fromStdString(title));
         writer.setCreator(QStringLiteral("Sonara4"));
         QPainter painter;
         if (!painter.begin(&writer)) {
             error = "Cannot write " + path + ": the PDF could not be started";
             return false;
         }
-        outcome = PrintListDocuments(painter, writer, documents, time, progress);
+        outcome = draw(painter, writer);
         painter.end();
     }
     if (outcome == PrintOutcome::Cancelled) {
@@ -57,6 +57,31 @@ bool PrintListDocumentsToPdf(const std::vector<PrintDocument>& documents, const 
         return false;
     }
     return target.Commit(error);
+}
+
+bool PrintListDocumentsToPdf(const std::vector<PrintDocument>& documents, const std::string& path,
+                             const PdfPrintOptions& options, const PrintTime& time, std::string& error,
+                             const PrintProgress& progress)
+{
+    const std::string title = documents.empty() ? std::string() : documents.front().title;
+    return PrintToPdf(
+        path, options, title,
+        [&](QPainter& painter, QPagedPaintDevice& device) {
+            return PrintListDocuments(painter, device, documents, time, progress);
+        },
+        error);
+}
+
+bool PrintGraphPageToPdf(const GraphPageRequest& request, const std::string& title, const std::string& path,
+                         const PdfPrintOptions& options, std::string& error)
+{
+    return PrintToPdf(
+        path, options, title,
+        [&](QPainter& painter, QPagedPaintDevice& device) {
+            const GraphPrinterPage page{device.width(), device.height(), options.pageWidthMm > options.pageHeightMm};
+            return PaintReportGraphPage(painter, page, title, request) ? PrintOutcome::Printed : PrintOutcome::Failed;
+        },
+        error);
 }
 
 }  // namespace sonara4

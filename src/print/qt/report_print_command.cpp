@@ -16,6 +16,9 @@
 namespace sonara4 {
 namespace {
 
+// Printer resolution the graph page is laid out for, in dots per inch.
+constexpr int kGraphPageResolution = 600;
+
 // Writing to a PDF file goes under a temporary name beside it, renamed when complete.
 class PrintFileGuard {
 public:
@@ -110,9 +113,15 @@ bool ReportPrintCommand::PrintGraph(QWidget* parent, const std::string& title)
     m_printer->setDocName(QString::fromStdString(title));
     m_printer->setFromTo(1, 1);
     if (!printDialog(parent, *m_printer)) return false;
-    return RunJob(parent, [&](QPainter& painter) {
+    // The graph page's fonts and legend are laid out in printer dots for a printer of about
+    // 600 dpi; at a higher resolution they would come out small and crowded.
+    const int resolution = m_printer->resolution();
+    if (resolution > kGraphPageResolution) m_printer->setResolution(kGraphPageResolution);
+    const bool printed = RunJob(parent, [&](QPainter& painter) {
         return graphPage(painter, *m_printer, title) ? PrintOutcome::Printed : PrintOutcome::Failed;
     });
+    m_printer->setResolution(resolution);
+    return printed;
 }
 
 bool ReportPrintCommand::RunJob(QWidget* parent, const std::function<PrintOutcome(QPainter&)>& draw)

@@ -1,0 +1,132 @@
+#include "print/qt/graph_page_print.h"
+
+#include <QtCore/QRect>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPageLayout>
+#include <QtGui/QPainter>
+#include <QtPrintSupport/QPrinter>
+
+#include <cstdint>
+
+#include "graph/graph_wnd.h"
+#include "graph/qt/graph_painter.h"
+#include "report_graph/chart_model.h"
+#include "report_graph/qt/chart_painter.h"
+
+namespace sonara4 {
+namespace {
+
+// Font heights of the graph page, in device units of the printer.
+constexpr int kTitleFontHeight = 94;
+constexpr int kInfoFontHeight = 64;
+// Left margin of the printed chart.
+constexpr int kChartPrintMargin = 60;
+
+// Where the parts of a graph page go, for a page extent of W x L on a printer whose
+// printable area is R pixels wide.
+struct GraphPageLayout {
+    QPoint title;
+    QPoint startDate;
+    QPoint step;
+    QRect graph;
+    int legendTop = 0;
+    int legendLayout = 1;  // 1: a column (portrait), 2: a row (landscape)
+};
+
+int Share(int extent, double share) { return static_cast<int>(extent * share); }
+
+// Edges given as left, top, right, bottom (right and bottom exclusive).
+QRect FromEdges(int left, int top, std::int64_t right, std::int64_t bottom)
+{
+    return QRect(left, top, static_cast<int>(right - left), static_cast<int>(bottom - top));
+}
+
+GraphPageLayout LayoutGraphPage(int W, int L, int R, bool landscape)
+{
+    const std::int64_t width = W, length = L;
+    GraphPageLayout layout;
+    if (landscape) {
+        layout.legendTop = Share(W, 0.6);
+        layout.title = {Share(L, 0.07), Share(W, 0.04)};
+        layout.startDate = {Share(L, 0.1), Share(W, 0.54)};
+        layout.step = {Share(L, 0.6), Share(W, 0.54)};
+        layout.graph = FromEdges(R / 20, R / 15, width - (R / 20) / 2, 4 * length * 2 / 11);
+        layout.legendLayout = 2;
+    } else {
+        layout.legendTop = Share(L, 0.75);
+        layout.title = {Share(L, 0.04), Share(W, 0.04)};
+        layout.startDate = {Share(W, 0.05), Share(L, 0.7)};
+        layout.step = {Share(W, 0.5), Share(L, 0.7)};
+        layout.graph = FromEdges(R / 20, R / 12, width - R / 20, 2 * length / 3);
+        layout.legendLayout = 1;
+    }
+    return layout;
+}
+
+QFont BoldSerif(int pixelHeight)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+// A text whose character cell has its top left corner at `at`, as printed texts are placed.
+void DrawTextAt(QPainter& painter, QPoint at, const QString& text)
+{
+    painter.drawText(at.x(), at.y() + QFontMetrics(painter.font(), painter.device()).ascent(), text);
+}
+
+void PaintGraphPage(QPainter& painter, const GraphExtent& extent, int printerWidth, bool landscape,
+                    const std::string& title, const GraphPageRequest& request)
+{
+    const GraphPageLayout layout = LayoutGraphPage(extent.width, extent.length, printerWidth, landscape);
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setFont(BoldSerif(kTitleFontHeight));
+    DrawTextAt(painter, layout.title, QString::fromStdString(title));
+    painter.setFont(BoldSerif(kInfoFontHeight));
+    DrawTextAt(painter, layout.startDate, QStringLiteral("Start Date: %1").arg(QString::fromStdString(request.startDate)));
+    DrawTextAt(painter, layout.step, QStringLiteral("Step: %1").arg(QString::fromStdString(request.timeStep)));
+    painter.restore();
+    // A custom page narrower or shorter than the printer's margins leaves no room for the graph.
+    if (layout.graph.width() > 0 && layout.graph.height() > 0) PaintGraphWindow(painter, layout.graph, *request.graphs);
+    PaintLegend(painter, 0, layout.legendTop, extent.length, extent.width, layout.legendLayout, request.channelNames);
+}
+
+void PaintChartPage(QPainter& painter, const GraphExtent& extent, const std::string& title, const ChartModel& shown)
+{
+    ChartModel chart = shown;
+    chart.printMargin = kChartPrintMargin;
+    PrintChart(painter, chart, extent.length, extent.width, title);
+}
+
+}  // namespace
+
+GraphPrinterPage PrinterPageOf(QPrinter& printer)
+{
+    return {printer.width(), printer.height(), printer.pageLayout().orientation() == QPageLayout::Landscape};
+}
+
+bool PaintReportGraphPage(QPainter& painter, const GraphPrinterPage& page, const std::string& title,
+                          const GraphPageRequest& request)
+{
+    if (request.graphs == nullptr && request.chart == nullptr) return false;
+    const GraphExtent extent = GraphPageExtent(request.size, page.areaWidth, page.areaLength);
+    if (extent.width <= 0 || extent.length <= 0) return false;
+    if (request.graphs != nullptr)
+        PaintGraphPage(painter, extent, page.areaWidth, page.landscape, title, request);
+    else
+        PaintChartPage(painter, extent, title, *request.chart);
+    return true;
+}
+
+bool PaintReportGraphPage(QPainter& painter, QPrinter& printer, const std::string& title,
+                          const GraphPageRequest& request)
+{
+    return PaintReportGraphPage(painter, PrinterPageOf(printer), title, request);
+}
+
+}  // namespace sonara4
