@@ -57,6 +57,46 @@ void SaveDialogOf(QAction* action, const QString& name)
     action->trigger();
 }
 
+// Switches the report shown to its graph or chart, and keeps a picture of the window and,
+// when named, of what Copy to Clipboard puts on the clipboard.
+void ShowGraph(CMainFrame& frame, int command, const QString& name, const char* clipboardName)
+{
+    frame.UpdateCommandUI();
+    frame.Action(command)->trigger();
+    Save(&frame, name);
+    if (clipboardName) {
+        const QString path = g_out + "/" + clipboardName + g_suffix + ".png";
+        if (!frame.View()->GraphPicture().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        else std::printf("%s\n", qPrintable(path));
+    }
+}
+
+// The old revision's graphs: its measuring range lies 10 dB lower, and its reverberation
+// program is 3.
+void SaveOldRevisionGraphs(const std::string& workDir, QSize size)
+{
+    QuietPrompts prompts;
+    SessionState session;
+    session.revision = Revision::Old;
+    session.m_strWorkDir = workDir;
+    CMainFrame frame(session, prompts);
+    frame.resize(size);
+    frame.show();
+    frame.OpenFile(workDir + "sample_old.sal");
+    const struct {
+        int report;
+        const char* name;
+    } shots[] = {{2, "graph_leq_history_old"}, {3, "graph_reverb_old"}};
+    for (const auto& shot : shots) {
+        ReportListWidget* list = frame.View()->ReportList();
+        list->clearSelection();
+        list->topLevelItem((shot.report - 1) * 3)->setSelected(true);
+        emit list->clicked(false);
+        ShowGraph(frame, ID_HISTORY_GRAPH, shot.name, nullptr);
+    }
+    frame.Action(ID_FILE_CLOSE)->trigger();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -101,12 +141,18 @@ int main(int argc, char** argv)
             session.m_bLimitsShown = true;
             frame.Document().Reload();
             Save(&frame, "report_leq_history_limits");
+            // The graph of the two blocks (a break between them) with the upper limit line.
+            ShowGraph(frame, ID_HISTORY_GRAPH, "graph_leq_history_limits", "clipboard_leq_history");
+            frame.Action(ID_HISTORY_TABLE)->trigger();
             session.m_bLimitsShown = false;
             frame.UpdateCommandUI();
             SaveDialogOf(frame.Action(ID_SET_LIMIT), "dialog_set_limit");
             frame.Action(ID_STATISTIC_TABLE)->trigger();
             Save(&frame, "report_leq_statistic");
+            ShowGraph(frame, ID_STATISTIC_GRAPH, "chart_leq_statistic", nullptr);
         }
+        if (report == 2) ShowGraph(frame, ID_SPECTRUM_GRAPH, "chart_spectrum", "clipboard_spectrum");
+        if (report == 3) ShowGraph(frame, ID_HISTORY_GRAPH, "graph_reverb", nullptr);
     }
     SaveDialogOf(frame.Action(ID_COMMENTS), "dialog_comments");
     SaveDialogOf(frame.Action(ID_APP_ABOUT), "dialog_about");
@@ -137,5 +183,6 @@ int main(int argc, char** argv)
     Save(link->RetryNotice(), "dialog_retry");
     link->CloseRetryNotice();
     session.m_bDownloading = false;
+    SaveOldRevisionGraphs(session.m_strWorkDir, size);
     return 0;
 }
