@@ -180,25 +180,18 @@ TEST(TransferProgressText, BytesRateAndTime)
 
 TEST_F(DownloadTest, TransferProgressCountsBytesAndTimeTwiceASecond)
 {
-    FakeLinkClock clk;
-    ScriptedChannel ch(clk);
-    ch.ports["COM1"] = kOpenOk;
-    ch.Open("COM1");
-    RecordingLinkPrompts lp;
-    LoggedPrompts up(lp);
-    DownloadSession ds(state, ch, clk, up, lp);
-    ds.StartDownload(kDownloadMode);
-    ch.Deliver(std::string(600, 'A'), 1000);
-    ch.Deliver(std::string(400, 'B'), 2000);
-    clk.RunFor(20000);
-    ASSERT_GE(lp.transfers.size(), 4u);
-    EXPECT_EQ(lp.transfers.front(), (TransferProgress{0, 0}));
-    EXPECT_EQ(lp.transfers.back().bytes, 1000);
-    for (size_t i = 1; i < lp.transfers.size(); ++i) {
-        EXPECT_GE(lp.transfers[i].bytes, lp.transfers[i - 1].bytes);
-        EXPECT_EQ(lp.transfers[i].elapsedMs % kProgressMs, 0);
+    AnswerDumpRequestWith(std::string(1000, 'A'), 250, 500);
+    session.StartDownload(kDownloadMode);
+    clock.RunFor(20000);
+    const std::vector<TransferProgress>& transfers = link.transfers;
+    ASSERT_GE(transfers.size(), 4u);
+    EXPECT_EQ(transfers.front(), (TransferProgress{0, 0}));
+    EXPECT_EQ(transfers.back().bytes, 1000);
+    for (size_t i = 1; i < transfers.size(); ++i) {
+        EXPECT_GE(transfers[i].bytes, transfers[i - 1].bytes);
+        EXPECT_EQ(transfers[i].elapsedMs % kProgressMs, 0);
     }
-    EXPECT_GT(lp.transfers.back().elapsedMs, 2000);
+    EXPECT_GT(transfers.back().elapsedMs, 2000);
 }
 
 TEST_F(DownloadTest, NoDataTimeOutByModeAndRevision)
