@@ -7,6 +7,7 @@
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrinter>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "graph/graph_wnd.h"
@@ -88,8 +89,16 @@ void PaintGraphPage(QPainter& painter, const GraphExtent& extent, int printerWid
     painter.setFont(BoldSerif(kTitleFontHeight));
     DrawTextAt(painter, layout.title, QString::fromStdString(title));
     painter.setFont(BoldSerif(kInfoFontHeight));
-    DrawTextAt(painter, layout.startDate, QStringLiteral("Start Date: %1").arg(QString::fromStdString(request.startDate)));
-    DrawTextAt(painter, layout.step, QStringLiteral("Step: %1").arg(QString::fromStdString(request.timeStep)));
+    const QString startDate = QStringLiteral("Start Date: %1").arg(QString::fromStdString(request.startDate));
+    DrawTextAt(painter, layout.startDate, startDate);
+    // At a resolution below the one the layout is made for, the start date can run into the
+    // step's place: the step then follows it after a space.
+    QPoint step = layout.step;
+    if (step.y() == layout.startDate.y()) {
+        const QFontMetrics metrics(painter.font(), painter.device());
+        step.setX(std::max(step.x(), layout.startDate.x() + metrics.horizontalAdvance(startDate + QStringLiteral("  "))));
+    }
+    DrawTextAt(painter, step, QStringLiteral("Step: %1").arg(QString::fromStdString(request.timeStep)));
     painter.restore();
     // A custom page narrower or shorter than the printer's margins leaves no room for the graph.
     if (layout.graph.width() > 0 && layout.graph.height() > 0) PaintGraphWindow(painter, layout.graph, *request.graphs);
