@@ -192,10 +192,12 @@ bool LoadReport(const std::string& path, int section, int tableMode, const Parse
     const std::string header = "Section:" + std::to_string(section);
     std::string line;
     bool found = false;
+    // The comments block is the user's text: no line of it is read as data, also when a
+    // file without the usual second line has it between a section's header and its body.
+    const CommentsBlock comments = FindCommentsBlock(file);
     if (const auto known = index ? index->Lookup(path, section) : std::nullopt) {
         found = known->has_value() && file.Seek(**known) && file.ReadLine(line);
     } else {
-        const CommentsBlock comments = FindCommentsBlock(file);
         while (true) {
             if (comments.Holds(file.Offset())) file.Seek(comments.end);
             if (!file.ReadLine(line)) break;
@@ -207,7 +209,9 @@ bool LoadReport(const std::string& path, int section, int tableMode, const Parse
     }
     if (!found) return false;
 
-    while (file.ReadLine(line)) {
+    while (true) {
+        if (comments.Holds(file.Offset())) file.Seek(comments.end);
+        if (!file.ReadLine(line)) break;
         if (Contains(line, "Program")) {
             const std::string sf = SpaceFree(line);
             const std::string digit = text::Mid(sf, text::Find(sf, ':') + 1, 1);

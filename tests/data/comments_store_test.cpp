@@ -184,13 +184,18 @@ TEST(SetFileComments, KeepsEverySectionByteForByte)
 TEST(SetFileComments, CommentTextIsNeverReadAsDataOrMarkers)
 {
     TempDir dir;
-    const std::string original = ReadBytes(FixturePath("samples/five_sections_mixed.sal"));
+    const std::string sample = ReadBytes(FixturePath("samples/five_sections_mixed.sal"));
+    // Also a file whose second line is already the first section's header: the block then
+    // stands between that header and the section's body.
+    const std::string sectionOnLineTwo = kBanner + sample.substr(sample.find("Section: 1"));
     const ParseContext ctx{Revision::New, "SL4420"};
     Report expected;
     LoadReport(FixturePath("samples/five_sections_mixed.sal"), 1, kHistoryTable, ctx, expected);
+    for (const std::string& original : {sample, sectionOnLineTwo})
     for (const std::string& comment : {std::string("Section: 1"), std::string("Section:1\r\nProgram: 3 X\r\n1 JAN"),
                                       std::string("wind CH_DESC gusty END_CH_DESC"), std::string("a //// b")}) {
         SCOPED_TRACE(comment);
+        SCOPED_TRACE(original.size());
         const std::string path = dir.Write("s.sal", original);
         RecordingPrompts prompts;
         ASSERT_TRUE(SetFileComments(path, "", comment, prompts));
