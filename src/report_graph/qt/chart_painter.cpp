@@ -17,14 +17,14 @@ const QColor kEtchShadow(170, 170, 170);
 
 // A font whose character cell (ascent + descent) is at most the given height, as the chart's
 // label rectangles are sized for cell heights.
-QFont FontOfCellHeight(const ChartFont& spec, QPaintDevice* device)
+QFont FontOfCellHeight(const ChartFont& wanted, QPaintDevice* device)
 {
-    QFont font(spec.face);
-    font.setStyleHint(spec.face.contains(QStringLiteral("Times")) ? QFont::Serif : QFont::SansSerif);
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
-    int size = std::max(spec.height, 1);
+    QFont font(wanted.face);
+    font.setStyleHint(wanted.face.contains(QStringLiteral("Times")) ? QFont::Serif : QFont::SansSerif);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.weight, 100, 900)));
+    int size = std::max(wanted.height, 1);
     font.setPixelSize(size);
-    while (size > 4 && QFontMetrics(font, device).height() > spec.height) font.setPixelSize(--size);
+    while (size > 4 && QFontMetrics(font, device).height() > wanted.height) font.setPixelSize(--size);
     return font;
 }
 
@@ -101,7 +101,7 @@ void PaintChartDrawing(QPainter& painter, const ChartDrawing& drawing)
     for (const ChartBar& bar : drawing.bars) PaintChartBar(painter, bar.rect, bar.color, drawing.lineUnit);
 
     std::vector<QFont> fonts;
-    for (const ChartFont& spec : drawing.fonts) fonts.push_back(FontOfCellHeight(spec, painter.device()));
+    for (const ChartFont& wanted : drawing.fonts) fonts.push_back(FontOfCellHeight(wanted, painter.device()));
     painter.setPen(Qt::black);
     painter.setBackgroundMode(Qt::TransparentMode);
     for (const ChartText& text : drawing.texts) {
