@@ -12,9 +12,11 @@ MeasuringRange MeasuringRangeForGain(int gain, Revision revision)
     return {lower, lower + 60.0};
 }
 
+int GainOf(const Report& report) { return IntegerValue(report.Parameter(1)); }
+
 MeasuringRange MeasuringRangeOf(const Report& report, Revision revision)
 {
-    return MeasuringRangeForGain(IntegerValue(report.Parameter(1)), revision);
+    return MeasuringRangeForGain(GainOf(report), revision);
 }
 
 }  // namespace sonara4

@@ -18,6 +18,8 @@ struct MeasuringRange {
 };
 
 MeasuringRange MeasuringRangeForGain(int gain, Revision revision);
+// G: the integer value of a report's Gain field (parameter row, column 1).
+int GainOf(const Report& report);
 
 // Range of a report: G is the integer value of its Gain field (parameter row, column 1).
 MeasuringRange MeasuringRangeOf(const Report& report, Revision revision);

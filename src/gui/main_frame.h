@@ -92,9 +92,9 @@ public slots:
     void OnHistoryTable();
     void OnStatisticTable();
     void OnSpectrumTable();
-    void OnHistoryGraph();
-    void OnStatisticGraph();
-    void OnSpectrumGraph();
+    // History Graph, Leq Statistic Graph and Spectrum Graph: graph mode for the report
+    // shown (the rules offer each one for its own report kind).
+    void OnShowGraph();
     void OnZoomIn();
     void OnZoomOut();
     void OnViewToolbar();
@@ -116,12 +116,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Graph mode for the report shown, and what the zoom commands read of the graph window.
-    void ShowGraph();
+    // Shows the table, graph or chart by the display mode; a graph window built anew is
+    // watched for the input that changes what the zoom commands offer.
+    void UpdateView();
+    void WatchGraphPanel();
+    // What the zoom commands read of the graph window.
+    GraphFacts CurrentGraphFacts() const;
     // The graph page of the Print command in graph mode.
     bool PrintGraphPage(QPainter& painter, QPrinter& printer, const std::string& title);
-    void WatchGraphPanel();
-    GraphFacts CurrentGraphFacts() const;
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();

@@ -63,7 +63,7 @@ void CMainFrame::UnloadSession()
     m_frame.m_nDisplayMode = 0;
     m_pView->SetGraphFollowsResize(false);
     m_document.Clear();
-    m_pView->OnUpdate();
+    UpdateView();
     SetTitle("Sonara4");
 }
 

@@ -1,5 +1,4 @@
-// The graph commands of the main window: History / Statistic / Spectrum Graph and the two
-// zoom commands. The table commands are with the other View commands.
+// The graph commands of the main window: the three graph views and the two zoom commands. The table commands are with the other View commands.
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
 
@@ -14,27 +13,17 @@
 
 namespace sonara4 {
 
-void CMainFrame::OnHistoryGraph()
-{
-    ShowGraph();
-}
-
-void CMainFrame::OnStatisticGraph()
-{
-    ShowGraph();
-}
-
-void CMainFrame::OnSpectrumGraph()
-{
-    ShowGraph();
-}
-
-void CMainFrame::ShowGraph()
+void CMainFrame::OnShowGraph()
 {
     m_frame.m_nDisplayMode = 1;
+    UpdateView();
+    UpdateCommandUI();
+}
+
+void CMainFrame::UpdateView()
+{
     m_pView->OnUpdate();
     WatchGraphPanel();
-    UpdateCommandUI();
 }
 
 void CMainFrame::OnZoomIn()

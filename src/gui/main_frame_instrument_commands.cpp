@@ -41,7 +41,7 @@ void CMainFrame::OnSessionFileWritten(const std::string& path)
     m_frame.m_bReportChanged = true;
     m_frame.m_nDisplayMode = 0;
     m_document.AdoptDownloadedFile(path);
-    m_pView->OnUpdate();
+    UpdateView();
 }
 
 void CMainFrame::OnDownloadFinished(const DownloadResult& result)

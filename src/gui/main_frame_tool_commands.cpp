@@ -39,7 +39,7 @@ void CMainFrame::ShowTable(int tableMode)
 {
     m_frame.m_nDisplayMode = 0;
     m_document.Show(m_document.CurrentReport(), tableMode);
-    m_pView->OnUpdate();
+    UpdateView();
 }
 
 void CMainFrame::OnViewToolbar()
@@ -80,7 +80,7 @@ void CMainFrame::OnSetLimit()
     } else {
         // The graph is built again, so that its limit lines show the new limits.
         m_frame.m_bReportChanged = true;
-        m_pView->OnUpdate();
+        UpdateView();
     }
 }
 
@@ -89,7 +89,7 @@ void CMainFrame::OnViewLimit()
     m_session.m_bLimitsShown = !m_session.m_bLimitsShown;
     m_frame.m_bReportChanged = true;
     if (m_frame.m_nDisplayMode == 0) m_document.Reload();
-    else m_pView->OnUpdate();
+    else UpdateView();
 }
 
 void CMainFrame::OnComments()

@@ -29,16 +29,15 @@ ReportGraphStyle CSonara4_NView::CurrentGraphStyle() const
 
 void CSonara4_NView::OnUpdate()
 {
-    const ReportGraphStyle style = CurrentGraphStyle();
-    if (m_frame.m_nDisplayMode == 0 || style == ReportGraphStyle::None) {
-        // Single data has no graph: whatever the mode, its table stays.
-        if (m_frame.m_nDisplayMode == 0 || CurrentKind() == ReportKind::SingleData) {
-            m_table->show();
-            if (m_pGraphWnd) m_pGraphWnd->hide();
-            m_chart->hide();
-        }
+    // Single data has no graph: whatever the mode, its table stays.
+    if (m_frame.m_nDisplayMode == 0 || CurrentKind() == ReportKind::SingleData) {
+        m_table->show();
+        if (m_pGraphWnd) m_pGraphWnd->hide();
+        m_chart->hide();
         return;
     }
+    const ReportGraphStyle style = CurrentGraphStyle();
+    if (style == ReportGraphStyle::None) return;
     PlaceGraphs();
     if (IsBarChart(style)) {
         if (m_pGraphWnd) m_pGraphWnd->hide();

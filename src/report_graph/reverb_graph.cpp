@@ -7,16 +7,12 @@
 
 namespace sonara4 {
 
-namespace {
-constexpr int kGainColumn = 1;
-}  // namespace
-
 void BuildReverbGraph(const Report& report, const ReportGraphOptions& options, CGraphWnd& graphs)
 {
     // The view while the points arrive, from the gain up to 10 dB above the overflow level;
     // the fit at the end replaces it.
     const MeasuringRange range = MeasuringRangeOf(report, options.revision);
-    const double gain = IntegerValue(report.Parameter(kGainColumn));
+    const double gain = GainOf(report);
     const AxisRanges initial{0.0, static_cast<double>(report.rows.size()), gain, range.upper + 10.0};
     const ReportGraphFrame frame = StartReportGraph(report, options, "msec", initial, graphs);
     for (std::size_t r = 0; r < report.rows.size(); ++r) {

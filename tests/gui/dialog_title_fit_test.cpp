@@ -28,8 +28,9 @@ TEST(DialogTitleFit, DialogsAreShownWideEnoughForTheirTitles)
         SCOPED_TRACE(dialog->windowTitle().toStdString());
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->width() >= TitleBarWidthFor(*dialog); }, 2000));
     }
-    // A fixed-size message box keeps its height.
-    EXPECT_EQ(box.minimumHeight(), box.maximumHeight());
+    // A fixed-size message box stays fixed at its new width.
+    EXPECT_EQ(box.minimumWidth(), box.width());
+    EXPECT_EQ(box.maximumWidth(), box.width());
     qApp->removeEventFilter(&fit);
 }
 

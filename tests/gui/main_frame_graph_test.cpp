@@ -95,6 +95,25 @@ TEST_F(MainFrameGraphTest, HistoryGraphZoomAndPicture)
     EXPECT_FALSE(GraphShown());
 }
 
+TEST_F(MainFrameGraphTest, AGraphBuiltAgainForItsLimitLinesStillOffersZoom)
+{
+    Open();
+    ClickRow(3);
+    Trigger(ID_HISTORY_GRAPH);
+    session.m_upperLimits[0] = "66";
+    frame->UpdateCommandUI();
+    Trigger(ID_VIEW_LIMIT);  // the graph is built again with its limit line
+    ASSERT_TRUE(GraphShown());
+    CGraphPanel* panel = View()->GraphWnd()->Panel();
+    const QRect area = panel->rect();
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, area.center() - QPoint(60, 40));
+    QTest::mouseMove(panel, area.center());
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, area.center() + QPoint(60, 40));
+    QApplication::processEvents();
+    ASSERT_TRUE(panel->IsZoomRectActive());
+    EXPECT_TRUE(frame->Action(ID_ZOOM_IN)->isEnabled());
+}
+
 TEST_F(MainFrameGraphTest, ChartsOfStatisticsAndSpectrum)
 {
     Open();
