@@ -19,7 +19,9 @@ CommentsBlock FindCommentsBlock(TextLineReader& file)
         const std::uint64_t offset = file.Offset();
         if (!file.ReadLine(line)) break;
         if (block.openingLine == 0) {
-            if (IsCommentsMarker(line)) {
+            // The first line is the banner, which is never a marker: the block is written
+            // after the second line.
+            if (count > 1 && IsCommentsMarker(line)) {
                 block.openingLine = count;
                 block.begin = offset;
             } else if (count >= kCommentsSearchLines) {

@@ -11,7 +11,7 @@ inline constexpr const char* kCommentsOpeningMarker = "///////////////////////CO
 inline constexpr const char* kCommentsClosingMarker = "///////////////////////////////////////////////";
 
 // Where the comments block of a session file lies, as every reader finds it: it opens at
-// the first line holding "////" among the first eleven lines and closes at the next line
+// the first line holding "////" among lines 2 to 11 (line 1, the banner, never counts) and closes at the next line
 // holding "////". Only a block with both markers counts; its lines are the user's text,
 // which no section reader takes for data.
 struct CommentsBlock {

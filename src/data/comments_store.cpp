@@ -121,7 +121,7 @@ std::string GetFileComments(const std::string& path, std::string& channelDescrip
     int count = 0;
     while (file.ReadLine(line)) {
         ++count;
-        const bool marker = IsCommentsMarker(line);
+        const bool marker = count > 1 && IsCommentsMarker(line);
         if (!inside) {
             if (marker) {
                 inside = true;

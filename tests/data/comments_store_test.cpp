@@ -191,7 +191,10 @@ TEST(SetFileComments, CommentTextIsNeverReadAsDataOrMarkers)
     const ParseContext ctx{Revision::New, "SL4420"};
     Report expected;
     LoadReport(FixturePath("samples/five_sections_mixed.sal"), 1, kHistoryTable, ctx, expected);
-    for (const std::string& original : {sample, sectionOnLineTwo})
+    // And a banner that itself holds slashes: it is never taken for a comments marker.
+    const std::string slashedBanner =
+        "***** Arvicon//// Instrument : SL4420 ****\r\r\n" + sample.substr(sample.find('\n') + 1);
+    for (const std::string& original : {sample, sectionOnLineTwo, slashedBanner})
     for (const std::string& comment : {std::string("Section: 1"), std::string("Section:1\r\nProgram: 3 X\r\n1 JAN"),
                                       std::string("wind CH_DESC gusty END_CH_DESC"), std::string("a //// b")}) {
         SCOPED_TRACE(comment);
