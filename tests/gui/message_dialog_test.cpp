@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -16,16 +18,23 @@ namespace {
 template <typename Ask>
 auto Answer(Ask ask, const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButton press)
 {
+    // The check runs inside the box's own event loop; if ask() opened no box it never runs,
+    // and the flag says so.
+    auto answered = std::make_shared<bool>(false);
     QTimer::singleShot(0, [=] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
+        *answered = true;
         EXPECT_EQ(box->windowTitle(), "Sonara4");
         EXPECT_EQ(box->text(), text);
         EXPECT_EQ(box->icon(), icon);
         ASSERT_NE(box->button(press), nullptr);
         QTest::mouseClick(box->button(press), Qt::LeftButton);
     });
-    return ask();
+    const auto result = ask();
+    EXPECT_TRUE(*answered) << "no message box opened for: " << text.toStdString();
+    QApplication::processEvents();  // a timer left over from a box that never opened ends here
+    return result;
 }
 
 TEST(MessageDialogTest, MessagesKeepTheirTextAndIcon)

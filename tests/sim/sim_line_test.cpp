@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "sim/dump_generator.h"
@@ -43,7 +44,13 @@ TEST(SimLine, AnswersIdentificationOnlyAtTheConfiguredSpeed)
     EXPECT_EQ(sonara4::FirmwareFromAnswer(answer).value_or("(none)"), "3.1a");
 
     const std::string log = sonara4::testing::ReadBytes((folder / "sim.log").string());
-    EXPECT_NE(log.find("ignored 1 bytes sent at 9600 baud (instrument at 19200): Y"), std::string::npos) << log;
+    // The pseudo-terminal may hand the request over in any number of reads: every byte sent
+    // at the wrong speed is ignored, however it was split.
+    std::size_t ignored = 0;
+    const std::regex ignoredLine("ignored ([0-9]+) bytes sent at 9600 baud \\(instrument at 19200\\)");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), ignoredLine); it != std::sregex_iterator(); ++it)
+        ignored += std::stoul((*it)[1].str());
+    EXPECT_EQ(ignored, kIdentifyNew.size()) << log;
     EXPECT_NE(log.find("host> Y"), std::string::npos) << log;
     EXPECT_NE(log.find("request: IdentifyRequest"), std::string::npos) << log;
     fs::remove_all(folder);
