@@ -1,8 +1,16 @@
-# sonara4_add_gtest(NAME <target> SOURCES <files...> LIBS <libs...> [OWN_MAIN] [ENV <VAR=value...>])
+# sonara4_add_gtest(NAME <target> LABEL <label> SOURCES <files...> LIBS <libs...> [OWN_MAIN]
+#                   [ENV <VAR=value...>])
 # One GoogleTest executable whose tests CTest discovers at test time.
+# LABEL: the kind of test, so that `ctest -L <label>` runs one kind: core (no window, no
+# process, seconds), e2e (programs, pseudo-terminals, the simulator), gui (widgets
+# offscreen, printing), install (installer and uninstaller into temporary homes); the
+# Debian package check is labelled package.
 # OWN_MAIN: the sources bring main() (for example to create a QApplication).
 function(sonara4_add_gtest)
-  cmake_parse_arguments(ARG "OWN_MAIN" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "NAME;LABEL" "SOURCES;LIBS;ENV" ${ARGN})
+  if(NOT ARG_LABEL MATCHES "^(core|e2e|gui|install)$")
+    message(FATAL_ERROR "sonara4_add_gtest(${ARG_NAME}): LABEL must be core, e2e, gui or install")
+  endif()
   if(NOT ARG_SOURCES)
     return()
   endif()
@@ -15,8 +23,13 @@ function(sonara4_add_gtest)
   target_compile_definitions(${ARG_NAME} PRIVATE
     SONARA4_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     SONARA4_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${ARG_ENV}" TIMEOUT 300)
+  # An empty ENVIRONMENT value would swallow the next property name, so it is given only
+  # when there is one.
+  set(properties TIMEOUT 300 LABELS ${ARG_LABEL})
+  if(ARG_ENV)
+    list(APPEND properties ENVIRONMENT "${ARG_ENV}")
+  endif()
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
 endfunction()
 
 # sonara4_glob(<var> <dir>): the .cpp files directly in <dir>, re-globbed at build time.
