@@ -188,8 +188,8 @@ TEST_F(InstallFromMedium, UninstallRemovesExactlyTheListedFilesAndKeepsTheUsersO
     const auto listed = Lines(folder / "UnInstall_Sonara4.txt");
 
     const UninstallResult r = RunUninstall({folder, media.user().applications / "Arvicon", media.user().desktop});
-    EXPECT_EQ(r.skipped, 0);
-    EXPECT_EQ(r.failed, 0);
+    EXPECT_TRUE(r.skipped.empty());
+    EXPECT_TRUE(r.Complete());
     EXPECT_EQ(r.removed, static_cast<int>(listed.size()));
     for (const std::string& line : listed) EXPECT_FALSE(fs::exists(fs::symlink_status(line))) << line;
     std::vector<std::string> left;

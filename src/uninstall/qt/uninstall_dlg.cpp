@@ -58,7 +58,7 @@ void CUninstallDlg::accept()
     }
     QApplication::restoreOverrideCursor();
     m_prompts.ShowMessage(UninstallReport(m_result, m_places.installFolder.string()),
-                          m_result.listFound ? MessageIcon::Information : MessageIcon::Warning);
+                          m_result.Complete() ? MessageIcon::Information : MessageIcon::Warning);
     QDialog::accept();
 }
 

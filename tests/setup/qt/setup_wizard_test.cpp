@@ -229,7 +229,8 @@ TEST_F(WizardRun, TheInstalledProgramStartsInItsFolderAndTheUninstallerRemovesTh
     dialog.show();
     Shot(dialog, "setup_uninstall");
     ASSERT_TRUE(ClickButton(dialog, "OK"));
-    EXPECT_EQ(uninstallPrompts.messages, std::vector<std::string>{uninstall_text::kComplete});
+    EXPECT_EQ(uninstallPrompts.messages,
+              std::vector<std::string>{"Uninstall Complete.\r\nPlease remove the folder " + folder.string() + " manually."});
     for (const std::string& line : listed) EXPECT_FALSE(fs::exists(fs::symlink_status(line))) << line;
     EXPECT_TRUE(fs::exists(folder / "noise.sal"));
     EXPECT_FALSE(fs::exists(folder / "UnInstall_Sonara4.txt"));
