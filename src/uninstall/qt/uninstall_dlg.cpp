@@ -11,8 +11,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "setup/install_plan.h"
-#include "setup/user_folders.h"
 #include "uninstall/uninstall_texts.h"
 
 namespace sonara4 {
@@ -62,10 +60,5 @@ void CUninstallDlg::accept()
     QDialog::accept();
 }
 
-RemovalPlaces PlacesOfUninstaller(const std::filesystem::path& exe)
-{
-    const UserFolders user = FindUserFolders();
-    return {exe.parent_path(), user.applications / kVendorMenuFolder, user.desktop};
-}
 
 }  // namespace sonara4
