@@ -14,7 +14,8 @@ UninstallCommandLine ParseUninstallCommandLine(const std::vector<std::string>& a
         if (arguments[i] == "--yes") {
             continue;
         } else if (arguments[i] == "--folder" && i + 1 < arguments.size() && !arguments[i + 1].empty()) {
-            line.folder = std::filesystem::absolute(arguments[++i]);
+            line.folder = std::filesystem::absolute(arguments[++i]).lexically_normal();
+            if (!line.folder.has_filename()) line.folder = line.folder.parent_path();  // a trailing "/"
         } else if (arguments[i] == "--folder") {
             line.error = "--folder needs a folder";
         } else if (line.unattended) {

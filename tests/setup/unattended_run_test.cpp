@@ -125,7 +125,7 @@ TEST_F(UnattendedRun, UninstallWithAnEmptyListNamesWhatIsLeftAndFails)
                      (home() / "apps/Sonara4").string()}).exitCode, 0);
     const fs::path folder = home() / "apps/Sonara4_O";
     std::ofstream(folder / "UnInstall_Sonara4.txt", std::ios::binary | std::ios::trunc);
-    const ProgramRun run = Uninstall(home() / "apps/Sonara4_O", {"--yes", "--folder", folder.string()});
+    const ProgramRun run = Uninstall(home() / "apps/Sonara4_O", {"--yes", "--folder", folder.string() + "/"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.rfind("Uninstall not complete.\nThese are still installed:\n" + (folder / "Sonara4").string() +
                                 ": not named in UnInstall_Sonara4.txt\n" + (Menu() / "Sonara4_o.desktop").string(),

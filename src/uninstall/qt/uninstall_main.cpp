@@ -33,5 +33,7 @@ int main(int argc, char** argv)
     sonara4::SetupPrompts prompts;
     sonara4::CUninstallDlg dialog(places(QCoreApplication::applicationDirPath()), prompts);
     prompts.SetParent(&dialog);
-    return dialog.exec() == QDialog::Accepted ? 0 : 2;
+    // As without a window: 0 when everything installed is gone, 1 when not; 2 for Cancel.
+    if (dialog.exec() != QDialog::Accepted) return 2;
+    return dialog.Result().Complete() ? 0 : 1;
 }
