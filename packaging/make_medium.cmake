@@ -82,7 +82,11 @@ Start the installer in this folder (or open it from the file manager):
 
 It installs Sonara4 for you alone into a folder of your home folder (Sonara4_N or
 Sonara4_O by the revision of your instrument) and adds Sonara4 and its uninstaller to your
-applications menu. The programs use these system packages:
+applications menu. Without a window (for scripts; messages on stderr, exit code 0 or 1):
+
+    ./setupsa4 --unattended --language en|it --revision new|old [--folder DIR] [--desktop-shortcut] [--overwrite]
+
+The programs use these system packages:
 
     sudo apt install ${package_line}
 

@@ -16,10 +16,8 @@ void FinishInstall(const InstallPlan& plan, SetupLanguage language, bool addDesk
         // Desktops start only entries marked executable from the desktop folder.
         WriteDesktopEntry(plan.entries.desktopEntry, ProgramEntry(plan, language), true);
     }
-    const auto lines = ReadUninstallList(plan.listFile);
-    if (!lines) return;
-    for (const std::string& line : *lines) {
-        if (line.empty()) continue;
+    for (const std::string& line : ReadUninstallList(plan.listFile).lines) {
+        if (line.empty() || HoldsControlBytes(line)) continue;
         if (fs::is_regular_file(fs::symlink_status(line, ec)))
             fs::permissions(line, fs::perms::owner_write, fs::perm_options::add, ec);
     }

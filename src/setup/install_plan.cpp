@@ -26,6 +26,11 @@ public:
     {
         Add({StepKind::Copy, from, to, message ? message : "", 0, onFailure, recordOnlyOnSuccess});
     }
+    // The settings files: required, and a user's file already there is kept.
+    void CopySettings(const fs::path& from, const fs::path& to, const char* message)
+    {
+        Add({StepKind::Copy, from, to, message, 0, OnFailure::EndInstaller, false, true});
+    }
     void MakeFolder(const fs::path& folder, const char* message)
     {
         Add({StepKind::MakeFolder, {}, folder, message ? message : ""});
@@ -109,24 +114,25 @@ InstallPlan MakeInstallPlan(const InstallChoice& choice, const std::vector<fs::p
     b.Progress(1);
     b.Status(" License.Txt");
     b.Add({StepKind::OpenList, {}, plan.listFile, msg::kListFailed});
-    b.Copy(data / kUninstallerName, plan.folder / kUninstallerName, msg::kUninstallerFailed);
+    b.Copy(data / kUninstallerName, plan.folder / kUninstallerName, msg::kUninstallerFailed, OnFailure::EndInstaller);
     b.Pause(500);
     b.Copy(lang / "License.txt", plan.folder / "License.txt", msg::kLicenceCopyFailed, OnFailure::EndInstaller);
 
     b.Status(std::string(" ") + kInstalledProgramName);
     b.Pause(500);
-    b.Copy(rev / kInstalledProgramName, plan.folder / kInstalledProgramName, msg::kProgramCopyFailed);
+    b.Copy(rev / kInstalledProgramName, plan.folder / kInstalledProgramName, msg::kProgramCopyFailed,
+           OnFailure::EndInstaller);
     b.Progress(2);
 
     b.Pause(1000);
     b.Status(" Sonara4.ini");
     b.Pause(500);
-    b.Copy(data / "Sonara4.ini", plan.folder / "Sonara4.ini", msg::kSettingsCopyFailed);
+    b.CopySettings(data / "Sonara4.ini", plan.folder / "Sonara4.ini", msg::kSettingsCopyFailed);
 
     b.Pause(1000);
     b.Status(" port.ini");
     b.Pause(500);
-    b.Copy(data / "port.ini", plan.folder / "port.ini", msg::kPortCopyFailed);
+    b.CopySettings(data / "port.ini", plan.folder / "port.ini", msg::kPortCopyFailed);
     b.Progress(2);
 
     // The menu entries show this picture; without it they still work.

@@ -52,6 +52,8 @@ enum class OnFailure {
     EndInstaller,  // its message, then the installer ends with exit code -1
     StayOnPage,    // its message, then the wizard stays on the folder page
 };
+// A copy whose failure stops the installation: the medium must hold its source.
+inline bool IsRequiredCopy(OnFailure onFailure) { return onFailure != OnFailure::GoOn; }
 
 enum class StepKind {
     Status,          // text: shown after the copying prefix
@@ -72,6 +74,7 @@ struct InstallStep {
     int value = 0;
     OnFailure onFailure = OnFailure::GoOn;
     bool recordOnlyOnSuccess = false;  // Copy: a failed copy is not recorded
+    bool keepUserFile = false;         // Copy: a file already there is the user's (settings): it is kept
 };
 
 struct InstallPlan {

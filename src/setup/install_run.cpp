@@ -1,6 +1,10 @@
 #include "setup/install_run.h"
 
+#include <algorithm>
 #include <fstream>
+
+#include "setup/settings_keys_merge.h"
+#include "setup/uninstall_list.h"
 
 namespace sonara4 {
 
@@ -41,12 +45,14 @@ public:
 
     InstallResult Run()
     {
+        if (const InstallOutcome medium = CheckMedium(); medium != InstallOutcome::Done) return {medium, {}};
         const InstallOutcome folder = MakeInstallFolder();
         if (folder != InstallOutcome::Done) return {folder, {}};
         for (const InstallStep& step : m_plan.steps) {
             const InstallOutcome outcome = RunStep(step);
             if (outcome != InstallOutcome::Done) {
                 m_list.Close();
+                RollBack();
                 return {outcome, m_recorded};
             }
         }
@@ -55,14 +61,84 @@ public:
     }
 
 private:
+    // Every file whose copy the installation needs must be on the medium before anything is
+    // written: a damaged medium leaves a first installation absent and an earlier one whole.
+    InstallOutcome CheckMedium()
+    {
+        std::string missing;
+        const InstallStep* first = nullptr;
+        std::error_code ec;
+        for (const InstallStep& step : m_plan.steps) {
+            if (step.kind != StepKind::Copy || !IsRequiredCopy(step.onFailure)) continue;
+            if (fs::is_regular_file(step.source, ec)) continue;
+            if (!first || (step.onFailure == OnFailure::EndInstaller && first->onFailure != OnFailure::EndInstaller))
+                first = &step;
+            missing += "\n" + step.source.string();
+        }
+        if (!first) return InstallOutcome::Done;
+        m_prompts.ShowMessage(first->text + "\n\n" + m_texts.missingOnMedium + missing, MessageIcon::Error);
+        return first->onFailure == OnFailure::EndInstaller ? InstallOutcome::EndInstaller : InstallOutcome::Stay;
+    }
+
+    // Folders that creating folder makes: it and the missing ones above it, the deepest first.
+    static std::vector<fs::path> MissingFolders(const fs::path& folder)
+    {
+        std::vector<fs::path> missing;
+        std::error_code ec;
+        for (fs::path f = folder; !f.empty() && f != f.root_path() && !fs::exists(fs::symlink_status(f, ec));
+             f = f.parent_path())
+            missing.push_back(f);
+        return missing;
+    }
+
+    void NoteMadeFolders(const std::vector<fs::path>& folders)
+    {
+        std::error_code ec;
+        for (const fs::path& f : folders)
+            if (fs::is_directory(fs::symlink_status(f, ec))) m_madeFolders.push_back(f);
+    }
+
+    // After a failure that stops the installation: the files this run added go, and so do
+    // the folders it made when they are left empty. Files that replaced an earlier
+    // installation's stay, and its list names them again with the earlier lines.
+    void RollBack()
+    {
+        std::error_code ec;
+        for (auto it = m_newFiles.rbegin(); it != m_newFiles.rend(); ++it) fs::remove(*it, ec);
+        std::vector<std::string> lines;
+        for (const std::string& line : m_earlierList) lines.push_back(line);
+        for (const fs::path& path : m_recorded) lines.push_back(path.string());
+        std::vector<std::string> kept;
+        for (const std::string& line : lines)
+            if (!line.empty() && !HoldsControlBytes(line) && fs::exists(fs::symlink_status(line, ec)) &&
+                std::find(kept.begin(), kept.end(), line) == kept.end())
+                kept.push_back(line);
+        if (kept.empty()) {
+            fs::remove(m_plan.listFile, ec);
+        } else if (m_list.Open(m_plan.listFile)) {
+            std::vector<fs::path> unused;
+            for (const std::string& line : kept) m_list.Record(line, unused);
+            m_list.Close();
+        }
+        std::sort(m_madeFolders.begin(), m_madeFolders.end(),
+                  [](const fs::path& a, const fs::path& b) { return a.string().size() > b.string().size(); });
+        for (const fs::path& folder : m_madeFolders)
+            if (fs::is_empty(folder, ec)) fs::remove(folder, ec);
+    }
+
     InstallOutcome MakeInstallFolder()
     {
         std::error_code ec;
         if (fs::is_directory(m_plan.folder, ec)) {
-            return m_prompts.AskYesNo(m_texts.overwriteQuestion) ? InstallOutcome::Done : InstallOutcome::Stay;
-        }
-        if (m_plan.folder.string().find('\n') == std::string::npos && fs::create_directories(m_plan.folder, ec))
+            if (!m_prompts.AskYesNo(m_texts.overwriteQuestion)) return InstallOutcome::Stay;
+            m_earlierList = ReadUninstallList(m_plan.listFile).lines;
             return InstallOutcome::Done;
+        }
+        const std::vector<fs::path> missing = MissingFolders(m_plan.folder);
+        if (m_plan.folder.string().find('\n') == std::string::npos && fs::create_directories(m_plan.folder, ec)) {
+            NoteMadeFolders(missing);
+            return InstallOutcome::Done;
+        }
         m_prompts.ShowMessage(setup_message::kFolderFailed, MessageIcon::Error);
         return InstallOutcome::EndInstaller;
     }
@@ -79,7 +155,9 @@ private:
         case StepKind::Copy: return Copy(step);
         case StepKind::MakeFolder: {
             std::error_code ec;
+            const std::vector<fs::path> missing = MissingFolders(step.destination);
             fs::create_directories(step.destination, ec);
+            NoteMadeFolders(missing);
             if (ec || !fs::is_directory(step.destination, ec)) Fail(step);
             break;
         }
@@ -96,7 +174,13 @@ private:
 
     InstallOutcome Copy(const InstallStep& step)
     {
-        const bool copied = CopyReplacing(step.source, step.destination);
+        std::error_code ec;
+        const fs::file_status before = fs::symlink_status(step.destination, ec);
+        const bool existed = fs::exists(before) || fs::is_symlink(before);
+        const bool copied = step.keepUserFile && fs::is_regular_file(before)
+                                ? KeepUserSettings(step.source, step.destination)
+                                : CopyReplacing(step.source, step.destination);
+        if (copied && !existed) m_newFiles.push_back(step.destination);
         if (!copied) {
             Fail(step);
             if (step.onFailure == OnFailure::EndInstaller) return InstallOutcome::EndInstaller;
@@ -131,6 +215,9 @@ private:
     const LibraryProbe& m_probe;
     UninstallList m_list;
     std::vector<fs::path> m_recorded;
+    std::vector<std::string> m_earlierList;  // the list of the installation this one overwrites
+    std::vector<fs::path> m_newFiles;        // files this run put where nothing was
+    std::vector<fs::path> m_madeFolders;
 };
 
 }  // namespace

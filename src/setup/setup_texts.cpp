@@ -27,6 +27,9 @@ const SetupTexts kEnglish{
     "Sonara4 needs system libraries that are not installed here:\n%1\nInstall them with:\nsudo apt install %2",
     "Download, view, save, print and export SL4410 and SL4420 measurements",
     "Remove the installed Sonara4 files",
+    "The installation medium lacks these files; nothing was installed:",
+    "HOME is not set: there is no home folder to install Sonara4 into.\nSet HOME to your home folder and "
+    "start the installation again.",
 };
 
 const SetupTexts kItalian{
@@ -52,6 +55,9 @@ const SetupTexts kItalian{
     "Sonara4 richiede librerie di sistema che qui non sono installate:\n%1\nInstallatele con:\nsudo apt install %2",
     "Scarica, mostra, salva, stampa ed esporta le misure di SL4410 e SL4420",
     "Rimuove i file di Sonara4 installati",
+    "Sul supporto di installazione mancano questi file; non e' stato installato nulla:",
+    "La variabile HOME non e' impostata: manca la cartella home in cui installare Sonara4.\nImpostate HOME "
+    "sulla vostra cartella home e avviate di nuovo l'installazione.",
 };
 
 }  // namespace

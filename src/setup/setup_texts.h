@@ -30,6 +30,8 @@ struct SetupTexts {
     const char* missingLibraries;     // %1: one package a line, %2: the packages on one line
     const char* programComment;       // the menu entries' comments
     const char* uninstallerComment;
+    const char* missingOnMedium;      // before the list of files the medium lacks
+    const char* noHome;               // HOME is not set: there is no folder to propose
 };
 
 const SetupTexts& TextsFor(SetupLanguage language);

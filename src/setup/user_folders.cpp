@@ -32,6 +32,7 @@ fs::path DesktopFromUserDirs(const fs::path& file, const fs::path& home)
         if (value.size() < 2 || value.front() != '"' || value.back() != '"') continue;
         value = value.substr(1, value.size() - 2);
         if (value.rfind("$HOME", 0) == 0) {
+            if (home.empty()) continue;
             std::string rest = value.substr(5);
             while (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
             found = rest.empty() ? home : home / rest;
@@ -48,11 +49,14 @@ UserFolders FindUserFolders(const EnvironmentLookup& env)
 {
     UserFolders folders;
     const char* home = env("HOME");
-    folders.home = home && *home ? fs::path(home) : fs::path("/");
-    folders.applications = BaseFolder(env, "XDG_DATA_HOME", folders.home / ".local/share") / "applications";
-    const fs::path config = BaseFolder(env, "XDG_CONFIG_HOME", folders.home / ".config");
-    folders.desktop = DesktopFromUserDirs(config / "user-dirs.dirs", folders.home);
-    if (folders.desktop.empty()) folders.desktop = folders.home / "Desktop";
+    if (home && fs::path(home).is_absolute()) folders.home = home;
+    // Without a home folder only what XDG variables name is known; the rest stays empty.
+    const auto below = [&folders](const char* relative) { return folders.home.empty() ? fs::path() : folders.home / relative; };
+    const fs::path data = BaseFolder(env, "XDG_DATA_HOME", below(".local/share"));
+    if (!data.empty()) folders.applications = data / "applications";
+    const fs::path config = BaseFolder(env, "XDG_CONFIG_HOME", below(".config"));
+    if (!config.empty()) folders.desktop = DesktopFromUserDirs(config / "user-dirs.dirs", folders.home);
+    if (folders.desktop.empty()) folders.desktop = below("Desktop");
     return folders;
 }
 

@@ -17,6 +17,8 @@ struct UserFolders {
 
 // HOME, XDG_DATA_HOME and XDG_CONFIG_HOME from env, and XDG_DESKTOP_DIR from the user's
 // user-dirs.dirs file; relative XDG values are ignored, as the base-directory rules say.
+// When HOME is not set (or not an absolute path) home is empty, and so is every folder
+// that would lie below it: nothing is placed outside a home folder by guessing.
 UserFolders FindUserFolders(const EnvironmentLookup& env);
 
 // The same for the running process.

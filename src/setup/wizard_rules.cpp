@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "setup/install_plan.h"
 #include "ui/licence_text.h"
 
 namespace sonara4 {
@@ -15,6 +16,16 @@ WizardButtons ButtonsFor(WizardPage page, bool licenceAccepted)
 const char* CaptionFor(WizardPage page, SetupLanguage language)
 {
     return page == WizardPage::Language ? setup_text::kFirstCaption : TextsFor(language).caption;
+}
+
+const char* NoHomeProblem(const UserFolders& user, SetupLanguage language)
+{
+    return user.home.empty() ? TextsFor(language).noHome : nullptr;
+}
+
+std::filesystem::path ProposedBaseFolder(const UserFolders& user)
+{
+    return user.home.empty() ? std::filesystem::path() : DefaultBaseFolder(user.home);
 }
 
 std::filesystem::path WizardTextFile(const std::filesystem::path& sourceFolder, SetupLanguage language,

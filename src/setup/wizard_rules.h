@@ -5,6 +5,7 @@
 #include <string>
 
 #include "setup/setup_texts.h"
+#include "setup/user_folders.h"
 
 namespace sonara4 {
 
@@ -23,6 +24,13 @@ WizardButtons ButtonsFor(WizardPage page, bool licenceAccepted);
 
 // The window caption of a page: the first page's is fixed, the others follow the language.
 const char* CaptionFor(WizardPage page, SetupLanguage language);
+
+// What stops an installation before it starts, in the wizard's language: HOME is not set,
+// so there is no home folder to propose or to hold the menu entries. nullptr when none.
+const char* NoHomeProblem(const UserFolders& user, SetupLanguage language);
+
+// The folder proposed before the revision suffix: $HOME/Sonara4; empty without a home.
+std::filesystem::path ProposedBaseFolder(const UserFolders& user);
 
 // The medium's welcome or licence text of a language: data/ENG/name or data/ITA/name.
 std::filesystem::path WizardTextFile(const std::filesystem::path& sourceFolder, SetupLanguage language,

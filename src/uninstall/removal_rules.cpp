@@ -63,15 +63,44 @@ bool IsOwnEntry(const fs::path& path, const fs::path& entryFolder, const std::ve
     return !entryWorkFolder.empty() && entryWorkFolder == Resolved(installFolder);
 }
 
-bool RemoveEntry(const fs::path& path, UninstallResult& result)
+void Remove(const std::string& path, UninstallResult& result)
 {
     std::error_code ec;
     if (fs::remove(path, ec)) {
         ++result.removed;
-        return true;
+    } else if (ec) {
+        result.left.push_back({path, ec.value()});
+    } else {
+        ++result.missing;  // gone between the judgement and the removal
     }
-    ++result.failed;
-    return false;
+}
+
+bool IsUninstallerOwn(const fs::path& path, const RemovalPlaces& places)
+{
+    const fs::path name = path.filename();
+    if (path.parent_path() == places.installFolder) return name == kUninstallerName;
+    return path.parent_path() == places.menuFolder && name.string().rfind("UnInstall_", 0) == 0 &&
+           Contains(MenuEntryNames(), name);
+}
+
+bool Listed(const UninstallResult& result, const std::string& path)
+{
+    return std::any_of(result.left.begin(), result.left.end(), [&](const LeftInstalled& l) { return l.path == path; });
+}
+
+// The program and its menu and desktop entries of this installation, where they are still
+// there although the list did not name them.
+void AddUnlistedLeftovers(const RemovalPlaces& places, UninstallResult& result)
+{
+    std::vector<fs::path> candidates = {places.installFolder / kInstalledProgramName};
+    for (const fs::path& folder : {places.menuFolder, places.desktopFolder})
+        for (const std::string& name : DesktopEntryNames())
+            if (IsOwnEntry(folder / name, folder, DesktopEntryNames(), places.installFolder))
+                candidates.push_back(folder / name);
+    std::error_code ec;
+    for (const fs::path& path : candidates)
+        if (fs::exists(fs::symlink_status(path, ec)) && !Listed(result, path.string()))
+            result.left.push_back({path.string(), 0});
 }
 
 }  // namespace
@@ -92,6 +121,7 @@ const std::vector<std::string>& DesktopEntryNames()
 LineVerdict JudgeListLine(const std::string& line, const RemovalPlaces& places)
 {
     if (line.empty()) return LineVerdict::Blank;
+    if (HoldsControlBytes(line)) return LineVerdict::Skip;
     const fs::path path(line);
     if (!path.is_absolute() || HasDotParts(path) || !path.has_filename()) return LineVerdict::Skip;
 
@@ -109,26 +139,36 @@ UninstallResult RunUninstall(const RemovalPlaces& places)
 {
     UninstallResult result;
     const fs::path listFile = places.installFolder / kUninstallListName;
-    const auto lines = ReadUninstallList(listFile);
-    if (!lines) return result;
+    const UninstallListText list = ReadUninstallList(listFile);
+    result.listError = list.error;
+    if (list.error != 0) return result;
     result.listFound = true;
 
-    for (const std::string& line : *lines) {
+    // The uninstaller's own files go last, and only when nothing else is left.
+    std::vector<std::string> own;
+    for (const std::string& line : list.lines) {
         switch (JudgeListLine(line, places)) {
         case LineVerdict::Blank: break;
         case LineVerdict::Missing: ++result.missing; break;
-        case LineVerdict::Skip: ++result.skipped; break;
-        case LineVerdict::Remove: RemoveEntry(line, result); break;
+        case LineVerdict::Skip: result.skipped.push_back(line); break;
+        case LineVerdict::Remove:
+            if (IsUninstallerOwn(line, places)) own.push_back(line);
+            else Remove(line, result);
+            break;
         }
     }
+    AddUnlistedLeftovers(places, result);
+    if (!result.left.empty()) return result;
 
+    for (const std::string& path : own) Remove(path, result);
+    if (!result.left.empty()) return result;
     // The list and the licence text, then the uninstaller's own menu entry.
     std::error_code ec;
-    for (const fs::path& own : {listFile, places.installFolder / "License.txt"})
-        if (JudgeListLine(own.string(), places) == LineVerdict::Remove) fs::remove(own, ec);
+    for (const fs::path& file : {listFile, places.installFolder / "License.txt"})
+        if (JudgeListLine(file.string(), places) == LineVerdict::Remove) fs::remove(file, ec);
     for (const char* letter : {"n", "o"}) {
         const fs::path entry = places.menuFolder / (std::string("UnInstall_Sonara4_") + letter + ".desktop");
-        if (IsOwnEntry(entry, places.menuFolder, MenuEntryNames(), places.installFolder)) RemoveEntry(entry, result);
+        if (IsOwnEntry(entry, places.menuFolder, MenuEntryNames(), places.installFolder)) Remove(entry, result);
     }
     // Removed only when empty: other programs of the vendor keep their entries.
     if (fs::is_directory(fs::symlink_status(places.menuFolder, ec)) && fs::is_empty(places.menuFolder, ec))

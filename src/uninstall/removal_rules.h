@@ -21,8 +21,9 @@ enum class LineVerdict {
     Skip,     // anything else: left alone and counted
 };
 
-// The decision on one line of the uninstall list (already trimmed). A line is removed only
-// when it is an absolute path without "." or ".." parts and
+// The decision on one line of the uninstall list (already trimmed). A line holding a NUL or
+// another control character is left alone whole. A line is removed only when it is an
+// absolute path without "." or ".." parts and
 // - names a regular file or a symbolic link whose folder, with every link in it resolved,
 //   is the installation folder or lies inside it (the link itself is deleted, never its
 //   target), or
@@ -30,18 +31,30 @@ enum class LineVerdict {
 //   folder is this installation folder.
 LineVerdict JudgeListLine(const std::string& line, const RemovalPlaces& places);
 
-struct UninstallResult {
-    bool listFound = false;
-    int removed = 0;
-    int missing = 0;
-    int skipped = 0;  // lines left alone
-    int failed = 0;   // removals the system refused
+// Something installed that is still in place after the removal.
+struct LeftInstalled {
+    std::string path;
+    int error = 0;  // the errno value of a removal the system refused; 0: the list does not name it
 };
 
-// Removes what the folder's UnInstall_Sonara4.txt names by those rules, then the list, the
-// licence text and the uninstaller's menu entry, and the vendor's menu folder when it is left
-// empty. The installation folder itself stays, with whatever the user keeps in it.
-// Without a list nothing is touched.
+struct UninstallResult {
+    bool listFound = false;  // the list was read
+    int listError = 0;       // why it was not (see ReadUninstallList)
+    int removed = 0;
+    int missing = 0;
+    std::vector<std::string> skipped;  // lines left alone, as read
+    std::vector<LeftInstalled> left;   // installed things still there
+
+    // Everything installed is gone (lines left alone do not count: they name nothing installed).
+    bool Complete() const { return listFound && left.empty(); }
+};
+
+// Removes what the folder's UnInstall_Sonara4.txt names by those rules. When nothing
+// installed is left after that (the program, its menu and desktop entries, and every listed
+// file), it removes the uninstaller, the list, the licence text and the uninstaller's menu
+// entry, and the vendor's menu folder when it is left empty. Otherwise those stay, so the
+// uninstaller can be run again from the menu. The installation folder itself stays, with
+// whatever the user keeps in it. Without a list that can be read nothing is touched.
 UninstallResult RunUninstall(const RemovalPlaces& places);
 
 // The names of the installer's entries (both revisions).

@@ -80,5 +80,30 @@ TEST(UserFolders, MenuAndDesktopFoldersFollowTheXdgSettings)
     EXPECT_EQ(FindUserFolders(withConfig).desktop, "/srv/desk");
 }
 
+TEST(UserFolders, WithoutHomeNothingIsPlacedBelowAGuessedHome)
+{
+    struct Row {
+        const char* home;
+        const char* dataHome;
+        fs::path applications;
+    };
+    const Row rows[] = {
+        {nullptr, nullptr, {}},
+        {"", nullptr, {}},
+        {"relative/home", nullptr, {}},
+        {nullptr, "/data/share", "/data/share/applications"},
+    };
+    for (const Row& r : rows) {
+        const UserFolders f = FindUserFolders([&](const char* name) -> const char* {
+            if (std::string(name) == "HOME") return r.home;
+            if (std::string(name) == "XDG_DATA_HOME") return r.dataHome;
+            return nullptr;
+        });
+        EXPECT_EQ(f.home, fs::path());
+        EXPECT_EQ(f.applications, r.applications);
+        EXPECT_EQ(f.desktop, fs::path());
+    }
+}
+
 }  // namespace
 }  // namespace sonara4

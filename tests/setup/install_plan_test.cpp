@@ -27,6 +27,7 @@ struct CopyRowText {
     OnFailure onFailure;
     bool recordOnlyOnSuccess;
     std::string message;
+    bool keepUserFile = false;
 
     bool operator==(const CopyRowText&) const = default;
 };
@@ -38,7 +39,7 @@ std::vector<CopyRowText> CopyRows(const InstallPlan& plan, const fs::path& mediu
         if (s.kind == StepKind::Copy)
             rows.push_back({s.source.lexically_relative(medium).string(),
                             s.destination.lexically_relative(plan.folder).string(), s.onFailure,
-                            s.recordOnlyOnSuccess, s.text});
+                            s.recordOnlyOnSuccess, s.text, s.keepUserFile});
     return rows;
 }
 
@@ -49,13 +50,16 @@ TEST(InstallPlan, CopiesEveryFileOfTheMediumInOrderWithItsFailureRule)
                                              {"connect.htm", "Images/Image001.jpg", "Images/Image002.jpg"});
     const auto go = OnFailure::GoOn;
     const auto stay = OnFailure::StayOnPage;
+    const auto end = OnFailure::EndInstaller;
     const std::string hb = "data/OldRev/ENG/Help_Sonara4/";
     const std::vector<CopyRowText> expected = {
-        {"data/UnInstall_Sonara4", "UnInstall_Sonara4", go, false, m::kUninstallerFailed},
-        {"data/ENG/License.txt", "License.txt", OnFailure::EndInstaller, false, m::kLicenceCopyFailed},
-        {"data/OldRev/Sonara4", "Sonara4", go, false, m::kProgramCopyFailed},
-        {"data/Sonara4.ini", "Sonara4.ini", go, false, m::kSettingsCopyFailed},
-        {"data/port.ini", "port.ini", go, false, m::kPortCopyFailed},
+        // What the installed programs need stops the installation when it cannot be copied;
+        // the settings files a user already has are kept.
+        {"data/UnInstall_Sonara4", "UnInstall_Sonara4", end, false, m::kUninstallerFailed},
+        {"data/ENG/License.txt", "License.txt", end, false, m::kLicenceCopyFailed},
+        {"data/OldRev/Sonara4", "Sonara4", end, false, m::kProgramCopyFailed},
+        {"data/Sonara4.ini", "Sonara4.ini", end, false, m::kSettingsCopyFailed, true},
+        {"data/port.ini", "port.ini", end, false, m::kPortCopyFailed, true},
         {"data/sonara4.svg", "sonara4.svg", go, false, ""},
         {"data/css_style.css", "Help_Sonara4/css_style.css", go, false, m::kSupportCopyFailed},
         {hb + "HomeSA4.htm", "Help_Sonara4/HomeSA4.htm", stay, true, m::kHelpCopyFailed},

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include "medium_fixture.h"
 #include "setup/finish_install.h"
+#include "setup/settings_keys_merge.h"
 #include "uninstall/removal_rules.h"
 
 namespace sonara4 {
@@ -133,34 +136,34 @@ TEST_F(InstallFromMedium, ReadOnlyFilesOfTheMediumBecomeWritableAtFinish)
     EXPECT_FALSE(fs::exists(media.user().desktop / "Sonara4_n.desktop"));
 }
 
-TEST_F(InstallFromMedium, AMissingLicenceTextEndsTheInstaller)
+// A text or handbook page the medium lacks is found before anything is written: the
+// licence ends the installer, a handbook page keeps the folder page; the message names it.
+TEST_F(InstallFromMedium, AMissingLicenceOrHandbookPageIsNamedBeforeAnythingIsWritten)
 {
-    fs::remove(media.medium() / "data/ITA/License.txt");
-    const InstallResult result = Install(Revision::Old, SetupLanguage::Italian);
-    EXPECT_EQ(result.outcome, InstallOutcome::EndInstaller);
-    EXPECT_EQ(prompts.messages, std::vector<std::string>{"Error in copia della licenza \nInstallazione fallita"});
-    EXPECT_EQ(Lines(media.home() / "Sonara4_O/UnInstall_Sonara4.txt"),
-              std::vector<std::string>{(media.home() / "Sonara4_O/UnInstall_Sonara4").string()});
-    EXPECT_FALSE(fs::exists(media.home() / "Sonara4_O/Sonara4"));
-}
-
-TEST_F(InstallFromMedium, AFailedHandbookPageKeepsThePageAndARepeatRewritesTheList)
-{
-    const fs::path page = media.medium() / "data/NewRev/ENG/Help_Sonara4/SommarioSA4.htm";
-    fs::rename(page, page.string() + ".away");
-    InstallResult result = Install(Revision::New, SetupLanguage::English);
-    EXPECT_EQ(result.outcome, InstallOutcome::Stay);
-    EXPECT_EQ(prompts.messages, std::vector<std::string>{"ERRPR: unable to copy Sonara4 help"});
-    const auto list = Lines(media.home() / "Sonara4_N/UnInstall_Sonara4.txt");
-    ASSERT_FALSE(list.empty());
-    EXPECT_EQ(list.back(), (media.home() / "Sonara4_N/Help_Sonara4/MainSA4.htm").string());
-
-    // Next again after the page is back: the same folder (no second suffix), a fresh list.
-    fs::rename(page.string() + ".away", page);
-    prompts.messages.clear();
-    result = Install(Revision::New, SetupLanguage::English);
-    EXPECT_EQ(result.outcome, InstallOutcome::Done);
-    EXPECT_EQ(prompts.questions.size(), 1u);
+    struct Row {
+        const char* file;
+        InstallOutcome outcome;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"data/ENG/License.txt", InstallOutcome::EndInstaller, "Error in copia della licenza \nInstallazione fallita"},
+        {"data/NewRev/ENG/Help_Sonara4/SommarioSA4.htm", InstallOutcome::Stay, "ERRPR: unable to copy Sonara4 help"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        const fs::path file = media.medium() / r.file;
+        fs::rename(file, file.string() + ".away");
+        prompts.messages.clear();
+        EXPECT_EQ(Install(Revision::New, SetupLanguage::English).outcome, r.outcome);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0],
+                  std::string(r.message) + "\n\nThe installation medium lacks these files; nothing was installed:\n" +
+                      file.string());
+        EXPECT_FALSE(fs::exists(media.home() / "Sonara4_N"));
+        fs::rename(file.string() + ".away", file);
+    }
+    // Next again once the medium is whole installs, in the same folder (no second suffix).
+    EXPECT_EQ(Install(Revision::New, SetupLanguage::English).outcome, InstallOutcome::Done);
     EXPECT_EQ(Lines(media.home() / "Sonara4_N/UnInstall_Sonara4.txt"), ExpectedList());
     EXPECT_FALSE(fs::exists(media.home() / "Sonara4_N_N"));
 }
@@ -188,14 +191,93 @@ TEST_F(InstallFromMedium, UninstallRemovesExactlyTheListedFilesAndKeepsTheUsersO
     const auto listed = Lines(folder / "UnInstall_Sonara4.txt");
 
     const UninstallResult r = RunUninstall({folder, media.user().applications / "Arvicon", media.user().desktop});
-    EXPECT_EQ(r.skipped, 0);
-    EXPECT_EQ(r.failed, 0);
+    EXPECT_TRUE(r.skipped.empty());
+    EXPECT_TRUE(r.Complete());
     EXPECT_EQ(r.removed, static_cast<int>(listed.size()));
     for (const std::string& line : listed) EXPECT_FALSE(fs::exists(fs::symlink_status(line))) << line;
     std::vector<std::string> left;
     for (const auto& e : fs::recursive_directory_iterator(folder))
         if (!e.is_directory()) left.push_back(e.path().lexically_relative(folder).string());
     EXPECT_EQ(left, std::vector<std::string>{"measurements.sal"});
+    EXPECT_FALSE(fs::exists(media.user().applications / "Arvicon"));
+}
+
+// Installing again over an installation keeps the user's settings: a key the new version
+// has and the user's file lacks is added, nothing the user set changes.
+TEST_F(InstallFromMedium, ASecondInstallKeepsTheUsersSettings)
+{
+    ASSERT_EQ(Install(Revision::New, SetupLanguage::English).outcome, InstallOutcome::Done);
+    const fs::path folder = media.home() / "Sonara4_N";
+    const std::string port = "AUTODETECT=0\r\nCOM= COM1\r\nBAUDRATE= 19200\r\nPARITY= N\r\nNUMBIT= 8\r\nBITSTOP= 1\r\n"
+                             "FLOW_CTRL= N\r\n";
+    std::ofstream(folder / "port.ini", std::ios::binary) << port;
+    std::ofstream(folder / "Sonara4.ini", std::ios::binary) << "HANDBOOK = mine.htm\r\nUSER_KEY=1\r\n";
+    ASSERT_EQ(Install(Revision::New, SetupLanguage::English).outcome, InstallOutcome::Done);
+    EXPECT_EQ(FileText(folder / "port.ini"), port);
+    EXPECT_EQ(FileText(folder / "Sonara4.ini"), "HANDBOOK = mine.htm\r\nPRINT_GRAPH_TYPE=AUTO\r\nUSER_KEY=1\r\n");
+    EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt"), ExpectedList());
+}
+
+TEST(SettingsKeys, MissingKeysAreAddedInTheNewFilesOrderAndTheUsersLinesKept)
+{
+    struct Row {
+        const char* defaults;
+        const char* user;
+        const char* result;
+    };
+    const Row rows[] = {
+        {"A=1\nB=2\n", "A=9\nB=8\n", "A=9\nB=8\n"},
+        {"A=1\nB=2\nC=3\n", "C=7\n", "A=1\nB=2\nC=7\n"},  // before the first key the user has: at the top
+        {"A=1\nB=2\nC=3\n", "A=5\r\nX=0", "A=5\r\nB=2\r\nC=3\r\nX=0"},
+        {"A=1\nB=2\n", "A = 5\nextra line\n", "A = 5\nB=2\nextra line\n"},
+        {"A=1\n", "", "A=1\n"},
+        {"A=1\n", "A=2", "A=2"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(SettingsWithMissingKeys(r.defaults, r.user), r.result) << r.user;
+}
+
+// A medium that lacks a file the installation needs installs nothing: the message names
+// what is missing, and an earlier installation in the folder stays as it was.
+TEST_F(InstallFromMedium, AMediumLackingTheProgramInstallsNothingAndNamesIt)
+{
+    const fs::path folder = media.home() / "Sonara4_O";
+    const fs::path missing = media.medium() / "data/OldRev/Sonara4";
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "over an earlier installation" : "first installation");
+        if (earlier) {
+            ASSERT_EQ(Install(Revision::Old, SetupLanguage::Italian).outcome, InstallOutcome::Done);
+            FinishInstall(plan, SetupLanguage::Italian, true);
+        }
+        const std::string listBefore = FileText(folder / "UnInstall_Sonara4.txt");
+        fs::rename(missing, missing.string() + ".away");
+        prompts.messages.clear();
+        EXPECT_EQ(Install(Revision::Old, SetupLanguage::Italian).outcome, InstallOutcome::EndInstaller);
+        fs::rename(missing.string() + ".away", missing);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].rfind("Errore durante la copia dell' eseguibile \nInstallazione fallita", 0), 0u);
+        EXPECT_NE(prompts.messages[0].find("Sul supporto di installazione mancano questi file"), std::string::npos);
+        EXPECT_NE(prompts.messages[0].find(missing.string()), std::string::npos);
+        EXPECT_EQ(fs::exists(folder), earlier);
+        EXPECT_EQ(fs::exists(plan.entries.programEntry), earlier);
+        EXPECT_EQ(fs::exists(folder / "Sonara4"), earlier);
+        EXPECT_EQ(FileText(folder / "UnInstall_Sonara4.txt"), listBefore);
+    }
+}
+
+// A copy that fails on the way stops the installation and takes back what it added; what
+// was in the folder before stays.
+TEST_F(InstallFromMedium, AFailedCopyTakesBackWhatTheInstallationAdded)
+{
+    const fs::path folder = media.home() / "Sonara4_N";
+    fs::create_directories(folder / "Sonara4");  // the program cannot be copied over a folder
+    std::ofstream(folder / "notes.txt") << "the user's";
+    const InstallResult result = Install(Revision::New, SetupLanguage::English);
+    EXPECT_EQ(result.outcome, InstallOutcome::EndInstaller);
+    EXPECT_EQ(prompts.messages, std::vector<std::string>{"Errore durante la copia dell' eseguibile \nInstallazione fallita"});
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) left.push_back(e.path().lexically_relative(folder));
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Sonara4", "notes.txt"}));
     EXPECT_FALSE(fs::exists(media.user().applications / "Arvicon"));
 }
 

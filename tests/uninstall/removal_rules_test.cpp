@@ -1,9 +1,16 @@
 #include "uninstall/removal_rules.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,7 +116,7 @@ TEST(RemovalRules, ATamperedListDeletesNothingOutsideTheFolder)
                  (h.places.menuFolder / "Sonara4_o.desktop").string(), f + "/link-to-thesis"});
     const UninstallResult r = RunUninstall(h.places);
     EXPECT_TRUE(r.listFound);
-    EXPECT_EQ(r.skipped, 6);
+    EXPECT_EQ(r.skipped.size(), 6u);
     EXPECT_TRUE(fs::exists(h.home / "thesis.txt"));
     EXPECT_TRUE(fs::exists(h.home / "Documents/report.sal"));
     EXPECT_TRUE(fs::exists(h.places.menuFolder / "Sonara4_o.desktop"));
@@ -126,7 +133,8 @@ TEST(RemovalRules, RemovesTheListedFilesTheListTheLicenceAndTheUninstallersEntry
                  (h.places.menuFolder / "Sonara4_n.desktop").string(),
                  (h.places.desktopFolder / "Sonara4_n.desktop").string()});
     const UninstallResult r = RunUninstall(h.places);
-    EXPECT_EQ(r.skipped, 0);
+    EXPECT_TRUE(r.skipped.empty());
+    EXPECT_TRUE(r.Complete());
     EXPECT_EQ(r.removed, 7);  // six lines and the uninstaller's menu entry
     for (const char* gone : {"UnInstall_Sonara4", "Sonara4", "Sonara4.ini", "Help_Sonara4/HomeSA4.htm",
                              "UnInstall_Sonara4.txt", "License.txt"})
@@ -136,7 +144,7 @@ TEST(RemovalRules, RemovesTheListedFilesTheListTheLicenceAndTheUninstallersEntry
     // What the user keeps and other entries of the vendor stay, and so does their folder.
     EXPECT_TRUE(fs::exists(h.folder() / "session.sal"));
     EXPECT_TRUE(fs::exists(h.places.menuFolder / "Sonara4_o.desktop"));
-    EXPECT_EQ(UninstallReport(r, f), uninstall_text::kComplete);
+    EXPECT_EQ(UninstallReport(r, f), "Uninstall Complete.\r\nPlease remove the folder " + f + " manually.");
 }
 
 TEST(RemovalRules, TheMenuFolderGoesWhenItIsLeftEmpty)
@@ -144,8 +152,9 @@ TEST(RemovalRules, TheMenuFolderGoesWhenItIsLeftEmpty)
     Home h;
     fs::remove(h.places.menuFolder / "Sonara4_o.desktop");
     fs::remove(h.places.menuFolder / "other-tool.desktop");
-    h.WriteList({(h.places.menuFolder / "Sonara4_n.desktop").string()});
-    RunUninstall(h.places);
+    h.WriteList({(h.folder() / "Sonara4").string(), (h.places.menuFolder / "Sonara4_n.desktop").string(),
+                 (h.places.desktopFolder / "Sonara4_n.desktop").string()});
+    EXPECT_TRUE(RunUninstall(h.places).Complete());
     EXPECT_FALSE(fs::exists(h.places.menuFolder));
     EXPECT_TRUE(fs::exists(h.places.menuFolder.parent_path()));
 }
@@ -158,6 +167,91 @@ TEST(RemovalRules, WithoutAListNothingIsTouchedAndTheUserIsTold)
     EXPECT_TRUE(fs::exists(h.folder() / "License.txt"));
     EXPECT_TRUE(fs::exists(h.places.menuFolder / "UnInstall_Sonara4_n.desktop"));
     EXPECT_NE(UninstallReport(r, h.folder().string()).find("Nothing was removed"), std::string::npos);
+}
+
+// A line is used whole or not at all: a NUL byte or another control character in it makes
+// it a line to leave alone, never a shorter name that the system would see.
+TEST(RemovalRules, ALineWithControlBytesIsRefusedNotCut)
+{
+    Home h;
+    const std::string f = h.folder().string();
+    // A link outside the folder that points into it, named with a NUL and more after it.
+    fs::create_symlink(h.folder(), h.home / "link-into");
+    using namespace std::string_literals;
+    h.WriteList({(h.home / "link-into").string() + "\0/x"s, f + "/Sonara4\0junk"s, f + "/Sonara4.ini\x01"s,
+                 f + "/License.txt\x7f"s});
+    const UninstallResult r = RunUninstall(h.places);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(h.home / "link-into")));
+    EXPECT_TRUE(fs::exists(h.folder() / "Sonara4"));
+    EXPECT_TRUE(fs::exists(h.folder() / "Sonara4.ini"));
+    EXPECT_FALSE(UninstallReport(r, f).empty());
+    for (const char* line : {"link-into\\x00/x", "Sonara4\\x00junk"})
+        EXPECT_NE(UninstallReport(r, f).find(line), std::string::npos) << line;
+}
+
+// The list is read only when it is a regular file of a list's size: a pipe, a device behind
+// a link, or a huge file leaves everything in place, and the user is told why.
+TEST(RemovalRules, AListThatIsNotARegularFileOfBoundedSizeIsRefused)
+{
+    struct Row {
+        const char* what;
+        std::function<void(const fs::path& list, const fs::path& folder)> make;
+        const char* words;
+    };
+    const Row rows[] = {
+        {"fifo", [](const fs::path& list, const fs::path&) { ASSERT_EQ(::mkfifo(list.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"link to a zero device",
+         [](const fs::path& list, const fs::path& folder) {
+             ASSERT_EQ(::mknod((folder / "zero").c_str(), S_IFCHR | 0600, ::makedev(1, 5)), 0);
+             fs::create_symlink(folder / "zero", list);
+         },
+         "not a regular file"},
+        {"two megabytes",
+         [](const fs::path& list, const fs::path& folder) {
+             std::ofstream out(list, std::ios::binary);
+             for (int i = 0; i < 40000; ++i) out << (folder / "Sonara4").string() << std::string(40, ' ') << "\n";
+         },
+         "larger than"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Home h;
+        const fs::path list = h.folder() / "UnInstall_Sonara4.txt";
+        row.make(list, h.folder());
+        auto run = std::async(std::launch::async, [&] { return RunUninstall(h.places); });
+        if (run.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the uninstaller waits on the list";
+            ::close(::open(list.c_str(), O_WRONLY | O_NONBLOCK));  // lets a reader stuck on the pipe go
+        }
+        const UninstallResult r = run.get();
+        EXPECT_FALSE(r.listFound);
+        EXPECT_TRUE(fs::exists(h.folder() / "Sonara4"));
+        EXPECT_TRUE(fs::exists(h.places.menuFolder / "UnInstall_Sonara4_n.desktop"));
+        const std::string report = UninstallReport(r, h.folder().string());
+        EXPECT_NE(report.find(list.string()), std::string::npos) << report;
+        EXPECT_NE(report.find(row.words), std::string::npos) << report;
+        EXPECT_NE(report.find("Nothing was removed"), std::string::npos) << report;
+    }
+}
+
+// An empty list removes nothing installed: the uninstaller says what is still there, with
+// paths, and keeps its menu entry so that it can be run again.
+TEST(RemovalRules, WhatStaysInstalledIsNamedAndTheUninstallersEntryKept)
+{
+    Home h;
+    const std::string f = h.folder().string();
+    h.WriteList({});
+    const UninstallResult r = RunUninstall(h.places);
+    EXPECT_TRUE(fs::exists(h.places.menuFolder / "UnInstall_Sonara4_n.desktop"));
+    EXPECT_TRUE(fs::exists(h.folder() / "UnInstall_Sonara4"));
+    EXPECT_TRUE(fs::exists(h.folder() / "UnInstall_Sonara4.txt"));
+    const std::string report = UninstallReport(r, f);
+    EXPECT_EQ(report.find("Uninstall Complete"), std::string::npos) << report;
+    for (const fs::path& left : {h.folder() / "Sonara4", h.places.menuFolder / "Sonara4_n.desktop",
+                                 h.places.desktopFolder / "Sonara4_n.desktop"})
+        EXPECT_NE(report.find(left.string()), std::string::npos) << left;
+    EXPECT_EQ(report.find("Sonara4_o.desktop"), std::string::npos) << "another installation's entry";
 }
 
 }  // namespace

@@ -222,18 +222,22 @@ CSelDirPropPage::CSelDirPropPage(CSetupWizard& wizard) : m_wizard(wizard)
 void CSelDirPropPage::initializePage()
 {
     const SetupTexts& t = m_wizard.texts();
-    m_wizard.baseFolder = DefaultBaseFolder(m_wizard.options().user.home);
+    m_wizard.baseFolder = ProposedBaseFolder(m_wizard.options().user);
     m_text->setText(Q(t.folderText));
     m_browse->setText(Q(t.browse));
     m_status->setText(Q(t.copyingPrefix));
     m_status->hide();
     m_progress->setValue(0);
     ShowFolder();
+    const char* problem = NoHomeProblem(m_wizard.options().user, m_wizard.language);
+    m_browse->setEnabled(!problem);
+    if (problem) m_wizard.prompts().ShowMessage(problem, MessageIcon::Error);
 }
 
 void CSelDirPropPage::ShowFolder()
 {
-    m_folder->setText(Q(InstallFolderFor(m_wizard.baseFolder, m_wizard.revision).string()));
+    const bool none = m_wizard.baseFolder.empty();
+    m_folder->setText(none ? QString() : Q(InstallFolderFor(m_wizard.baseFolder, m_wizard.revision).string()));
 }
 
 void CSelDirPropPage::Browse()
@@ -249,6 +253,10 @@ void CSelDirPropPage::Browse()
 
 bool CSelDirPropPage::validatePage()
 {
+    if (const char* problem = NoHomeProblem(m_wizard.options().user, m_wizard.language)) {
+        m_wizard.prompts().ShowMessage(problem, MessageIcon::Error);
+        return false;
+    }
     InstallChoice choice;
     choice.language = m_wizard.language;
     choice.revision = m_wizard.revision;

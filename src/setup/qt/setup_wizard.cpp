@@ -14,7 +14,7 @@ CSetupWizard::CSetupWizard(Options options, IUserPrompts& prompts, QWidget* pare
     setOption(QWizard::NoBackButtonOnLastPage);
     setOption(QWizard::HaveHelpButton, false);
     setWindowTitle(QString::fromUtf8(setup_text::kFirstCaption));
-    baseFolder = DefaultBaseFolder(m_options.user.home);
+    baseFolder = ProposedBaseFolder(m_options.user);
 
     setPage(static_cast<int>(WizardPage::Language), new CSelItaEngPropPage(*this));
     setPage(static_cast<int>(WizardPage::Welcome), new CWelcomePropPage(*this));

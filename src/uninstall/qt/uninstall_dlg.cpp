@@ -11,8 +11,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "setup/install_plan.h"
-#include "setup/user_folders.h"
 #include "uninstall/uninstall_texts.h"
 
 namespace sonara4 {
@@ -58,14 +56,9 @@ void CUninstallDlg::accept()
     }
     QApplication::restoreOverrideCursor();
     m_prompts.ShowMessage(UninstallReport(m_result, m_places.installFolder.string()),
-                          m_result.listFound ? MessageIcon::Information : MessageIcon::Warning);
+                          m_result.Complete() ? MessageIcon::Information : MessageIcon::Warning);
     QDialog::accept();
 }
 
-RemovalPlaces PlacesOfUninstaller(const std::filesystem::path& exe)
-{
-    const UserFolders user = FindUserFolders();
-    return {exe.parent_path(), user.applications / kVendorMenuFolder, user.desktop};
-}
 
 }  // namespace sonara4

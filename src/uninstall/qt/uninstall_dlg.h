@@ -32,7 +32,4 @@ private:
     UninstallResult m_result;
 };
 
-// The places of an installation whose uninstaller is the program at exe.
-RemovalPlaces PlacesOfUninstaller(const std::filesystem::path& exe);
-
 }  // namespace sonara4

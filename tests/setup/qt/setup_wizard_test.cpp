@@ -7,6 +7,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
 #include <fstream>
@@ -196,7 +197,7 @@ TEST_F(WizardRun, AMissingLicenceTextEndsTheInstallerWithMinusOne)
     Next();
     Next();
     Next();
-    EXPECT_EQ(prompts.messages.back(), "Error in copia della licenza \nInstallazione fallita");
+    EXPECT_EQ(prompts.messages.back().rfind("Error in copia della licenza \nInstallazione fallita", 0), 0u);
     EXPECT_EQ(wizard->ExitCode(), -1);
     EXPECT_FALSE(wizard->isVisible());
 }
@@ -229,7 +230,8 @@ TEST_F(WizardRun, TheInstalledProgramStartsInItsFolderAndTheUninstallerRemovesTh
     dialog.show();
     Shot(dialog, "setup_uninstall");
     ASSERT_TRUE(ClickButton(dialog, "OK"));
-    EXPECT_EQ(uninstallPrompts.messages, std::vector<std::string>{uninstall_text::kComplete});
+    EXPECT_EQ(uninstallPrompts.messages,
+              std::vector<std::string>{"Uninstall Complete.\r\nPlease remove the folder " + folder.string() + " manually."});
     for (const std::string& line : listed) EXPECT_FALSE(fs::exists(fs::symlink_status(line))) << line;
     EXPECT_TRUE(fs::exists(folder / "noise.sal"));
     EXPECT_FALSE(fs::exists(folder / "UnInstall_Sonara4.txt"));
@@ -247,6 +249,30 @@ TEST_F(WizardRun, UninstallCancelTouchesNothing)
     ASSERT_TRUE(ClickButton(dialog, "Annulla"));
     EXPECT_TRUE(uninstallPrompts.messages.empty());
     EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").size(), 23u);
+}
+
+// Without HOME the folder page proposes no folder, says why in the wizard's language, and
+// Next installs nothing anywhere.
+TEST_F(WizardRun, WithoutHomeTheFolderPageSaysSoAndProposesNothing)
+{
+    CSetupWizard::Options options;
+    options.sourceFolder = media.medium();
+    options.user = FindUserFolders([](const char*) -> const char* { return nullptr; });
+    options.pauseScale = 0;
+    wizard = std::make_unique<CSetupWizard>(options, prompts);
+    wizard->show();
+    ToFolderPage(false, Revision::Old, "setup_nohome_");
+    const std::string noHome = "La variabile HOME non e' impostata: manca la cartella home in cui installare Sonara4.";
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].rfind(noHome, 0), 0u) << prompts.messages[0];
+    EXPECT_TRUE(Find<QLineEdit>("folder")->text().isEmpty());
+    EXPECT_FALSE(Find<QPushButton>("browse")->isEnabled());
+    Next();
+    EXPECT_EQ(Page(), WizardPage::Folder);
+    EXPECT_EQ(prompts.messages, std::vector<std::string>(2, prompts.messages[0]));
+    EXPECT_TRUE(prompts.questions.empty());
+    EXPECT_FALSE(fs::exists("/Sonara4_O"));
+    EXPECT_FALSE(fs::exists("/Sonara4"));
 }
 
 }  // namespace
