@@ -9,17 +9,18 @@
 // Session files the benchmark tools measure on.
 namespace sonara4::bench {
 
-// Writes a session of one Leq history section of `levels` levels in one block (SL4420)
-// and says how big it is.
-inline void WriteHistorySession(const std::string& path, int levels)
+// Writes a session of one Leq history section of `levels` levels in `blocks` blocks of
+// (nearly) equal size, each with its start row (SL4420), and says how big it is.
+inline void WriteHistorySession(const std::string& path, int levels, int blocks = 1)
 {
     DumpSpec dumpSpec;
     dumpSpec.programs = {1};
     dumpSpec.historyLength = levels;
-    dumpSpec.historyBlocks = 1;
+    dumpSpec.historyBlocks = blocks;
     const std::string bytes = MakeSessionBytes("SL4420", GenerateDump(dumpSpec));
     WriteBytes(path, bytes);
-    std::printf("history session: %.1f MB, %d levels\n", static_cast<double>(bytes.size()) / 1e6, levels);
+    std::printf("history session: %.1f MB, %d levels in %d blocks\n", static_cast<double>(bytes.size()) / 1e6,
+                levels, blocks);
 }
 
 }  // namespace sonara4::bench

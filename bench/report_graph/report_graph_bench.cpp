@@ -1,15 +1,27 @@
 // The graph of a Leq history of 10^6 levels: (a) building the graph data alone
 // (BuildHistoryGraph into a new model), (b) the same with a 600 x 400 graph window attached
 // to the model and painted once (grab), in the same run; the window should add at most half
-// of the building time (b / a <= 1.5). Then the two bar chart feeders on 10^6 rows each,
-// against one plain pass over the same rows. Every time is the best of several runs, so that
-// a busy machine does not decide the ratio.
+// of the building time (b / a <= 1.5). (c) Building the graph of a history of 10^6 levels
+// each in its own block (a start row before every level, so a break of the data line at
+// every level): twice the rows of (a), so building in linear time keeps c / a <= 2. Then the
+// two bar chart feeders on 10^6 rows each, against one plain pass over the same rows. Every
+// time is the best of several runs, so that a busy machine does not decide the ratio.
+//
+// The allocator is told to keep the memory it is given back (no trimming, no separate
+// mappings for big blocks), so that every build reuses the memory of the build before: the
+// times then compare the building itself, not whether glibc's sliding mmap threshold happened
+// to give a block of 16 MB (a) or 32 MB (c) fresh pages from the kernel in that round.
+//
+// An optional argument sets the number of history levels (default 10^6), for a quick run.
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -77,31 +89,45 @@ double PlainPass(const ReportRows& rows)
 
 int main(int argc, char** argv)
 {
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / "sonara4-bench-report-graph";
     fs::create_directories(dir);
+    const int levels = argc > 1 ? std::max(1, std::atoi(argv[1])) : kRows;
     const std::string path = (dir / "history.sal").string();
-    bench::WriteHistorySession(path, kRows);
+    bench::WriteHistorySession(path, levels);
+    const std::string blocksPath = (dir / "one-level-blocks.sal").string();
+    bench::WriteHistorySession(blocksPath, levels, levels);
 
     const ParseContext ctx{Revision::New, "SL4420"};
-    Report history;
-    if (!LoadReport(path, 1, kHistoryTable, ctx, history) || history.rows.size() < kRows) {
-        std::fprintf(stderr, "the generated history has %zu rows\n", history.rows.size());
+    Report history, oneLevelBlocks;
+    const auto levelCount = static_cast<std::size_t>(levels);
+    if (!LoadReport(path, 1, kHistoryTable, ctx, history) || history.rows.size() < levelCount ||
+        !LoadReport(blocksPath, 1, kHistoryTable, ctx, oneLevelBlocks) ||
+        oneLevelBlocks.rows.size() < 2 * levelCount) {
+        std::fprintf(stderr, "the generated histories have %zu and %zu rows\n", history.rows.size(),
+                     oneLevelBlocks.rows.size());
         return 1;
     }
 
-    // (a) and (b) take turns, so that a change in the machine's load falls on both alike.
+    // (a), (b) and (c) take turns, so that a change in the machine's load falls on all alike.
     const ReportGraphOptions options;
-    std::size_t points = 0;
+    std::size_t points = 0, blockPoints = 0;
     QImage picture;
-    double build = 1e300, shown = 1e300;
+    double build = 1e300, shown = 1e300, manyBlocks = 1e300;
     for (int round = 0; round < 9; ++round) {
         build = std::min(build, bench::BestSeconds(1, [&] {
             CGraphWnd graphs(kReportGraphCapacity);
             BuildHistoryGraph(history, options, graphs);
             points = graphs.GetGraph(0)->GetPointCount();
+        }));
+        manyBlocks = std::min(manyBlocks, bench::BestSeconds(1, [&] {
+            CGraphWnd graphs(kReportGraphCapacity);
+            BuildHistoryGraph(oneLevelBlocks, options, graphs);
+            blockPoints = graphs.GetGraph(0)->GetPointCount();
         }));
         shown = std::min(shown, bench::BestSeconds(1, [&] {
             CGraphWnd graphs(kReportGraphCapacity);
@@ -144,6 +170,8 @@ int main(int argc, char** argv)
     std::printf("(a) BuildHistoryGraph alone:                        %.1f ms\n", build * 1e3);
     std::printf("(b) the same + 600 x 400 graph window, one grab():  %.1f ms (window and repaint %.1f ms)\n",
                 shown * 1e3, (shown - build) * 1e3);
+    std::printf("(c) BuildHistoryGraph, %d one-level blocks (%zu points): %.1f ms\n", levels, blockPoints,
+                manyBlocks * 1e3);
     std::printf("FeedStatisticsChart, %d rows: %.1f ms (%.0f ns/row; %zu bars, %d rows unshown), "
                 "%.2f x a plain pass over the rows\n",
                 kRows, feedStatistics * 1e3, feedStatistics / kRows * 1e9, statisticsBars, unshown,
@@ -151,6 +179,7 @@ int main(int argc, char** argv)
     std::printf("FeedSpectrumChart, %d rows:   %.1f ms (%.0f ns/row; %zu bars), %.2f x a plain pass over the rows\n",
                 kRows, feedSpectrum * 1e3, feedSpectrum / kRows * 1e9, chart.items.size(), feedSpectrum / passSpectrum);
     bench::PrintRatio("graph with window (b) / graph data alone (a)", shown / build, 1.5);
+    bench::PrintRatio("one-level blocks (c) / levels in one block (a)", manyBlocks / build, 2.0);
     fs::remove_all(dir);
     return 0;
 }

@@ -45,6 +45,8 @@ void CGraphWnd::RemoveObserver(IGraphObserver* observer)
 
 void CGraphWnd::Send(GraphNotify notify, bool pointsBarOnly) const
 {
+    // A model filled before its window exists (every report graph) tells nobody.
+    if (m_observers.empty()) return;
     notify.graphWnd = this;
     // A copy: an observer may detach itself while it is being told.
     const std::vector<Observer> observers = m_observers;

@@ -16,15 +16,15 @@ CPointsCollection::CPointsCollection(bool sorted, bool allowDuplicates)
 
 void CPointsCollection::WidenExtent(double x, double y)
 {
+    Extent& e = m_extent;
     if (m_points.empty()) {
-        m_minX = m_maxX = x;
-        m_minY = m_maxY = y;
+        e = {x, x, y, y};
         return;
     }
-    m_maxX = std::max(m_maxX, x);
-    m_minX = std::min(m_minX, x);
-    m_maxY = std::max(m_maxY, y);
-    m_minY = std::min(m_minY, y);
+    e.maxX = std::max(e.maxX, x);
+    e.minX = std::min(e.minX, x);
+    e.maxY = std::max(e.maxY, y);
+    e.minY = std::min(e.minY, y);
 }
 
 void CPointsCollection::NoteAppend(double y)
@@ -69,6 +69,7 @@ int CPointsCollection::InsertAt(std::size_t position, double x, double y)
 int CPointsCollection::AddPoint(double x, double y, bool recompute)
 {
     if (!Finite(x, y)) return -1;
+    if (!recompute) SettleBeforeChange();
     WidenExtent(x, y);
     const std::size_t count = m_points.size();
     if (!m_bSorted || count == 0 || x > m_points.back().x) return InsertAt(count, x, y);
@@ -80,7 +81,7 @@ int CPointsCollection::AddPoint(double x, double y, bool recompute)
     if (it->x == x && !m_bAllowDuplicates) {
         *it = GraphPoint{x, y};
         NoteChange();
-        if (recompute) RecomputeExtent();
+        if (recompute) DueRecount();
     } else {
         InsertAt(position, x, y);
     }
@@ -92,14 +93,18 @@ int CPointsCollection::InsertPoint(int position, double x, double y, bool recomp
     if (position < 0 || position > GetPointCount()) return -1;
     if (position == GetPointCount() || m_bSorted) return AddPoint(x, y, recompute);
     if (!Finite(x, y)) return -1;
+    if (recompute)
+        DueRecount();
+    else
+        SettleBeforeChange();
     InsertAt(static_cast<std::size_t>(position), x, y);
-    if (recompute) RecomputeExtent();
     return position;
 }
 
 int CPointsCollection::SetPoint(int position, double x, double y, bool recompute)
 {
     if (!ValidPosition(position) || !Finite(x, y)) return -1;
+    SettleBeforeChange();
     m_points.erase(m_points.begin() + position);
     NoteChange();
     if (m_bSorted) return AddPoint(x, y, recompute);
@@ -109,9 +114,12 @@ int CPointsCollection::SetPoint(int position, double x, double y, bool recompute
 void CPointsCollection::RemovePoint(int position, bool recompute)
 {
     if (!ValidPosition(position)) return;
+    if (recompute)
+        DueRecount();
+    else
+        SettleBeforeChange();
     m_points.erase(m_points.begin() + position);
     NoteChange();
-    if (recompute) RecomputeExtent();
 }
 
 void CPointsCollection::Clear()
@@ -119,23 +127,39 @@ void CPointsCollection::Clear()
     m_points.clear();
     m_yBlocks.clear();
     m_bBlocksValid = true;
-    m_minX = m_maxX = m_minY = m_maxY = 0.0;
+    m_extent = {};
+    m_bRecountDue = false;
+}
+
+void CPointsCollection::ReservePoints(std::size_t count)
+{
+    m_points.reserve(count);
+    m_yBlocks.reserve(count / kYBlock + 1);
 }
 
 void CPointsCollection::RecomputeExtent()
 {
+    DueRecount();
+    SettledExtent();
+}
+
+const CPointsCollection::Extent& CPointsCollection::SettledExtent() const
+{
+    if (!m_bRecountDue) return m_extent;
+    m_bRecountDue = false;
+    Extent& e = m_extent;
     if (m_points.empty()) {
-        m_minX = m_maxX = m_minY = m_maxY = 0.0;
-        return;
+        e = {};
+        return e;
     }
-    m_minX = m_maxX = m_points.front().x;
-    m_minY = m_maxY = m_points.front().y;
+    e = {m_points.front().x, m_points.front().x, m_points.front().y, m_points.front().y};
     for (const GraphPoint& p : m_points) {
-        m_minX = std::min(m_minX, p.x);
-        m_maxX = std::max(m_maxX, p.x);
-        m_minY = std::min(m_minY, p.y);
-        m_maxY = std::max(m_maxY, p.y);
+        e.minX = std::min(e.minX, p.x);
+        e.maxX = std::max(e.maxX, p.x);
+        e.minY = std::min(e.minY, p.y);
+        e.maxY = std::max(e.maxY, p.y);
     }
+    return e;
 }
 
 const GraphPoint* CPointsCollection::GetPoint(int position) const

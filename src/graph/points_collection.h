@@ -19,6 +19,11 @@ struct GraphPoint {
 // Positions count from 0 and every access by position is range-checked. Points with a
 // non-finite coordinate (NaN, infinity) are refused with -1: they have no place on an axis,
 // and letting NaN into a sorted store would break its ordering.
+//
+// The extent is widened as points come. When a point leaves with recompute set, the extent
+// is only marked for a recount, which the next read of the extent does in one pass: a graph
+// builder that replaces a point at every step (the break mask of a history does so at every
+// block start) stays linear instead of recounting all points at every step.
 class CPointsCollection {
 public:
     CPointsCollection(bool sorted, bool allowDuplicates);
@@ -31,10 +36,17 @@ public:
     // extent is left as it was.
     int InsertPoint(int position, double x, double y, bool recompute);
     // Replaces the point at `position`; a sorted store re-places it by x. -1 if no such point.
+    // The old point's values stay in the extent unless the new point replaces another one
+    // with recompute set (the extent is then counted over the points as they are).
     int SetPoint(int position, double x, double y, bool recompute);
-    // Removes the point at `position`; nothing if there is no such point.
+    // Removes the point at `position`; nothing if there is no such point. Its values leave
+    // the extent only when recompute is set.
     void RemovePoint(int position, bool recompute);
     void Clear();
+    // Makes room for `count` points, so that a builder that knows how many points come adds
+    // them without the store moving.
+    void ReservePoints(std::size_t count);
+    // Counts the extent over the points now.
     void RecomputeExtent();
 
     int GetPointCount() const { return static_cast<int>(m_points.size()); }
@@ -54,18 +66,32 @@ public:
 
     bool IsSorted() const { return m_bSorted; }
     bool AllowsDuplicates() const { return m_bAllowDuplicates; }
-    double MinX() const { return m_minX; }
-    double MaxX() const { return m_maxX; }
-    double MinY() const { return m_minY; }
-    double MaxY() const { return m_maxY; }
+    // The extent: lowest and highest x and y (all 0 for an empty store).
+    double MinX() const { return SettledExtent().minX; }
+    double MaxX() const { return SettledExtent().maxX; }
+    double MinY() const { return SettledExtent().minY; }
+    double MaxY() const { return SettledExtent().maxY; }
 
 protected:
     std::vector<GraphPoint> m_points;
-    double m_maxX = 0.0, m_maxY = 0.0, m_minX = 0.0, m_minY = 0.0;
     bool m_bSorted;
     bool m_bAllowDuplicates;
 
 private:
+    struct Extent {
+        double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
+    };
+    // The extent, recounted first when a recount is due.
+    const Extent& SettledExtent() const;
+    // A point left with recompute set: the extent is recounted when it is next read.
+    void DueRecount() { m_bRecountDue = true; }
+    // Before a change that keeps a leaving point's values in the extent (or does not widen
+    // it by a new point), a recount still due is done over the points as they are now, so
+    // that it cannot later drop or take in the values this change leaves as they are.
+    void SettleBeforeChange() const { (void)SettledExtent(); }
+    mutable Extent m_extent;
+    mutable bool m_bRecountDue = false;
+
     void NoteAppend(double y);
     void NoteChange() { m_bBlocksValid = false; }
     mutable std::vector<YRange> m_yBlocks;

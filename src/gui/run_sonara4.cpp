@@ -7,6 +7,8 @@
 #include "base/qt/dialog_title_fit.h"
 #include "gui/sonara4_app.h"
 #include "gui/app_resources.h"
+#include "gui/main_frame.h"
+#include "gui/quit_after_first_paint.h"
 #include "setup/working_folder.h"
 
 namespace sonara4 {
@@ -33,6 +35,8 @@ int RunSonara4(int argc, char** argv, Revision revision)
     // A file named on the command line is not read: session files are opened with Open.
     CSonara4App theApp(revision);
     if (!theApp.InitInstance(QDir::currentPath().toStdString())) return 1;
+    if (QCoreApplication::arguments().contains(QLatin1String(kQuitAfterFirstPaintOption)))
+        new QuitAfterFirstPaint(*theApp.MainFrame());
     return app.exec();
 }
 

@@ -17,10 +17,17 @@ constexpr int kTimeStepColumn = 3;
 
 bool IsBreakRow(std::string_view row) { return row.find("Start Date-Time") != std::string_view::npos; }
 
-// The level a row shows in the graph: its value, or the break level for a start row.
-double GraphLevel(std::string_view row, const ReportGraphFrame& frame)
+// The break mask's level at a row. The mask runs along the dip level and, beside a start row,
+// climbs to the data level, so that it covers the two segments into and out of the dip. Row 1
+// has no neighbour on the left inside the graph. A level that is no number on the axis (too
+// many digits) gives no point: beside a start row on its left the mask has none there either,
+// beside one on its right only the dip.
+double MaskLevel(bool isBreak, bool breakBefore, bool breakAfter, double level, double dip)
 {
-    return IsBreakRow(row) ? frame.BreakLevel() : NumericValue(row);
+    if (isBreak) return dip;
+    if (breakBefore) return level;
+    if (breakAfter && std::isfinite(level)) return level;
+    return dip;
 }
 
 }  // namespace
@@ -38,27 +45,22 @@ void BuildHistoryGraph(const Report& report, const ReportGraphOptions& options, 
     const ReportGraphSlots& graphSlots = frame.graphSlots;
     const ReportRows& rows = report.rows;
     const double dip = frame.BreakLevel();
-    bool skipBaseline = false;
+    // Every row is one point of the data line and one of the mask, added in order of x.
+    const std::size_t points = rows.size() > 1 ? rows.size() - 1 : 0;
+    for (const int slot : {graphSlots.data, graphSlots.breakMask})
+        if (CGraphProps* graph = graphs.GetGraph(slot)) graph->ReservePoints(points);
+    // Each row is read once: the loop carries whether the rows before and after are start rows.
+    bool breakBefore = false;
+    bool isBreak = rows.size() > 1 && IsBreakRow(rows[1]);
     for (std::size_t r = 1; r < rows.size(); ++r) {
+        const bool breakAfter = r + 1 < rows.size() && IsBreakRow(rows[r + 1]);
         const double x = static_cast<double>(r - 1);
-        const bool isBreak = IsBreakRow(rows[r]);
-        graphs.AddPoint(graphSlots.data, x, isBreak ? dip : NumericValue(rows[r]), true, -1);
+        const double level = isBreak ? dip : NumericValue(rows[r]);
+        graphs.AddPoint(graphSlots.data, x, level, true, -1);
         AddLimitPoints(frame, x, graphs);
-
-        // The mask runs along the dip level and, around a break, climbs to the data on both
-        // sides, so that it covers the two segments into and out of the dip. A neighbour that
-        // is itself a start row (or the report's first row) lies at the dip level too; row 1
-        // has no neighbour on the left inside the graph.
-        if (isBreak) {
-            if (r > 1) graphs.AddPoint(graphSlots.breakMask, x - 1, GraphLevel(rows[r - 1], frame), true, -1);
-            graphs.AddPoint(graphSlots.breakMask, x, dip, true, -1);
-            if (r + 1 < rows.size()) graphs.AddPoint(graphSlots.breakMask, x + 1, GraphLevel(rows[r + 1], frame), true, -1);
-            skipBaseline = true;
-        } else if (skipBaseline) {
-            skipBaseline = false;
-        } else {
-            graphs.AddPoint(graphSlots.breakMask, x, dip, true, -1);
-        }
+        graphs.AddPoint(graphSlots.breakMask, x, MaskLevel(isBreak, breakBefore, breakAfter, level, dip), true, -1);
+        breakBefore = isBreak;
+        isBreak = breakAfter;
     }
     graphs.Fit(FIT_PAGE);
     graphs.SetLabelFactor(HistoryLabelFactor(report));

@@ -68,6 +68,63 @@ TEST(PointsCollection, ReplacementRecomputesExtentOnlyWhenAsked)
     EXPECT_EQ(kept.MinY(), 10) << "without recompute the replaced value still counts";
 }
 
+// The break mask's pattern: a run of points at the dip level, each replaced later (same x)
+// by a data level. The extent is read between the replacements and at the end, and must be
+// that of the points as they are at each read.
+TEST(PointsCollection, ExtentFollowsReplacementsOfEqualXBetweenReads)
+{
+    CPointsCollection mask(true, false);
+    for (int x = 0; x < 10; ++x) mask.AddPoint(x, 0, true);
+    for (int x = 0; x < 9; ++x) EXPECT_EQ(mask.AddPoint(x, 10 + x, true), x);
+    EXPECT_EQ(mask.MinY(), 0) << "the last dip point is still there";
+    EXPECT_EQ(mask.MaxY(), 18);
+    EXPECT_EQ(mask.AddPoint(9, 30, true), 9);
+    EXPECT_EQ(mask.MinY(), 10) << "the last dip point left after the earlier read";
+    EXPECT_EQ(mask.MaxY(), 30);
+    EXPECT_EQ(mask.AddPoint(9, 12, true), 9);
+    EXPECT_EQ(mask.AddPoint(8, 11, true), 8);
+    EXPECT_EQ(mask.MaxY(), 17) << "two highest values replaced in a row";
+    EXPECT_EQ(mask.MinX(), 0);
+    EXPECT_EQ(mask.MaxX(), 9);
+    PointList expected;
+    for (int x = 0; x < 8; ++x) expected.emplace_back(x, 10 + x);
+    expected.insert(expected.end(), {{8, 11}, {9, 12}});
+    EXPECT_EQ(Points(mask), expected);
+}
+
+// Changes that keep a value the store no longer holds (or leave a new one out) after a
+// replacement whose recount is still due: the recount covers only what was there before.
+TEST(PointsCollection, ChangesWithoutRecomputeKeepValuesAfterAPendingRecount)
+{
+    CPointsCollection replaced(true, false);
+    for (auto [x, y] : PointList{{1, 10}, {2, 20}, {3, 30}}) replaced.AddPoint(x, y, true);
+    replaced.AddPoint(1, 15, true);
+    replaced.AddPoint(3, 25, false);
+    EXPECT_EQ(replaced.MinY(), 15);
+    EXPECT_EQ(replaced.MaxY(), 30) << "the value replaced without recompute still counts";
+
+    CPointsCollection removed(true, false);
+    for (auto [x, y] : PointList{{1, 10}, {2, 20}, {3, 30}}) removed.AddPoint(x, y, true);
+    removed.AddPoint(1, 15, true);
+    removed.RemovePoint(2, false);
+    EXPECT_EQ(removed.MaxY(), 30);
+    EXPECT_EQ(removed.MaxX(), 3);
+
+    CPointsCollection unsorted(false, false);
+    for (auto [x, y] : PointList{{1, 10}, {2, 20}}) unsorted.AddPoint(x, y, true);
+    unsorted.RemovePoint(0, true);
+    unsorted.InsertPoint(0, 50, 50, false);
+    EXPECT_EQ(unsorted.MaxX(), 2) << "a point inserted without recompute stays out of the extent";
+    EXPECT_EQ(unsorted.MinY(), 20);
+
+    CPointsCollection set(true, false);
+    for (auto [x, y] : PointList{{1, 10}, {2, 20}, {3, 30}}) set.AddPoint(x, y, true);
+    set.AddPoint(1, 15, true);
+    EXPECT_EQ(set.SetPoint(2, 4, 5, true), 2);
+    EXPECT_EQ(set.MaxY(), 30) << "a moved point's old values stay";
+    EXPECT_EQ(set.MinY(), 5);
+}
+
 TEST(PointsCollection, FarPointWidensAndItsRemovalShrinksTheExtent)
 {
     CPointsCollection c(true, false);

@@ -122,6 +122,11 @@ TEST(HistoryGraph, BreakMaskRisesToTheDataAroundEachBreak)
          {{0, 70}, {1, 75}, {2, 70}, {3, 70}, {4, 76}}},
         {"a break on the last row", {"12 MAY 24 @ 10:30:00", "   75.0", "12 MAY 24 @ 10:45:00"},
          {{0, 75}, {1, 70}}, {{0, 75}, {1, 70}}},
+        // Every level its own block: the mask meets every level on both sides.
+        {"one-level blocks",
+         {"12 MAY 24 @ 10:30:00", "   75.0", "12 MAY 24 @ 10:31:00", "   76.0", "12 MAY 24 @ 10:32:00", "   77.0"},
+         {{0, 75}, {1, 70}, {2, 76}, {3, 70}, {4, 77}},
+         {{0, 75}, {1, 70}, {2, 76}, {3, 70}, {4, 77}}},
     };
     for (const auto& c : cases) {
         CGraphWnd graphs(kReportGraphCapacity);
@@ -131,6 +136,20 @@ TEST(HistoryGraph, BreakMaskRisesToTheDataAroundEachBreak)
         EXPECT_EQ(graphs.Ranges().xFrom, 0) << c.what;
         EXPECT_EQ(graphs.Ranges().yFrom, 63) << c.what;
     }
+}
+
+// A level of more digits than a double holds is no point of the data line; beside a start
+// row on its right the mask stays at the dip there, beside one on its left it has no point.
+TEST(HistoryGraph, ALevelBeyondTheAxisLeavesNoPointAndTheMaskAtTheDip)
+{
+    Report report = LeqRecord({"12 MAY 24 @ 10:30:00", "   75.0"}, kHistoryTable);
+    const std::string huge(400, '9');
+    const std::string start = std::string(report.rows[0]);
+    report.rows = ReportRows(std::vector<std::string>{start, huge, start, huge, "76.0 dB"});
+    CGraphWnd graphs(kReportGraphCapacity);
+    BuildHistoryGraph(report, {}, graphs);
+    EXPECT_EQ(PointsOf(graphs, 0), (Points{{1, 70}, {3, 76}}));
+    EXPECT_EQ(PointsOf(graphs, 3), (Points{{0, 70}, {1, 70}, {3, 70}}));
 }
 
 TEST(HistoryGraph, LimitLinesTakeTheNextSlotsWhenShown)
