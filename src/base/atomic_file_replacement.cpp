@@ -156,7 +156,6 @@ bool AtomicFileReplacement::Commit()
     if (temp_.empty() || error_) return false;
     if (!writer_.Close(!ToStandardOutput())) return Fail(writer_.Error());
     if (!(ToStandardOutput() ? CopyToStandardOutput() : RenameOverTarget())) return false;
-    if (ToStandardOutput()) ::unlink(temp_.c_str());
     temp_.clear();
     return true;
 }
@@ -182,6 +181,10 @@ bool AtomicFileReplacement::CopyToStandardOutput()
     std::fflush(stdout);
     const int fd = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Fail(errno);
+    // The content is read from the open file: a run ended while copying (a reader that
+    // went away) leaves no file behind.
+    ::unlink(temp_.c_str());
+    temp_.clear();
     char block[64 * 1024];
     int error = 0;
     for (ssize_t n; !error && (n = ::read(fd, block, sizeof block)) != 0;) {
