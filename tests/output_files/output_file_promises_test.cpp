@@ -154,10 +154,8 @@ protected:
 
 TEST_P(OutputFilePromises, Holds)
 {
-    const bool inPlace = writer.existing == ExistingFile::EditedInPlace;
     switch (std::get<1>(GetParam())) {
     case Case::NewFile: {
-        if (inPlace) GTEST_SKIP() << "writes into the session file, which is there";
         const WriteOutcome outcome = Write(target, false);
         ASSERT_TRUE(outcome.ok) << outcome.told;
         EXPECT_GT(fs::file_size(target), 0u);
@@ -165,8 +163,6 @@ TEST_P(OutputFilePromises, Holds)
         break;
     }
     case Case::ExistingFileWithoutForce: {
-        if (inPlace) GTEST_SKIP() << "writes into the session file, which is there";
-        if (writer.existing == ExistingFile::AskedByTheDialog) GTEST_SKIP() << "the file dialog asks before the write";
         dir.Write(writer.fileName, OldContent());
         const WriteOutcome outcome = Write(target, false);
         if (writer.existing == ExistingFile::KeptUnlessForced) {
@@ -226,7 +222,6 @@ TEST_P(OutputFilePromises, Holds)
     }
     case Case::InputIsTheOutput:
     case Case::InputBehindALink: {
-        if (!writer.readsASession) GTEST_SKIP() << "reads no session file";
         const std::string session = ReadBytes(input);
         std::string output = input;
         if (std::get<1>(GetParam()) == Case::InputBehindALink) {
@@ -283,12 +278,27 @@ TEST_P(OutputFilePromises, Holds)
     }
 }
 
+// Whether the case means something for the writer.
+bool Applies(const OutputWriter& writer, Case c)
+{
+    switch (c) {
+    case Case::NewFile: return writer.existing != ExistingFile::EditedInPlace;  // the session is there
+    case Case::ExistingFileWithoutForce:
+        // The window's file dialog asks before the write is called; the comments go into
+        // the session, which is there.
+        return writer.existing == ExistingFile::KeptUnlessForced || writer.existing == ExistingFile::ReplacedUnasked;
+    case Case::InputIsTheOutput:
+    case Case::InputBehindALink: return writer.readsASession;
+    default: return true;
+    }
+}
+
 std::vector<std::tuple<std::size_t, Case>> EveryWriterAndCase()
 {
     std::vector<std::tuple<std::size_t, Case>> all;
     for (std::size_t w = 0; w < OutputWriters().size(); ++w)
         for (int c = static_cast<int>(Case::NewFile); c <= static_cast<int>(Case::FullDisk); ++c)
-            all.emplace_back(w, static_cast<Case>(c));
+            if (Applies(OutputWriters()[w], static_cast<Case>(c))) all.emplace_back(w, static_cast<Case>(c));
     return all;
 }
 
