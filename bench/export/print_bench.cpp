@@ -41,7 +41,7 @@ Run PrintHistory(int values, const std::string& path)
     const auto start = last;
     std::string error;
     PdfPrintOptions options;
-    options.replaceExisting = true;
+    options.output.replaceExisting = true;
     PrintListDocumentsToPdf(documents, path, options, {2024, 5, 12, 10, 30, 0}, error, [&](int printed, int) {
         const auto now = std::chrono::steady_clock::now();
         run.longestGapMs = std::max(run.longestGapMs, std::chrono::duration<double, std::milli>(now - last).count());

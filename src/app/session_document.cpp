@@ -136,9 +136,10 @@ bool SessionDocument::SaveCopy(const std::string& dest)
     return SaveSessionCopy(m_strSessionFile, dest, m_prompts);
 }
 
-bool SessionDocument::SaveSelected(const std::string& dest, const std::vector<std::string>& selectedRowTexts)
+bool SessionDocument::SaveSelected(const std::string& dest, const std::vector<std::string>& selectedRowTexts,
+                                   bool replaceExisting)
 {
-    return SaveSelectedReports(m_strSessionFile, dest, selectedRowTexts, m_prompts);
+    return SaveSelectedReports(m_strSessionFile, dest, selectedRowTexts, m_prompts, replaceExisting);
 }
 
 void SessionDocument::Clear()

@@ -90,7 +90,9 @@ public:
     // A copy of the session file at dest; the session file stays (Clear's save).
     bool SaveCopy(const std::string& dest);
     // Save as of the reports whose report list section rows are given (their texts).
-    bool SaveSelected(const std::string& dest, const std::vector<std::string>& selectedRowTexts);
+    // replaceExisting: an existing dest may be replaced (the file dialog asked, or --force).
+    bool SaveSelected(const std::string& dest, const std::vector<std::string>& selectedRowTexts,
+                      bool replaceExisting = true);
     // Close and Clear: nothing is loaded any more. The file itself stays on disk.
     void Clear();
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "base/text_file_writer.h"
+#include "base/atomic_file_replacement.h"
+#include "base/file_problem.h"
 #include "base/text_line_reader.h"
 #include "base/text_pos.h"
 
@@ -105,11 +106,14 @@ bool writePortFile(const std::string& workDir, const PortSettings& s, IUserPromp
 {
     static const char* const kParity[] = {"N", "O", "E"};
     static const char* const kStopBits[] = {"1", "1,5", "2"};
-    TextFileWriter file;
-    if (!file.Open(workDir + kPortFileName)) {
-        prompts.ShowMessage("Error : fail saving port configuration.", MessageIcon::Warning);
+    AtomicFileReplacement replacement(workDir + kPortFileName);
+    if (!replacement.Open()) {
+        prompts.ShowMessage("Error : fail saving port configuration.\n" +
+                                FileProblemLine(replacement.Target(), replacement.Error()),
+                            MessageIcon::Warning);
         return false;
     }
+    TextFileWriter& file = replacement.Writer();
     const auto pick = [](const char* const* names, int code) {
         return code >= 0 && code <= 2 ? names[code] : "";
     };
@@ -125,8 +129,10 @@ bool writePortFile(const std::string& workDir, const PortSettings& s, IUserPromp
     line("NUMBIT= ", std::to_string(s.m_nDataBits));
     line("BITSTOP= ", pick(kStopBits, s.m_nStopBits));
     line("FLOW_CTRL= ", s.m_strFlowCtrl);
-    if (!file.Close()) {
-        prompts.ShowMessage("Error : fail saving port configuration.", MessageIcon::Warning);
+    if (!replacement.Commit()) {
+        prompts.ShowMessage("Error : fail saving port configuration.\n" +
+                                FileProblemLine(replacement.Target(), replacement.Error()),
+                            MessageIcon::Warning);
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 #include "base/file_problem.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -22,6 +24,8 @@ std::string FileProblemWords(int error)
     case EFBIG: return "the file is too large for this disk";
     case EIO: return "input/output error on the disk";
     case ENAMETOOLONG: return "the name is too long";
+    case EEXIST: return "a file of that name already exists";
+    case kFileIsAnInput: return "is the file being read; the output must be another file";
     case 0: return "unknown error";
     default: return std::strerror(error);
     }
@@ -30,6 +34,16 @@ std::string FileProblemWords(int error)
 std::string FileProblemLine(const std::string& path, int error)
 {
     return path + ": " + FileProblemWords(error);
+}
+
+std::string CannotWriteLine(const std::string& path, int error) { return "Cannot write " + FileProblemLine(path, error); }
+
+int WriteFailureCause(const std::string& path)
+{
+    struct statvfs disk {};
+    if (::statvfs(path.c_str(), &disk) != 0) return EIO;
+    // The blocks kept for the superuser are free to it.
+    return (::geteuid() == 0 ? disk.f_bfree : disk.f_bavail) == 0 ? ENOSPC : EIO;
 }
 
 int RegularFileProblem(const std::string& path, bool mayBeMissing)

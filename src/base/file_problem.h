@@ -4,14 +4,27 @@
 
 namespace sonara4 {
 
+// The problem of an output file that is one of the files the content is read from (no
+// errno value says that).
+inline constexpr int kFileIsAnInput = -1;
+
 // What went wrong with a file, in words a user understands: "no space left on the disk",
 // "the folder is read-only", "permission denied", "not found", "is a folder", "is not a
-// regular file" ... from an errno value.
+// regular file" ... from an errno value (or kFileIsAnInput).
 std::string FileProblemWords(int error);
 
 // One line for a message: the path and what went wrong with it, e.g.
 // "/home/ann/run.sal: no space left on the disk".
 std::string FileProblemLine(const std::string& path, int error);
+
+// The same for a file that could not be written: "Cannot write /home/ann/r.pdf: no space
+// left on the disk".
+std::string CannotWriteLine(const std::string& path, int error);
+
+// The likeliest cause of a failed write of the file (or into the folder) at path when no
+// errno value came with it (a library that keeps it to itself): ENOSPC when its disk holds
+// no free block, else EIO.
+int WriteFailureCause(const std::string& path);
 
 // errno value of a path that a reader or writer of session files must refuse: 0 for a
 // regular file (or, with mayBeMissing, a path where nothing exists yet), else ENOENT,

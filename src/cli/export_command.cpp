@@ -13,21 +13,22 @@ namespace {
 
 const char* const kUsage =
     "Usage: sonara4-cli export FILE --section N [--mode history|statistics] -o OUT.xlsx|OUT.csv\n"
-    "                          [--interval K] [--revision new|old] [--force]\n"
+    "                          [--interval K] [--revision new|old] [--force] [--format xlsx|csv]\n"
     "\n"
     "Writes the values of report (section) N of a session file as the desktop program's\n"
     "\"Export to Excel\" does: a workbook (.xlsx) with the values from cell A1 down, or a CSV\n"
     "file with the same columns under a header line of column titles and units.\n"
     "  --section N         section number, from 1\n"
     "  --mode M            Leq history and statistics report: history (default) or statistics\n"
-    "  -o, --output OUT    the file to write; .xlsx or .csv\n"
+    "  -o, --output OUT    the file to write; .xlsx or .csv, or - for the standard output\n"
+    "  --format F          xlsx or csv: the format, whatever OUT's name (needed with -o -)\n"
     "  --interval K        table rows 30000 x (K - 1) up to 30000 x K (needed when the\n"
     "                      report holds more than 30000 values; the last interval runs to\n"
     "                      the end of the table)\n"
     "  --revision new|old  instrument revision whose layout the file has (default new)\n"
-    "  --force             replace OUT when it exists\n"
-    "The file is written under a temporary name and renamed when complete: on any error\n"
-    "nothing is left under OUT. Exit codes: 0 written, 1 error, 2 usage error.\n";
+    "  --force             replace OUT when it exists (never FILE itself)\n"
+    "OUT is written whole or not at all, and only a regular file is replaced.\n"
+    "Exit codes: 0 written, 1 error, 2 usage error.\n";
 
 void PrintIntervals(const std::vector<ExportInterval>& intervals)
 {
@@ -37,11 +38,18 @@ void PrintIntervals(const std::vector<ExportInterval>& intervals)
 int RunExport(const std::vector<std::string>& args)
 {
     std::string error;
-    const auto parsed = ParseOutputCommandArgs(args, {"--interval"}, {}, error);
+    const auto parsed = ParseOutputCommandArgs(args, {"--interval", "--format"}, {}, error);
     if (!parsed) return UsageError("export", error, kUsage);
     const std::string out = parsed->Value("--output");
     if (out.empty()) return UsageError("export", "-o OUT.xlsx or -o OUT.csv is required", kUsage);
-    if (ExportFormatOf(out) == ExportFormat::Unknown) return UsageError("export", "OUT must end with .xlsx or .csv", kUsage);
+    const std::string formatName = parsed->Value("--format");
+    const ExportFormat format = formatName == "xlsx" ? ExportFormat::Xlsx
+                                : formatName == "csv" ? ExportFormat::Csv
+                                                      : ExportFormatOf(out);
+    if (parsed->Has("--format") && formatName != "xlsx" && formatName != "csv")
+        return UsageError("export", "--format must be xlsx or csv", kUsage);
+    if (format == ExportFormat::Unknown)
+        return UsageError("export", "OUT must end with .xlsx or .csv (with -o -, give --format)", kUsage);
     std::optional<int> interval;
     if (parsed->Has("--interval")) {
         interval = PositiveNumber(parsed->Value("--interval"));
@@ -84,7 +92,7 @@ int RunExport(const std::vector<std::string>& args)
     }
 
     const ExportSource source{&rows, loaded->kind, range};
-    if (!WriteExportFile(source, out, parsed->flags.count("--force") > 0, error)) {
+    if (!WriteExportFile(source, out, format, {parsed->flags.count("--force") > 0, {loaded->path}}, error)) {
         std::cerr << "sonara4-cli export: " << error << '\n';
         return kExitFailure;
     }

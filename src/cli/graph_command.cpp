@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "base/atomic_file_replacement.h"
 #include "base/revision.h"
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
@@ -24,7 +25,7 @@ namespace {
 
 const char* const kUsage =
     "Usage: sonara4-cli graph FILE --section N [--mode history|statistics] [--revision new|old]\n"
-    "                         [--limits LOWER,UPPER] [--size WxH] [--json] [--png OUT.png]\n"
+    "                         [--limits LOWER,UPPER] [--size WxH] [--json] [--png OUT.png [--force]]\n"
     "\n"
     "Builds what the desktop program's graph mode shows for report (section) N: the line\n"
     "graph of a Leq history or reverberation decay, the bar chart of a Leq statistics table\n"
@@ -46,9 +47,11 @@ const char* const kUsage =
     "                      A chart's x axis counts bars (bar k at k, range 0 to the bar count).\n"
     "                      Ruler labels are placed with a Times-like font's widths.\n"
     "  --png OUT.png       the picture of the graph window (rulers and plot) or of the bar\n"
-    "                      chart as the screen shows it, white, of the --size; written under a\n"
-    "                      temporary name and renamed when complete. Needs no display.\n"
-    "At least one of --json and --png is required; both may be given.\n"
+    "                      chart as the screen shows it, white, of the --size; - writes it to\n"
+    "                      the standard output. Needs no display. OUT.png is written whole or\n"
+    "                      not at all, and only a regular file is replaced.\n"
+    "  --force             replace OUT.png when it exists (never FILE itself)\n"
+    "At least one of --json and --png is required; both may be given (not with --png -).\n"
     "Exit codes: 0 done, 1 error (file, section, a report without a graph, OUT.png not\n"
     "written), 2 usage error.\n";
 
@@ -95,7 +98,7 @@ std::string OutputOptionList()
 int RunGraph(const std::vector<std::string>& args)
 {
     std::set<std::string> valueOptions{"--section", "--mode", "--revision", "--limits", "--size"};
-    std::set<std::string> flagOptions;
+    std::set<std::string> flagOptions{"--force"};
     for (const GraphRenderer& r : GraphRenderers()) (r.takesValue ? valueOptions : flagOptions).insert(r.option);
     std::string error;
     const auto parsed = ParseArgs(args, valueOptions, flagOptions, error);
@@ -106,6 +109,8 @@ int RunGraph(const std::vector<std::string>& args)
         if (parsed->Has(r.option)) outputs.push_back(&r);
     if (outputs.empty())
         return UsageError("graph", "an output option (" + OutputOptionList() + ") is required", kUsage);
+    if (parsed->Has("--json") && parsed->Value("--png") == kStandardOutputName)
+        return UsageError("graph", "--json and --png - would both write to the standard output", kUsage);
 
     GraphSubject subject;
     if (parsed->Has("--size")) {
@@ -137,8 +142,10 @@ int RunGraph(const std::vector<std::string>& args)
                   << loaded->report.program << ")\n";
         return kExitFailure;
     }
-    for (const GraphRenderer* output : outputs)
-        if (const int code = output->render(subject, parsed->Value(output->option)); code != kExitOk) return code;
+    for (const GraphRenderer* output : outputs) {
+        const GraphOutputTarget target{parsed->Value(output->option), parsed->Has("--force"), loaded->path};
+        if (const int code = output->render(subject, target); code != kExitOk) return code;
+    }
     return kExitOk;
 }
 

@@ -76,7 +76,7 @@ void Bars(JsonWriter& json, const ChartModel* chart)
     json.EndArray();
 }
 
-int RenderJson(const GraphSubject& subject, const std::string&)
+int RenderJson(const GraphSubject& subject, const GraphOutputTarget&)
 {
     const bool isChart = subject.chart != nullptr;
     const AxesSummary axes =

@@ -23,14 +23,23 @@ struct GraphSubject {
     double dpi = 96.0;
 };
 
+// Where an output option sends its result: the option's value (a file name, "-" for the
+// standard output), whether an existing file may be replaced (--force), and the session
+// file the graph comes from (never replaced).
+struct GraphOutputTarget {
+    std::string value;
+    bool replaceExisting = false;
+    std::string sessionPath;
+};
+
 // One way of putting a GraphSubject out, chosen by its option on the command line ("--json").
 // Each lives in its own file and registers itself, so that another output (a picture, say)
 // is added without touching the command.
 struct GraphRenderer {
     std::string option;      // "--json"
     bool takesValue = false; // the option is followed by a value (a file name, say)
-    // Writes the subject; value is the option's value. Returns an ExitCode.
-    std::function<int(const GraphSubject& subject, const std::string& value)> render;
+    // Writes the subject to the target. Returns an ExitCode.
+    std::function<int(const GraphSubject& subject, const GraphOutputTarget& target)> render;
 };
 
 std::vector<GraphRenderer>& GraphRenderers();

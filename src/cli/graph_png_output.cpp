@@ -1,12 +1,15 @@
 // sonara4-cli graph --png: the picture of the graph window or bar chart as a PNG file.
-#include <QtCore/QSaveFile>
+#include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtGui/QImageWriter>
 #include <QtGui/QPainter>
 
 #include <cmath>
 #include <iostream>
+#include <string_view>
 
+#include "base/atomic_file_replacement.h"
+#include "base/file_problem.h"
 #include "cli/cli_command.h"
 #include "cli/cli_gui_application.h"
 #include "cli/graph_output.h"
@@ -40,25 +43,30 @@ QImage Picture(const GraphSubject& subject)
     return image;
 }
 
-// The file is written under a temporary name and takes its own only when complete, so a
-// failed run leaves an earlier picture of that name as it was.
-int RenderPng(const GraphSubject& subject, const std::string& path)
+// The picture is encoded in memory and written through AtomicFileReplacement, so that a
+// failed run leaves an earlier picture of that name as it was and the message says why in
+// words (the image writer knows no cause of a failed write).
+int RenderPng(const GraphSubject& subject, const GraphOutputTarget& target)
 {
     const auto app = StartGuiApplication();
     const QImage image = Picture(subject);
-    QSaveFile file(QString::fromStdString(path));
-    QString error;
-    if (image.isNull()) {
-        error = QStringLiteral("no memory for a picture of %1 x %2 pixels").arg(subject.width).arg(subject.height);
-    } else if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-    } else if (QImageWriter writer(&file, "png"); !writer.write(image)) {
-        error = writer.errorString();
-    } else if (!file.commit()) {
-        error = file.errorString();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    AtomicFileReplacement file(target.value, {target.replaceExisting, {target.sessionPath}});
+    std::string error;
+    if (!file.Open()) {
+        error = CannotWriteLine(file.TargetName(), file.Error());
+    } else if (image.isNull()) {
+        error = "Cannot write " + file.TargetName() + ": no memory for a picture of " + std::to_string(subject.width) + " x " +
+                std::to_string(subject.height) + " pixels";
+    } else if (QImageWriter writer(&buffer, "png"); !writer.write(image)) {
+        error = "Cannot write " + file.TargetName() + ": " + writer.errorString().toStdString();
+    } else if (file.Writer().WriteRaw(std::string_view(png.constData(), static_cast<std::size_t>(png.size()))); !file.Commit()) {
+        error = CannotWriteLine(file.TargetName(), file.Error());
     }
-    if (!error.isEmpty()) {
-        std::cerr << "sonara4-cli graph: cannot write " << path << ": " << error.toStdString() << '\n';
+    if (!error.empty()) {
+        std::cerr << "sonara4-cli graph: " << error << '\n';
         return kExitFailure;
     }
     return kExitOk;

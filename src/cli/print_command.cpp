@@ -31,17 +31,17 @@ const char* const kUsage =
     "(a single-data report prints its one list).\n"
     "  --section N         section number, from 1\n"
     "  --mode M            Leq history and statistics report: history (default) or statistics\n"
-    "  -o, --output OUT    the PDF to write\n"
+    "  -o, --output OUT    the PDF to write; - writes it to the standard output\n"
     "  --title TEXT        document title (default \"<model> - Report<N>    (<kind>)\")\n"
     "  --paper P           a4 (default), a3 or letter, portrait\n"
     "  --resolution DPI    printer resolution, 72 to 2400 (default 600)\n"
     "  --revision new|old  instrument revision whose layout the file has (default new)\n"
-    "  --force             replace OUT when it exists\n"
+    "  --force             replace OUT when it exists (never FILE itself)\n"
     "  --graph             the graph page instead: the Leq history or reverberation graph\n"
     "                      with its legend, or the statistics or spectrum bar chart, as the\n"
     "                      desktop program prints it in graph mode (limit lines off)\n"
-    "No display is needed. The PDF is written under a temporary name and renamed when\n"
-    "complete. Exit codes: 0 written, 1 error, 2 usage error.\n";
+    "No display is needed. OUT is written whole or not at all, and only a regular file is\n"
+    "replaced. Exit codes: 0 written, 1 error, 2 usage error.\n";
 
 struct Paper {
     const char* name;
@@ -92,7 +92,7 @@ int RunPrint(const std::vector<std::string>& args)
     const std::string out = parsed->Value("--output");
     if (out.empty()) return UsageError("print", "-o OUT.pdf is required", kUsage);
     PdfPrintOptions options;
-    options.replaceExisting = parsed->flags.count("--force") > 0;
+    options.output.replaceExisting = parsed->flags.count("--force") > 0;
     if (parsed->Has("--resolution")) {
         const auto dpi = PositiveNumber(parsed->Value("--resolution"));
         if (!dpi || *dpi < 72 || *dpi > 2400) return UsageError("print", "--resolution must be 72 to 2400", kUsage);
@@ -109,6 +109,7 @@ int RunPrint(const std::vector<std::string>& args)
     int code = kExitOk;
     auto loaded = LoadReportFromArgs("print", *parsed, kUsage, code);
     if (!loaded) return code;
+    options.output.inputs = {loaded->path};
     if (parsed->flags.count("--graph")) return PrintGraph(*parsed, *loaded, out, options);
     if (loaded->kind == ReportKind::None) {
         std::cerr << "sonara4-cli print: report " << loaded->section << " (program " << loaded->report.program

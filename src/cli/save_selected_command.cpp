@@ -13,17 +13,20 @@ namespace sonara4::cli {
 namespace {
 
 const char* const kUsage =
-    "Usage: sonara4-cli save-selected FILE --sections N[,N...] -o OUT.sal\n"
+    "Usage: sonara4-cli save-selected FILE --sections N[,N...] -o OUT.sal [--force]\n"
     "\n"
     "Writes OUT.sal with the lines before the first section of FILE (banner, comments)\n"
     "and the chosen sections, renumbered 1, 2, 3 ... in file order.\n"
     "  --sections LIST     section numbers, separated by commas\n"
-    "  -o, --output FILE   the file to write (replaced if it exists)\n";
+    "  -o, --output OUT    the file to write; - writes it to the standard output\n"
+    "  --force             replace OUT when it exists (never FILE itself)\n"
+    "OUT is written whole or not at all, and only a regular file is replaced.\n"
+    "Exit codes: 0 written, 1 error, 2 usage error.\n";
 
 int RunSaveSelected(const std::vector<std::string>& args)
 {
     std::string error;
-    const auto parsed = ParseArgs(args, {"--sections", "-o", "--output"}, {}, error);
+    const auto parsed = ParseArgs(args, {"--sections", "-o", "--output"}, {"--force"}, error);
     if (!parsed) return UsageError("save-selected", error, kUsage);
     if (parsed->positional.size() != 1) return UsageError("save-selected", "expected one FILE", kUsage);
     const std::string out = parsed->Value("-o", parsed->Value("--output"));
@@ -54,7 +57,7 @@ int RunSaveSelected(const std::vector<std::string>& args)
         }
         selected.push_back(rows[row]);
     }
-    return document.SaveSelected(out, selected) ? kExitOk : kExitFailure;
+    return document.SaveSelected(out, selected, parsed->Has("--force")) ? kExitOk : kExitFailure;
 }
 
 const CommandRegistration kRegistration({"save-selected", "save some reports of a session file to a new file",

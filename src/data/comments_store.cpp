@@ -9,7 +9,7 @@
 #include "base/file_copy.h"
 #include "base/file_problem.h"
 #include "base/file_update_lock.h"
-#include "base/text_file_writer.h"
+#include "base/atomic_file_replacement.h"
 #include "base/text_line_reader.h"
 #include "base/text_pos.h"
 #include "data/session_file_commands.h"

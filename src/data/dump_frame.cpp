@@ -7,7 +7,7 @@
 #include "base/numeric_value.h"
 #include "data/comments_block.h"
 #include "data/significant_line.h"
-#include "base/text_file_writer.h"
+#include "base/atomic_file_replacement.h"
 #include "base/text_pos.h"
 
 namespace sonara4 {

@@ -8,7 +8,7 @@
 
 #include "base/file_copy.h"
 #include "base/file_problem.h"
-#include "base/text_file_writer.h"
+#include "base/atomic_file_replacement.h"
 #include "base/text_line_reader.h"
 #include "base/text_pos.h"
 #include "data/comments_block.h"
@@ -122,7 +122,7 @@ bool SaveSessionCopy(const std::string& sessionPath, const std::string& dest, IU
         ShowNotSaved(prompts, sessionPath, source.Error());
         return false;
     }
-    AtomicFileReplacement replacement(dest);
+    AtomicFileReplacement replacement(dest, {true, {sessionPath}});
     if (!replacement.Open()) {
         ShowNotSaved(prompts, dest, replacement.Error());
         return false;
@@ -139,7 +139,7 @@ bool SaveSessionCopy(const std::string& sessionPath, const std::string& dest, IU
 }
 
 bool SaveSelectedReports(const std::string& sessionPath, const std::string& dest,
-                         const std::vector<std::string>& selectedRowTexts, IUserPrompts& prompts)
+                         const std::vector<std::string>& selectedRowTexts, IUserPrompts& prompts, bool replaceExisting)
 {
     TextLineReader source;
     const CopySource raw(sessionPath);
@@ -147,9 +147,9 @@ bool SaveSelectedReports(const std::string& sessionPath, const std::string& dest
         ShowSelectedNotSaved(prompts, sessionPath, raw.Error() ? raw.Error() : source.Error());
         return false;
     }
-    AtomicFileReplacement replacement(dest);
+    AtomicFileReplacement replacement(dest, {replaceExisting, {sessionPath}});
     if (!replacement.Open()) {
-        ShowSelectedNotSaved(prompts, dest, replacement.Error());
+        ShowSelectedNotSaved(prompts, replacement.TargetName(), replacement.Error());
         return false;
     }
     TextFileWriter& out = replacement.Writer();
@@ -188,7 +188,7 @@ bool SaveSelectedReports(const std::string& sessionPath, const std::string& dest
         return false;
     }
     if (!replacement.Commit()) {
-        ShowSelectedNotSaved(prompts, dest, replacement.Error());
+        ShowSelectedNotSaved(prompts, replacement.TargetName(), replacement.Error());
         return false;
     }
     return true;

@@ -10,8 +10,8 @@ namespace sonara4 {
 // The file logic of the main window's session commands: Open, Save as (whole copy or the
 // selected reports only) and the save step of Clear. The desktop program shows the file
 // dialogs and updates its windows; everything that decides something is here. Every write
-// of a session file replaces the target as a whole (a complete copy is written beside it,
-// flushed and renamed over it), so a failure never leaves a partial or missing file.
+// of a session file goes through AtomicFileReplacement: the target is replaced as a whole,
+// only when it is a regular file, and never when it is the file being read.
 
 inline constexpr const char* kSessionExtension = "sal";
 
@@ -43,7 +43,8 @@ std::string ReadSessionModel(const std::string& path);
 // "ERROR: Instrument type not found in selected file".
 OpenedSession OpenSessionFile(const std::string& path, IUserPrompts& prompts);
 
-// Copies the session file to dest byte for byte, replacing dest. Shows
+// Copies the session file to dest byte for byte, replacing dest (the file dialog asked
+// before). Shows
 // "Error : File not saved." and returns false on failure; dest is then unchanged.
 // On success Save as makes dest the session file; Clear goes on clearing.
 bool SaveSessionCopy(const std::string& sessionPath, const std::string& dest, IUserPrompts& prompts);
@@ -53,9 +54,11 @@ bool SaveSessionCopy(const std::string& sessionPath, const std::string& dest, IU
 // selectedRowTexts are the texts of the selected report list section rows in increasing
 // row order ("Section: 2", ...). Shows
 // "ERROR: Unable to open sorg. file or dest. file" when either file cannot be opened.
-// A selected section that the file does not hold is left out.
+// A selected section that the file does not hold is left out. replaceExisting: whether an
+// existing dest may be replaced (the file dialog asked, or --force).
 bool SaveSelectedReports(const std::string& sessionPath, const std::string& dest,
-                         const std::vector<std::string>& selectedRowTexts, IUserPrompts& prompts);
+                         const std::vector<std::string>& selectedRowTexts, IUserPrompts& prompts,
+                         bool replaceExisting = true);
 
 // The question Save as asks before saving only the selected reports (when more than one report is selected).
 bool ConfirmSaveSelected(IUserPrompts& prompts);

@@ -1,10 +1,6 @@
 #include "export/csv_export_writer.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-
-#include "export/output_file_target.h"
 
 namespace sonara4 {
 namespace {
@@ -29,27 +25,16 @@ std::string CsvField(std::string_view text)
     return out + "\"";
 }
 
-bool WriteCsvExport(const ExportSource& source, const std::string& path, std::string& error)
+void WriteCsvExport(const ExportSource& source, TextFileWriter& out)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        error = OutputFileTarget::ErrorText(path, errno);
-        return false;
-    }
     const ExportColumns columns = source.Columns();
-    errno = 0;
-    bool ok = true;
-    auto put = [&ok, file](const std::string& line) { ok = ok && std::fwrite(line.data(), 1, line.size(), file) == line.size(); };
-    if (columns.count > 0) put(CsvField(columns.titleA) + (columns.count == 2 ? "," + CsvField(columns.titleB) : "") + "\n");
+    if (columns.count > 0)
+        out.WriteRaw(CsvField(columns.titleA) + (columns.count == 2 ? "," + CsvField(columns.titleB) : "") + "\n");
     source.ForEach([&](const ExportRow& row) {
-        put((columns.textInA ? CsvField(row.text) : Number(row.a)) + (columns.count == 2 ? "," + Number(row.b) : "") + "\n");
-        return ok;
+        out.WriteRaw((columns.textInA ? CsvField(row.text) : Number(row.a)) + (columns.count == 2 ? "," + Number(row.b) : "") +
+                     "\n");
+        return out.Error() == 0;
     });
-    ok = std::fflush(file) == 0 && ok;
-    const int err = errno;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok) error = OutputFileTarget::ErrorText(path, err ? err : errno);
-    return ok;
 }
 
 }  // namespace sonara4

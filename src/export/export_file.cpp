@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "export/csv_export_writer.h"
-#include "export/output_file_target.h"
+#include "base/file_problem.h"
 #include "export/xlsx_export_writer.h"
 
 namespace sonara4 {
@@ -19,25 +19,31 @@ ExportFormat ExportFormatOf(const std::string& path)
     return ExportFormat::Unknown;
 }
 
-bool WriteExportFile(const ExportSource& source, const std::string& path, bool replaceExisting, std::string& error)
+bool WriteExportFile(const ExportSource& source, const std::string& path, ExportFormat format,
+                     const ReplacementRules& rules, std::string& error)
 {
-    const ExportFormat format = ExportFormatOf(path);
     if (format == ExportFormat::Unknown) {
         error = "Cannot write " + path + ": the name must end with .xlsx or .csv";
         return false;
     }
-    OutputFileTarget target(path, replaceExisting);
-    if (!target.Prepare(error)) return false;
-    const bool written = format == ExportFormat::Xlsx ? WriteXlsxExport(source, target.TemporaryPath(), error)
-                                                      : WriteCsvExport(source, target.TemporaryPath(), error);
-    if (!written) {
-        // Messages name the final file, not the temporary one.
-        const std::string& temp = target.TemporaryPath();
-        for (auto at = error.find(temp); at != std::string::npos; at = error.find(temp))
-            error.replace(at, temp.size(), path);
-        return false;
+    AtomicFileReplacement file(path, rules);
+    bool written = file.Open();
+    if (written && format == ExportFormat::Xlsx) {
+        if (const int problem = WriteXlsxExport(source, file.TemporaryPath())) {
+            error = CannotWriteLine(file.TargetName(), problem);
+            return false;
+        }
+    } else if (written) {
+        WriteCsvExport(source, file.Writer());
     }
-    return target.Commit(error);
+    written = written && file.Commit();
+    if (!written) error = CannotWriteLine(file.TargetName(), file.Error());
+    return written;
+}
+
+bool WriteExportFile(const ExportSource& source, const std::string& path, bool replaceExisting, std::string& error)
+{
+    return WriteExportFile(source, path, ExportFormatOf(path), {replaceExisting, {}}, error);
 }
 
 }  // namespace sonara4

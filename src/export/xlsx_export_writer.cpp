@@ -5,7 +5,8 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "export/output_file_target.h"
+#include "base/file_problem.h"
+#include "export/library_messages_hidden.h"
 
 namespace sonara4 {
 namespace {
@@ -30,7 +31,7 @@ lxw_error WriteRows(lxw_worksheet* sheet, const ExportSource& source)
 
 }  // namespace
 
-bool WriteXlsxExport(const ExportSource& source, const std::string& path, std::string& error)
+int WriteXlsxExport(const ExportSource& source, const std::string& path)
 {
     // The row data of constant-memory mode goes to temporary files beside the workbook, so
     // that a full disk there is found here and nothing is left in the system's temp folder.
@@ -39,25 +40,19 @@ bool WriteXlsxExport(const ExportSource& source, const std::string& path, std::s
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = folder.data();
+    const LibraryMessagesHidden quiet;
     errno = 0;
     lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
-    if (!book) {
-        error = OutputFileTarget::ErrorText(path, errno ? errno : ENOMEM);
-        return false;
-    }
+    if (!book) return errno ? errno : ENOMEM;
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    lxw_error written = sheet ? WriteRows(sheet, source) : LXW_ERROR_CREATING_TMPFILE;
+    const lxw_error written = sheet ? WriteRows(sheet, source) : LXW_ERROR_CREATING_TMPFILE;
     const int writeErrno = errno;
     errno = 0;
     const lxw_error closed = workbook_close(book);
     const int closeErrno = errno;
-    if (written == LXW_NO_ERROR && closed == LXW_NO_ERROR) return true;
-    const int err = written != LXW_NO_ERROR ? writeErrno : closeErrno;
-    if (err == ENOSPC || err == EDQUOT || err == EFBIG || err == EROFS || err == EACCES || err == EPERM)
-        error = OutputFileTarget::ErrorText(path, err);
-    else
-        error = "Cannot write " + path + ": " + lxw_strerror(written != LXW_NO_ERROR ? written : closed);
-    return false;
+    if (written == LXW_NO_ERROR && closed == LXW_NO_ERROR) return 0;
+    const int error = written != LXW_NO_ERROR ? writeErrno : closeErrno;
+    return error ? error : WriteFailureCause(path);
 }
 
 }  // namespace sonara4

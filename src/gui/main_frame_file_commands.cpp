@@ -77,6 +77,7 @@ void CMainFrame::OnFilePrint()
     std::string description;
     ReportPrintRequest request;
     request.report = &m_document.ShownReport();
+    request.sessionPath = m_document.SessionFile();
     request.kind = KindOfReport(m_document.CurrentProgram(), m_document.LeqView(), m_session.revision);
     request.model = m_session.m_strModel;
     request.reportNumber = m_document.CurrentReport();

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "base/numeric_value.h"
-#include "base/text_file_writer.h"
+#include "base/atomic_file_replacement.h"
+#include "base/file_problem.h"
 #include "base/text_line_reader.h"
 
 namespace sonara4 {
@@ -94,7 +95,8 @@ bool WritePrintGraphSize(const std::string& path, const PrintGraphSize& size, IU
     }
     AtomicFileReplacement file(path);
     if (!file.Open()) {
-        prompts.ShowMessage(kUnableToOpenSettings, MessageIcon::Warning);
+        prompts.ShowMessage(std::string(kUnableToOpenSettings) + "\n" + FileProblemLine(path, file.Error()),
+                            MessageIcon::Warning);
         return false;
     }
     TextFileWriter& out = file.Writer();
@@ -108,7 +110,8 @@ bool WritePrintGraphSize(const std::string& path, const PrintGraphSize& size, IU
     }
     for (const std::string& line : others) out.Write(line + "\n");
     if (!file.Commit()) {
-        prompts.ShowMessage(kUnableToOpenSettings, MessageIcon::Warning);
+        prompts.ShowMessage(std::string(kUnableToOpenSettings) + "\n" + FileProblemLine(path, file.Error()),
+                            MessageIcon::Warning);
         return false;
     }
     return true;

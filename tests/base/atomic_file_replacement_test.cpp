@@ -1,17 +1,13 @@
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
 #include <string>
 
-#include "base/file_problem.h"
-#include "base/text_file_writer.h"
+#include "base/atomic_file_replacement.h"
 #include "base/text_line_reader.h"
 #include "support/temp_dir.h"
 
@@ -30,72 +26,35 @@ bool Replace(const std::string& target, const std::string& bytes, int* error = n
     return ok;
 }
 
-TEST(AtomicFileReplacement, RefusesTargetsThatAreNotRegularFiles)
+// The promises every writer keeps are tested as a table over all writers
+// (tests/output_files); here what only the writer itself shows.
+TEST(AtomicFileReplacement, RefusesADanglingLinkAndSplitsHardLinks)
 {
     TempDir dir;
-    ::mkfifo(dir.file("pipe.sal").c_str(), 0600);
-    fs::create_directory(dir.file("folder.sal"));
     fs::create_symlink(dir.file("gone.sal"), dir.file("dangling.sal"));
-    const struct {
-        std::string target;
-        int error;
-    } cases[] = {
-        {dir.file("pipe.sal"), EINVAL},
-        {"/dev/null", EINVAL},
-        {dir.file("folder.sal"), EISDIR},
-        {dir.file("dangling.sal"), ENOENT},
-    };
-    for (const auto& c : cases) {
-        int error = 0;
-        EXPECT_FALSE(Replace(c.target, "x", &error)) << c.target;
-        EXPECT_EQ(error, c.error) << c.target;
-    }
-    // Each is still what it was.
-    EXPECT_TRUE(fs::is_fifo(dir.file("pipe.sal")));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
-    EXPECT_TRUE(fs::is_directory(dir.file("folder.sal")));
+    int error = 0;
+    EXPECT_FALSE(Replace(dir.file("dangling.sal"), "x", &error));
+    EXPECT_EQ(error, ENOENT);
     EXPECT_TRUE(fs::is_symlink(dir.file("dangling.sal")));
     EXPECT_FALSE(fs::exists(dir.file("gone.sal")));
-    EXPECT_EQ(FileProblemLine(dir.file("pipe.sal"), EINVAL),
-              dir.file("pipe.sal") + ": is not a regular file (a device, a pipe or a socket)");
-}
 
-TEST(AtomicFileReplacement, WritesThroughSymbolicLinksAndSplitsHardLinks)
-{
-    TempDir dir;
-    fs::create_directory(dir.file("real"));
-    const std::string real = dir.Write("real/s.sal", "old");
-    fs::create_symlink(real, dir.file("link.sal"));
-    ASSERT_TRUE(Replace(dir.file("link.sal"), "new"));
-    EXPECT_TRUE(fs::is_symlink(dir.file("link.sal")));
-    EXPECT_EQ(ReadBytes(real), "new");
-    // The temporary file was made beside the real file, and is gone.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("real")), {}), 1);
-
+    const std::string real = dir.Write("s.sal", "old");
     const std::string other = dir.file("other.sal");
     fs::create_hard_link(real, other);
-    ASSERT_TRUE(Replace(real, "newer"));
-    EXPECT_EQ(ReadBytes(real), "newer");
-    EXPECT_EQ(ReadBytes(other), "new");
+    ASSERT_TRUE(Replace(real, "new"));
+    EXPECT_EQ(ReadBytes(real), "new");
+    EXPECT_EQ(ReadBytes(other), "old");
 }
 
-TEST(AtomicFileReplacement, NextWriteRemovesWhatAKilledWriterLeftButNotALiveOne)
+TEST(AtomicFileReplacement, KeepsThePermissionsOfTheFileItReplaces)
 {
     TempDir dir;
     const std::string target = dir.Write("s.sal", "old");
-    const std::string abandoned = dir.Write(TemporaryNamePrefix("s.sal") + "aaaaaa", std::string(1000, 'x'));
-    const std::string live = dir.Write(TemporaryNamePrefix("s.sal") + "bbbbbb", "being written");
-    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
-    fs::last_write_time(abandoned, old);
-    fs::last_write_time(live, old);
-    const int holder = ::open(live.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-
+    ::chmod(target.c_str(), 0640);
     ASSERT_TRUE(Replace(target, "new"));
-    EXPECT_FALSE(fs::exists(abandoned));
-    EXPECT_TRUE(fs::exists(live));
-    ::close(holder);
-    EXPECT_EQ(ReadBytes(target), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 TEST(TextLineReader, RefusesDevicesPipesAndFoldersWithoutBlocking)

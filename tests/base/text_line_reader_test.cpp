@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/text_file_writer.h"
+#include "base/atomic_file_replacement.h"
 #include "support/temp_dir.h"
 
 namespace sonara4 {

@@ -221,7 +221,7 @@ TEST(PrintCommand, ErrorsLeaveNoFile)
     EXPECT_EQ(Tool({"print", session, "--section", "9", "-o", dir.file("p.pdf")}).code, 1);
     const Outcome missing = Tool({"print", session, "--section", "2", "-o", dir.file("no/p.pdf")});
     EXPECT_EQ(missing.code, 1);
-    EXPECT_NE(missing.err.find("the folder does not exist"), std::string::npos);
+    EXPECT_NE(missing.err.find("a folder on the way does not exist"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     EXPECT_NE(CommandOutput("'" + std::string(SONARA4_CLI) + "' print --help").find("-o OUT.pdf"), std::string::npos);
     EXPECT_NE(CommandOutput("'" + std::string(SONARA4_CLI) + "' export --help").find("--interval K"), std::string::npos);

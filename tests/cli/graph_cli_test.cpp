@@ -218,8 +218,7 @@ TEST(GraphCommand, APictureThatCannotBeWrittenFails)
     const std::string png = dir.file("no-such-folder/graph.png");
     const GraphRun run = Graph({kMixed, "--section", "3", "--png", png});
     EXPECT_EQ(run.code, 1);
-    EXPECT_NE(run.err.find("cannot write " + png + ": "), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Cannot write " + png + ": a folder on the way does not exist"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("no-such-folder"))) << "nothing made in its place";
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "base/text_file_writer.h"
+#include "base/atomic_file_replacement.h"
 #include "data/comments_store.h"
 #include "sim/dump_generator.h"
 #include "support/temp_dir.h"

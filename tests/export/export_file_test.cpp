@@ -7,7 +7,6 @@
 
 #include "data/dump_frame.h"
 #include "export/export_file_name.h"
-#include "export/full_disk.h"
 #include "export/xlsx_sheet_reader.h"
 #include "support/temp_dir.h"
 
@@ -108,8 +107,8 @@ TEST(ExportFile, AWriteThatCannotBeDoneSaysWhyAndLeavesNothingBehind)
         std::string reason;
     };
     const Case cases[] = {
-        {dir.file("missing/out.xlsx"), "the folder does not exist"},
-        {dir.file("folder.xlsx"), "a folder of that name is in the way"},
+        {dir.file("missing/out.xlsx"), "a folder on the way does not exist"},
+        {dir.file("folder.xlsx"), "is a folder, not a file"},
         {dir.file("taken.xlsx"), "a file of that name already exists"},
         {"/sys/out.csv", "permission denied"},
         {dir.file("out.txt"), "must end with .xlsx or .csv"},
@@ -125,23 +124,6 @@ TEST(ExportFile, AWriteThatCannotBeDoneSaysWhyAndLeavesNothingBehind)
     std::string error;
     EXPECT_TRUE(WriteExportFile(table, dir.file("taken.xlsx"), true, error)) << error;
     EXPECT_EQ(ReadSheetCells(dir.file("taken.xlsx")).at("B1").value, "64.7");
-}
-
-// A disk that fills up while the workbook is written: the file size limit of a child
-// process makes every write past 4 KB fail as on a full disk.
-TEST(ExportFile, AFullDiskIsReportedAndNoPartialWorkbookStays)
-{
-    TempDir dir;
-    ReportRows rows{"Start Date-Time :2024/05/12  10:30:00"};
-    for (int i = 0; i < 20000; ++i) rows.push_back(std::to_string(40 + i % 50) + ".3 dB");
-    const ExportSource table{&rows, ReportKind::LeqHistory, WholeExportRange(rows, ReportKind::LeqHistory)};
-    for (const char* name : {"big.xlsx", "big.csv"}) {
-        const std::string out = dir.file(name);
-        const auto outcome = testing::WriteOnAFullDisk(4096, [&](std::string& error) { return WriteExportFile(table, out, false, error); });
-        EXPECT_FALSE(outcome.ok) << name;
-        EXPECT_NE(outcome.error.find("no space left on the disk"), std::string::npos) << outcome.error;
-        EXPECT_TRUE(FolderEntries(dir.path()).empty()) << name;
-    }
 }
 
 TEST(ExportFile, TheWorkbookNameSaysSessionAndReportAndNeverReplacesAFile)

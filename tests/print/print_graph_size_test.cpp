@@ -89,7 +89,7 @@ TEST(PrintGraphSize, AFileThatCannotBeWrittenStaysAsItWas)
     testing::RecordingPrompts prompts;
     EXPECT_FALSE(WritePrintGraphSize("/sys/Sonara4.ini", PrintGraphSize{}, prompts));
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0], "Unable to open Sonara4.ini");
+    EXPECT_EQ(prompts.messages[0], "Unable to open Sonara4.ini\n/sys/Sonara4.ini: permission denied");
 }
 
 }  // namespace

@@ -132,7 +132,8 @@ TEST(PortSetupFormTest, ConfirmKeepsTheValuesWhenPortIniCannotBeWritten)
     PortSetupForm form = OpenPortSetupForm(s);
     form.port = "COM4";
     EXPECT_FALSE(ConfirmPortSetupForm(form, s, dir.file("missing") + "/", prompts));
-    EXPECT_EQ(prompts.messages, std::vector<std::string>{"Error : fail saving port configuration."});
+    EXPECT_EQ(prompts.messages, std::vector<std::string>{"Error : fail saving port configuration.\n" + dir.file("missing") +
+                                                         "/port.ini: a folder on the way does not exist"});
     EXPECT_EQ(s.m_nComPort, 4);
 }
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "export/output_file_target.h"
+#include "base/file_problem.h"
 #include "print/qt/graph_page_print.h"
 
 namespace sonara4 {
@@ -15,14 +15,18 @@ namespace sonara4 {
 bool PrintToPdf(const std::string& path, const PdfPrintOptions& options, const std::string& title,
                 const PdfPagesPainter& draw, std::string& error)
 {
-    OutputFileTarget target(path, options.replaceExisting);
-    if (!target.Prepare(error)) return false;
+    AtomicFileReplacement target(path, options.output);
+    if (!target.Open()) {
+        error = CannotWriteLine(target.TargetName(), target.Error());
+        return false;
+    }
     PrintOutcome outcome = PrintOutcome::Failed;
-    // The writer gets an open file rather than a name, so that a write that fails (a full
-    // disk) is seen here instead of leaving a cut PDF that looks complete.
+    // The PDF writer gets an open file rather than a name, so that a write that fails (a
+    // full disk) is seen here instead of leaving a cut PDF that looks complete. The file is
+    // the temporary one, written in place.
     QFile file(QString::fromStdString(target.TemporaryPath()));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = OutputFileTarget::ErrorText(path, errno);
+        error = CannotWriteLine(target.TargetName(), errno);
         return false;
     }
     {
@@ -49,14 +53,19 @@ bool PrintToPdf(const std::string& path, const PdfPrintOptions& options, const s
     const int writeErrno = errno;
     file.close();
     if (!flushed || file.error() != QFileDevice::NoError) {
-        error = OutputFileTarget::ErrorText(path, writeErrno ? writeErrno : ENOSPC);
+        error = CannotWriteLine(target.TargetName(),
+                                writeErrno ? writeErrno : WriteFailureCause(target.TemporaryPath()));
         return false;
     }
     if (outcome == PrintOutcome::Failed) {
         error = "Cannot write " + path + ": a page could not be started";
         return false;
     }
-    return target.Commit(error);
+    if (!target.Commit()) {
+        error = CannotWriteLine(target.TargetName(), target.Error());
+        return false;
+    }
+    return true;
 }
 
 bool PrintListDocumentsToPdf(const std::vector<PrintDocument>& documents, const std::string& path,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/atomic_file_replacement.h"
 #include "print/qt/list_printer.h"
 
 class QPagedPaintDevice;
@@ -14,23 +15,20 @@ namespace sonara4 {
 struct GraphPageRequest;
 
 // A PDF as the printer gets it: A4 portrait by default at the given resolution (dots per
-// inch).
+// inch), and what may become of an existing file of its name.
 struct PdfPrintOptions {
     int resolution = 600;
     double pageWidthMm = 210;
     double pageHeightMm = 297;
-    bool replaceExisting = false;
+    ReplacementRules output{false, {}};
 };
 
-// Prints the documents into a PDF file at path, written under a temporary name beside it
-// and renamed only when complete. Needs a QGuiApplication. False with error set on
-// failure or cancel (nothing is left under path).
 // Draws the pages of one PDF on a painter of the device.
 using PdfPagesPainter = std::function<PrintOutcome(QPainter& painter, QPagedPaintDevice& device)>;
 
-// Writes a PDF at path with the pages draw paints: under a temporary name beside it,
-// renamed only when complete (a failed or cancelled run leaves nothing under path). Needs a
-// QGuiApplication. False with error set.
+// Writes a PDF at path (kStandardOutputName: the standard output) with the pages draw
+// paints, through AtomicFileReplacement with options.output: a failed or cancelled run
+// leaves path as it was. Needs a QGuiApplication. False with error set.
 bool PrintToPdf(const std::string& path, const PdfPrintOptions& options, const std::string& title,
                 const PdfPagesPainter& draw, std::string& error);
 

@@ -8,7 +8,9 @@
 #include <QPrinter>
 #include <QProgressDialog>
 
-#include "export/output_file_target.h"
+#include "base/atomic_file_replacement.h"
+#include "base/file_problem.h"
+#include "print/pdf_file_check.h"
 #include "print/print_documents.h"
 #include "print/qt/print_title_dialog.h"
 #include "print/report_print_lists.h"
@@ -19,14 +21,16 @@ namespace {
 // Printer resolution the graph page is laid out for, in dots per inch.
 constexpr int kGraphPageResolution = 600;
 
-// Writing to a PDF file goes under a temporary name beside it, renamed when complete.
+// Printing to a file goes through AtomicFileReplacement: the printer writes the temporary
+// file, which takes the chosen name only when the job is complete. The print dialog asked
+// before an existing file is replaced; the session file being printed is never replaced.
 class PrintFileGuard {
 public:
-    explicit PrintFileGuard(QPrinter& printer) : m_printer(printer)
+    PrintFileGuard(QPrinter& printer, const std::string& sessionPath) : m_printer(printer)
     {
         if (printer.outputFileName().isEmpty()) return;
         m_final = printer.outputFileName();
-        m_target = std::make_unique<OutputFileTarget>(m_final.toStdString(), true);
+        m_target = std::make_unique<AtomicFileReplacement>(m_final.toStdString(), ReplacementRules{true, {sessionPath}});
     }
     ~PrintFileGuard()
     {
@@ -35,16 +39,29 @@ public:
     bool Prepare(std::string& error)
     {
         if (!m_target) return true;
-        if (!m_target->Prepare(error)) return false;
+        if (!m_target->Open()) return Failed(error, m_target->Error());
         m_printer.setOutputFileName(QString::fromStdString(m_target->TemporaryPath()));
         return true;
     }
-    bool Commit(std::string& error) { return !m_target || m_target->Commit(error); }
+    bool Commit(std::string& error)
+    {
+        if (!m_target) return true;
+        // The printer's PDF engine does not tell of a failed write: its file is checked.
+        if (m_printer.outputFormat() == QPrinter::PdfFormat && !PdfFileIsComplete(m_target->TemporaryPath()))
+            return Failed(error, WriteFailureCause(m_target->TemporaryPath()));
+        return m_target->Commit() || Failed(error, m_target->Error());
+    }
 
 private:
+    bool Failed(std::string& error, int cause) const
+    {
+        error = CannotWriteLine(m_target->TargetName(), cause);
+        return false;
+    }
+
     QPrinter& m_printer;
     QString m_final;
-    std::unique_ptr<OutputFileTarget> m_target;
+    std::unique_ptr<AtomicFileReplacement> m_target;
 };
 
 }  // namespace
@@ -72,6 +89,7 @@ void ReportPrintCommand::PrinterSetup(QWidget* parent)
 bool ReportPrintCommand::Print(QWidget* parent, const ReportPrintRequest& request)
 {
     if (!request.report) return false;
+    m_sessionPath = request.sessionPath;
     const auto title = askTitle(parent, DefaultPrintTitle(request.kind, request.model, request.reportNumber));
     if (!title) return false;
     if (request.graphMode) {
@@ -126,7 +144,7 @@ bool ReportPrintCommand::PrintGraph(QWidget* parent, const std::string& title)
 
 bool ReportPrintCommand::RunJob(QWidget* parent, const std::function<PrintOutcome(QPainter&)>& draw)
 {
-    PrintFileGuard file(*m_printer);
+    PrintFileGuard file(*m_printer, m_sessionPath);
     std::string error;
     if (!file.Prepare(error)) {
         showMessage(parent, "Printing failed. " + error);

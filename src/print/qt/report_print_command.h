@@ -18,7 +18,7 @@ namespace sonara4 {
 
 // What the Print command prints: the report shown, its kind, the model and report number
 // for the default title, the report's comments text, and whether a graph or chart is
-// shown instead of the table.
+// shown instead of the table, and the session file it comes from (never printed over).
 struct ReportPrintRequest {
     const Report* report = nullptr;
     ReportKind kind = ReportKind::None;
@@ -26,6 +26,7 @@ struct ReportPrintRequest {
     int reportNumber = 0;
     std::string comments;
     bool graphMode = false;
+    std::string sessionPath;
 };
 
 // Draws the graph or chart page of the current report on an active painter of the printer
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::string m_tableTitle;
     std::string m_graphTitle;
+    std::string m_sessionPath;  // of the job being printed
 };
 
 }  // namespace sonara4

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "export/full_disk.h"
 #include "print/list_page_layout.h"
 #include "print/qt/page_painter.h"
 #include "print/report_print_lists.h"
@@ -146,21 +145,6 @@ TEST(PdfPrint, ACancelledJobLeavesNoFile)
     }));
     EXPECT_EQ(calls, 2);
     EXPECT_NE(error.find("cancelled"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
-}
-
-// A disk that fills up while the PDF is written (the file size limit of a child process
-// makes writes past 16 KB fail as on a full disk): the error is told and no file stays.
-TEST(PdfPrint, AFullDiskIsToldAndNoCutPdfStays)
-{
-    TempDir dir;
-    const Report report = History(3000);
-    const auto documents = TablePrintDocuments(report, ReportKind::LeqHistory, "", "T");
-    const auto outcome = testing::WriteOnAFullDisk(16384, [&](std::string& error) {
-        return PrintListDocumentsToPdf(documents, dir.file("full.pdf"), {}, kTime, error);
-    });
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.error.find("no space left on the disk"), std::string::npos) << outcome.error;
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
