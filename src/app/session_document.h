@@ -51,6 +51,9 @@ public:
     const std::string& SessionFile() const { return m_strSessionFile; }  // empty: no data
     bool HasData() const { return !m_strSessionFile.empty(); }
     bool OpenedFromFile() const { return m_bFileOpened; }  // by Open, not by a download
+    // The data loaded came from a download and has not been saved under another name
+    // (Save as or Clear's save): the next download would replace its only copy.
+    bool UnsavedDownload() const { return m_bUnsavedDownload; }
     const std::vector<std::string>& ReportRows() const { return m_reportList; }  // three per report
     int ReportCount() const { return static_cast<int>(m_reportList.size() / 3); }
     int CurrentReport() const { return m_nCurReport; }    // from 1; -1 none
@@ -112,6 +115,7 @@ private:
 
     std::string m_strSessionFile;
     bool m_bFileOpened = false;
+    bool m_bUnsavedDownload = false;
     std::vector<std::string> m_reportList;
     SectionIndex m_index;
     int m_nCurReport = -1;
