@@ -133,7 +133,7 @@ bool SessionDocument::SaveAs(const std::string& dest)
     m_strSessionFile = dest;
     m_bUnsavedDownload = false;
     m_index.Invalidate();
-    Notify(kSessionFileChanged);
+    Notify(kSessionFileRenamed);
     return true;
 }
 

@@ -16,10 +16,11 @@ namespace sonara4 {
 
 // What changed in the session document; observers receive a combination of these.
 enum DocumentChange : unsigned {
-    kSessionFileChanged = 1u << 0,  // another file (or none) is loaded, or Save as renamed it
+    kSessionFileChanged = 1u << 0,  // another file (or none) is loaded
     kReportListChanged = 1u << 1,   // the report list rows
     kReportChanged = 1u << 2,       // the report shown: another number, table mode or content
     kCommentsChanged = 1u << 3,     // the comments block of the file was rewritten
+    kSessionFileRenamed = 1u << 4,  // Save as: the same data, now in the copy
 };
 
 class IDocumentObserver {

@@ -218,7 +218,7 @@ void CMainFrame::OnDocumentChanged(unsigned changes)
 {
     // Another session: whatever was cut off belongs to the one before.
     if (changes & kSessionFileChanged) m_nIncompleteReport = 0;
-    if (changes & (kSessionFileChanged | kReportChanged)) {
+    if (changes & (kSessionFileChanged | kSessionFileRenamed | kReportChanged)) {
         UpdateCommandUI();
         ShowPromptLine();
     }

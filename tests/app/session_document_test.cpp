@@ -153,6 +153,7 @@ TEST_F(SessionDocumentTest, SaveAsMovesTheSessionToTheCopyAndClearEmptiesEveryth
     const std::string copy = dir.file("b.sal");
     ASSERT_TRUE(document.SaveAs(copy));
     EXPECT_EQ(document.SessionFile(), copy);
+    EXPECT_EQ(recorder.told.back(), kSessionFileRenamed);  // the same data: views stay as they are
     ASSERT_TRUE(document.WriteComments("after save"));
     std::string description;
     EXPECT_EQ(GetFileComments(path, description, prompts), "");  // the original is untouched

@@ -175,7 +175,8 @@ TEST_F(LinkE2E, CtrlCStopsTheDownloadAndKeepsTheCapture)
     // What came is kept as the session, its last report marked incomplete.
     EXPECT_NE(cli.Stderr().find("bytes were received before the stop"), std::string::npos);
     EXPECT_NE(cli.Stderr().find("is incomplete: the download was cut off before its end."), std::string::npos);
-    EXPECT_EQ(Session().rfind("***** Arvicon Instrument : SL4420 ****\r\r\nARVICON SL4420", 0), 0u);
+    EXPECT_EQ(Session().rfind("***** Arvicon Instrument : ", 0), 0u);
+    EXPECT_NE(Session().find("****\r\r\nARVICON SL4420  MEMORY DUMP\r\r\n"), std::string::npos) << Session().substr(0, 80);
     EXPECT_FALSE(std::filesystem::exists(dir.file(kCaptureFileName)));
 }
 

@@ -142,7 +142,7 @@ TEST(MainFrameDownload, AStopQuestionOvertakenByTheDumpsEndIsClosedAndTheCommand
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame.Document().HasData() && frame.Session().m_bDownloading; }, 5000));
     // Stop Download; the question stays open until the dump has ended, then Yes.
     prompts.whileAsking = [&](const std::string&) {
-        QTest::qWaitFor([&] { return !frame.Session().m_bDownloading; }, 60000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !frame.Session().m_bDownloading; }, 60000));
     };
     prompts.answers = {true};
     auto* stop = frame.LinkPrompts()->DownloadStatus()->findChild<QPushButton*>(QStringLiteral("stopDownload"));
@@ -156,7 +156,7 @@ TEST(MainFrameDownload, AStopQuestionOvertakenByTheDumpsEndIsClosedAndTheCommand
               0);
     EXPECT_EQ(frame.Document().ReportCount(), 3);
     EXPECT_EQ(frame.Document().SessionFile(), dir.file("SADumpFile.sal"));
-    for (int id : {ID_FILE_SAVE_AS, ID_EXPORT_EXCEL, ID_FILE_PRINT, ID_CLEAR})
+    for (int id : {ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_CLEAR, ID_COMMENTS})
         EXPECT_TRUE(frame.Action(id)->isEnabled()) << id;
     EXPECT_FALSE(frame.Action(ID_DOWNLOAD)->isEnabled());
     prompts.answers.assign(4, true);

@@ -212,8 +212,9 @@ TEST_F(MainFrameTest, OneReportChosenWithCtrlOrTheOwnCommandSavesThatReportAlone
             programs.push_back(file.substr(file.find("Program:", at), 10));
         return programs;
     };
-    // Ctrl+click the shown report away, Ctrl+click report 3: one report chosen with Ctrl.
-    ClickRow(0, Qt::ControlModifier);
+    // Report 2 shown; Ctrl+click it away, Ctrl+click report 3: one report chosen with Ctrl.
+    ClickRow(3);
+    ClickRow(3, Qt::ControlModifier);
     ClickRow(6, Qt::ControlModifier);
     ASSERT_EQ(frame->View()->SelectedReportRows(), std::vector<int>{6});
     savePath = dir.file("third.sal");
