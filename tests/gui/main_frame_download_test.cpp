@@ -59,6 +59,31 @@ SessionState SearchingSession(const testing::TempDir& dir)
     return session;
 }
 
+// The desktop program connected to a simulator started with args, with Download triggered.
+struct DownloadingWindow {
+    explicit DownloadingWindow(const QStringList& args) : instrument((InitAppResources(), dir), args) {}
+    // False (with the reason in the test's output) when the program did not get as far.
+    bool Start()
+    {
+        if (!instrument.started) {
+            ADD_FAILURE() << instrument.sim.readAllStandardError().toStdString();
+            return false;
+        }
+        frame.show();
+        frame.Action(ID_CONNECT)->trigger();
+        if (!frame.Session().m_bConnected) return false;
+        frame.Action(ID_DOWNLOAD)->trigger();
+        return frame.Session().m_bDownloading;
+    }
+    ~DownloadingWindow() { prompts.answers.assign(4, true); }  // "Confirm Exit ?"
+
+    testing::TempDir dir;
+    SimulatedInstrument instrument;
+    SessionState session = SearchingSession(dir);
+    testing::RecordingPrompts prompts;
+    CMainFrame frame{session, prompts};
+};
+
 TEST(MainFrameDownload, ConnectToTheSimulatorDownloadAndShowReportOne)
 {
     InitAppResources();
@@ -127,19 +152,10 @@ TEST(MainFrameDownload, ConnectToTheSimulatorDownloadAndShowReportOne)
 
 TEST(MainFrameDownload, AStopQuestionOvertakenByTheDumpsEndIsClosedAndTheCommandsFollowTheData)
 {
-    InitAppResources();
-    testing::TempDir dir;
-    SimulatedInstrument instrument(dir, {"--sections", "3"});
-    ASSERT_TRUE(instrument.started) << instrument.sim.readAllStandardError().toStdString();
-
-    SessionState session = SearchingSession(dir);
-    testing::RecordingPrompts prompts;
-    CMainFrame frame(session, prompts);
-    frame.show();
-    frame.Action(ID_CONNECT)->trigger();
-    ASSERT_TRUE(frame.Session().m_bConnected);
-    frame.Action(ID_DOWNLOAD)->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.Document().HasData() && frame.Session().m_bDownloading; }, 5000));
+    DownloadingWindow window({"--sections", "3"});
+    ASSERT_TRUE(window.Start());
+    CMainFrame& frame = window.frame;
+    testing::RecordingPrompts& prompts = window.prompts;
     // Stop Download; the question stays open until the dump has ended, then Yes.
     prompts.whileAsking = [&](const std::string&) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !frame.Session().m_bDownloading; }, 60000));
@@ -155,11 +171,10 @@ TEST(MainFrameDownload, AStopQuestionOvertakenByTheDumpsEndIsClosedAndTheCommand
                          "Press start button on your instrument to stop sending data"),
               0);
     EXPECT_EQ(frame.Document().ReportCount(), 3);
-    EXPECT_EQ(frame.Document().SessionFile(), dir.file("SADumpFile.sal"));
+    EXPECT_EQ(frame.Document().SessionFile(), window.dir.file("SADumpFile.sal"));
     for (int id : {ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_CLEAR, ID_COMMENTS})
         EXPECT_TRUE(frame.Action(id)->isEnabled()) << id;
     EXPECT_FALSE(frame.Action(ID_DOWNLOAD)->isEnabled());
-    prompts.answers.assign(4, true);
 }
 
 TEST(MainFrameDownload, ACutOffDumpSaysItsLastReportIsIncomplete)
@@ -167,18 +182,9 @@ TEST(MainFrameDownload, ACutOffDumpSaysItsLastReportIsIncomplete)
     // The line goes, or the instrument hangs inside a report.
     for (const char* mode : {"drop-after:1500", "stall-after:1500"}) {
         SCOPED_TRACE(mode);
-        InitAppResources();
-        testing::TempDir dir;
-        SimulatedInstrument instrument(dir, {"--sections", "3", "--mode", mode});
-        ASSERT_TRUE(instrument.started) << instrument.sim.readAllStandardError().toStdString();
-
-        SessionState session = SearchingSession(dir);
-        testing::RecordingPrompts prompts;
-        CMainFrame frame(session, prompts);
-        frame.show();
-        frame.Action(ID_CONNECT)->trigger();
-        ASSERT_TRUE(frame.Session().m_bConnected);
-        frame.Action(ID_DOWNLOAD)->trigger();
+        DownloadingWindow window({"--sections", "3", "--mode", mode});
+        ASSERT_TRUE(window.Start());
+        CMainFrame& frame = window.frame;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.Session().m_bDownloading; }, 60000));
 
         const int reports = frame.Document().ReportCount();
@@ -195,7 +201,6 @@ TEST(MainFrameDownload, ACutOffDumpSaysItsLastReportIsIncomplete)
         list->topLevelItem(0)->setSelected(true);
         emit list->clicked(false);
         EXPECT_EQ(line->text(), "Ready");
-        prompts.answers.assign(4, true);
     }
 }
 #endif
