@@ -21,9 +21,9 @@ constexpr const char* kStopQuestion = "Confirm stop downloading ?";
 // What replaces "Dump Complete" when the data stopped where a dump cannot end.
 std::string StalledDumpMessage(int report)
 {
-    const std::string where = report > 0 ? "in the middle of report " + std::to_string(report)
+    const std::string where = report > 0 ? "inside report " + std::to_string(report)
                                          : std::string("before the first report");
-    std::string text = "Dump incomplete: no data came for 3 seconds " + where + ".";
+    std::string text = "Dump incomplete: the data stopped for 3 s " + where + ".";
     if (report > 0) text += "\nThe data received is kept, but report " + std::to_string(report) + " is incomplete.";
     return text;
 }

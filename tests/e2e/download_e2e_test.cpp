@@ -190,7 +190,7 @@ TEST_F(LinkE2E, InstrumentThatHangsInsideAReportGivesAnIncompleteSession)
     const auto r = Cli({"download", "--port", "1", "--baud", "19200", "--model", "SL4420", "--json"});
     EXPECT_EQ(r.exitCode, 3) << r.err;
     EXPECT_EQ(r.err.find("Dump Complete"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("Dump incomplete: no data came for 3 seconds in the middle of report 2."), std::string::npos)
+    EXPECT_NE(r.err.find("Dump incomplete: the data stopped for 3 s inside report 2."), std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find(IncompleteReportText(2)), std::string::npos);
     EXPECT_EQ(Session(), MakeSessionBytes("SL4420", dump.substr(0, level)));

@@ -497,7 +497,7 @@ TEST_F(DownloadTest, DataThatStopsInsideALineOrAReportIsAnIncompleteSession)
         EXPECT_EQ(result.sessionFile, dir.file(kSessionFileName));
         const std::string said = prompts.messages.empty() ? "" : prompts.messages.front();
         if (c.incomplete)
-            EXPECT_EQ(said, "Dump incomplete: no data came for 3 seconds in the middle of report 3.\n"
+            EXPECT_EQ(said, "Dump incomplete: the data stopped for 3 s inside report 3.\n"
                             "The data received is kept, but report 3 is incomplete.");
         else
             EXPECT_EQ(said, "Dump Complete");
