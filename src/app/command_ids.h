@@ -9,6 +9,7 @@ namespace sonara4 {
 enum CommandId : int {
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE_AS = 32782,
+    ID_FILE_SAVE_SELECTED = 32870,  // this program's own: the selected reports alone
     ID_EXPORT_EXCEL = 32789,
     ID_FILE_CLOSE = 32779,
     ID_FILE_PRINT = 57607,

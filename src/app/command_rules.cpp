@@ -44,7 +44,9 @@ CommandStates EvaluateCommandRules(const CommandRuleInputs& in)
 
     CommandStates c;
     c.Set(ID_FILE_OPEN, idle && !data && !connected);
-    c.Set(ID_FILE_SAVE_AS, work && table);
+    // Save as copies the session file, whatever view of it is shown.
+    c.Set(ID_FILE_SAVE_AS, work);
+    c.Set(ID_FILE_SAVE_SELECTED, work && in.selectedReports > 0);
     c.Set(ID_EXPORT_EXCEL, work && program != 0 && rows);
     c.Set(ID_FILE_CLOSE, work && !connected && d.openedFromFile);
     c.Set(ID_FILE_PRINT, work);

@@ -27,6 +27,7 @@ struct CommandRuleInputs {
     const MainFrameState& frame;
     DocumentFacts document;
     int tableRowCount = 0;         // rows of the report table now shown
+    int selectedReports = 0;       // reports selected in the report list
     GraphFacts graph;
     bool toolbarVisible = true;
     bool statusBarVisible = true;

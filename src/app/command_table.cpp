@@ -7,7 +7,7 @@ namespace sonara4 {
 std::vector<MenuDefinition> MainMenus(Revision r)
 {
     return {
-        {"&File", {ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_EXPORT_EXCEL, ID_FILE_CLOSE, 0, ID_FILE_PRINT,
+        {"&File", {ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_FILE_SAVE_SELECTED, ID_EXPORT_EXCEL, ID_FILE_CLOSE, 0, ID_FILE_PRINT,
                    ID_FILE_PRINT_SETUP, PrintGraphSettingCommand(r), 0, ID_APP_EXIT}},
         {"&Instrument", {ID_CONNECT, ID_DISCONNECT, ID_DOWNLOAD, ID_STOP_DOWNLOAD, ID_CLEAR, ID_RECOVER}},
         {"&View", {ID_HISTORY_TABLE, ID_HISTORY_GRAPH, 0, ID_STATISTIC_TABLE, ID_STATISTIC_GRAPH, 0,
@@ -43,6 +43,8 @@ struct Entry {
 constexpr Entry kCommands[] = {
     {ID_FILE_OPEN, "&Open", "Open", nullptr, "open", "OnFileOpen"},
     {ID_FILE_SAVE_AS, "&Save as...", "Save As... ", "Save As...", "save_as", "OnFileSaveAs"},
+    {ID_FILE_SAVE_SELECTED, "Save Selected &Reports As...", "Save only the reports selected in the report list",
+     "Save Selected Reports As...", "", "OnFileSaveSelected"},
     {ID_EXPORT_EXCEL, "Export to Excel", "Export to Excel", nullptr, "export", "OnExportExcel"},
     {ID_FILE_CLOSE, "&Close", "Close file", nullptr, "", "OnFileClose"},
     {ID_FILE_PRINT, "Print", "Print Current Document", "Print", "print", "OnFilePrint"},

@@ -40,6 +40,7 @@ OpenedSession SessionDocument::Open(const std::string& path)
     m_session.m_strModel = opened.model;
     m_session.ResetInstrument(opened.model);
     m_bFileOpened = true;
+    m_bUnsavedDownload = false;
     // The previous report leaves the table while the new file is read.
     m_report = Report{};
     Notify(kSessionFileChanged | kReportChanged);
@@ -50,6 +51,7 @@ OpenedSession SessionDocument::Open(const std::string& path)
 bool SessionDocument::Read(const std::string& path)
 {
     m_strSessionFile = path;
+    m_bUnsavedDownload = false;
     m_session.m_strModel = ReadSessionModel(path);
     m_reportList.clear();
     m_report = Report{};
@@ -69,6 +71,8 @@ void SessionDocument::BeginDownload(const std::string& path)
 void SessionDocument::AdoptDownloadedFile(const std::string& path)
 {
     m_strSessionFile = path;
+    // Its only copy is the working folder's session file, which the next download replaces.
+    m_bUnsavedDownload = true;
     // The download shows its own processing notice around this.
     ListAndShowFirst(false);
 }
@@ -76,6 +80,7 @@ void SessionDocument::AdoptDownloadedFile(const std::string& path)
 void SessionDocument::ForgetFile()
 {
     m_strSessionFile.clear();
+    m_bUnsavedDownload = false;
     m_nCurReport = -1;
     m_index.Invalidate();
     Notify(kSessionFileChanged);
@@ -126,14 +131,17 @@ bool SessionDocument::SaveAs(const std::string& dest)
     if (!SaveSessionCopy(m_strSessionFile, dest, m_prompts)) return false;
     // Later comments and saves work on the copy.
     m_strSessionFile = dest;
+    m_bUnsavedDownload = false;
     m_index.Invalidate();
-    Notify(kSessionFileChanged);
+    Notify(kSessionFileRenamed);
     return true;
 }
 
 bool SessionDocument::SaveCopy(const std::string& dest)
 {
-    return SaveSessionCopy(m_strSessionFile, dest, m_prompts);
+    if (!SaveSessionCopy(m_strSessionFile, dest, m_prompts)) return false;
+    m_bUnsavedDownload = false;
+    return true;
 }
 
 bool SessionDocument::SaveSelected(const std::string& dest, const std::vector<std::string>& selectedRowTexts,
@@ -146,6 +154,7 @@ void SessionDocument::Clear()
 {
     m_strSessionFile.clear();
     m_bFileOpened = false;
+    m_bUnsavedDownload = false;
     m_reportList.clear();
     m_index.Invalidate();
     m_nCurReport = -1;

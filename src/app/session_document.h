@@ -16,10 +16,11 @@ namespace sonara4 {
 
 // What changed in the session document; observers receive a combination of these.
 enum DocumentChange : unsigned {
-    kSessionFileChanged = 1u << 0,  // another file (or none) is loaded, or Save as renamed it
+    kSessionFileChanged = 1u << 0,  // another file (or none) is loaded
     kReportListChanged = 1u << 1,   // the report list rows
     kReportChanged = 1u << 2,       // the report shown: another number, table mode or content
     kCommentsChanged = 1u << 3,     // the comments block of the file was rewritten
+    kSessionFileRenamed = 1u << 4,  // Save as: the same data, now in the copy
 };
 
 class IDocumentObserver {
@@ -51,6 +52,9 @@ public:
     const std::string& SessionFile() const { return m_strSessionFile; }  // empty: no data
     bool HasData() const { return !m_strSessionFile.empty(); }
     bool OpenedFromFile() const { return m_bFileOpened; }  // by Open, not by a download
+    // The data loaded came from a download and has not been saved under another name
+    // (Save as or Clear's save): the next download would replace its only copy.
+    bool UnsavedDownload() const { return m_bUnsavedDownload; }
     const std::vector<std::string>& ReportRows() const { return m_reportList; }  // three per report
     int ReportCount() const { return static_cast<int>(m_reportList.size() / 3); }
     int CurrentReport() const { return m_nCurReport; }    // from 1; -1 none
@@ -114,6 +118,7 @@ private:
 
     std::string m_strSessionFile;
     bool m_bFileOpened = false;
+    bool m_bUnsavedDownload = false;
     std::vector<std::string> m_reportList;
     SectionIndex m_index;
     int m_nCurReport = -1;

@@ -20,6 +20,9 @@ public:
     virtual bool AskYesNo(const std::string& text) = 0;
     // A message with OK and Cancel buttons; true for OK.
     virtual bool AskOkCancel(const std::string& text) = 0;
+    // Events have overtaken the question with this text: if it is open now it closes as
+    // if answered No. Prompts that answer at once have nothing to close.
+    virtual void WithdrawQuestion(const std::string& /*text*/) {}
 };
 
 // Prompts for runs with nobody to ask: messages are dropped and every question gets the

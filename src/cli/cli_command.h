@@ -7,7 +7,9 @@
 namespace sonara4::cli {
 
 // Exit codes of sonara4-cli.
-enum ExitCode : int { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
+// kExitIncomplete: download wrote its session file, but the dump was cut off before its
+// end (the line went, Ctrl-C, or the data stopped inside a line or a report).
+enum ExitCode : int { kExitOk = 0, kExitFailure = 1, kExitUsage = 2, kExitIncomplete = 3 };
 
 // One subcommand of sonara4-cli. Each lives in its own file and registers itself with a
 // static CommandRegistration, so adding a subcommand touches no other file.

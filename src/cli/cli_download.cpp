@@ -25,7 +25,11 @@ const std::string kUsage = std::string(
     "\n"
     "Connects to the instrument, downloads its memory and writes SADumpFile.sal in the\n"
     "current directory, then prints its report list (as 'list' does). Progress goes to\n"
-    "stderr; Ctrl-C stops the download. Exit 1 when nothing was received.\n"
+    "stderr; Ctrl-C stops the download and keeps what was received as the session.\n"
+    "Exit 0 when the dump came whole, 1 when nothing was received or no session file\n"
+    "could be written, 3 when SADumpFile.sal was written but the dump was cut off before\n"
+    "its end (the line went, Ctrl-C, or the data stopped for 3 s inside a line or a\n"
+    "report): its last report is incomplete, and stderr says which.\n"
     "  --recover           Recover cleared data: start the dump by hand on the instrument\n") +
     kLinkOptionsUsage;
 
@@ -86,8 +90,10 @@ int RunDownload(const std::vector<std::string>& args)
     SessionDocument document(link.state, link.prompts);
     session.SetSessionFileHandler([&](const std::string& path) { document.AdoptDownloadedFile(path); });
     std::optional<DownloadOutcome> outcome;
+    bool incomplete = false;
     session.SetFinishedHandler([&](const DownloadResult& result) {
         outcome = result.outcome;
+        incomplete = result.incomplete;
         QCoreApplication::exit(0);
     });
     InterruptWatch interrupt([&] { session.StopDownload(); });
@@ -103,6 +109,10 @@ int RunDownload(const std::vector<std::string>& args)
 
     const bool haveData = document.HasData() && !document.ReportRows().empty();
     if (haveData) PrintReportList(document, options->json);
+    if (incomplete && document.HasData()) {
+        std::cerr << IncompleteReportText(document.ReportCount()) << '\n';
+        return kExitIncomplete;
+    }
     return outcome == DownloadOutcome::Completed && haveData ? kExitOk : kExitFailure;
 }
 

@@ -9,12 +9,25 @@
 namespace sonara4::cli {
 namespace {
 
+// Why no instrument connected, in the JSON answer.
+const char* ReasonOf(ConnectOutcome outcome)
+{
+    switch (outcome) {
+    case ConnectOutcome::NotResponding: return "no instrument answered";
+    case ConnectOutcome::NotRecognized: return "the answer named no known instrument";
+    case ConnectOutcome::OpenFailed: return "the port could not be opened";
+    case ConnectOutcome::Connected: break;
+    }
+    return "";
+}
+
 const std::string kUsage = std::string(
     "Usage: sonara4-cli identify [--revision new|old] [--port N --baud B [--model SL4410|SL4420]] [--json]\n"
     "\n"
     "Connects to the instrument as the Connect command does and prints the model, port,\n"
     "speed and firmware found. Messages go to stderr; exit 1 when no instrument connects.\n"
-    "  --json              {\"connected\", \"model\", \"port\", \"baud\", \"firmware\", \"messages\"}\n") +
+    "  --json              {\"connected\": true, \"model\", \"port\", \"baud\", \"firmware\", \"messages\"}\n"
+    "                      or, when none connects, {\"connected\": false, \"reason\", \"messages\"}\n") +
     kLinkOptionsUsage;
 
 int RunIdentify(const std::vector<std::string>& args)
@@ -24,11 +37,17 @@ int RunIdentify(const std::vector<std::string>& args)
     if (!options) return UsageError("identify", error, kUsage);
 
     LinkRuntime link(*options, false);
-    if (link.connection.Connect() != ConnectOutcome::Connected) return kExitFailure;
+    const ConnectOutcome outcome = link.connection.Connect();
+    JsonWriter messages;
+    messages.StringArray(link.Messages());
+    if (outcome != ConnectOutcome::Connected) {
+        if (options->json)
+            std::cout << "{\"connected\":false,\"reason\":" << JsonWriter::Quote(ReasonOf(outcome))
+                      << ",\"messages\":" << messages.Text() << "}\n";
+        return kExitFailure;
+    }
     const auto& firmware = link.connection.Firmware();
     if (options->json) {
-        JsonWriter messages;
-        messages.StringArray(link.Messages());
         std::cout << "{\"connected\":true,\"model\":" << JsonWriter::Quote(link.state.m_strModel)
                   << ",\"port\":" << link.state.port.m_nComPort << ",\"baud\":" << link.state.port.m_nBaudRate
                   << ",\"firmware\":" << (firmware ? JsonWriter::Quote(*firmware) : std::string("null"))

@@ -1,8 +1,10 @@
 #include "data/dump_frame.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
+#include "base/file_copy.h"
 #include "base/file_problem.h"
 #include "base/numeric_value.h"
 #include "data/comments_block.h"
@@ -20,21 +22,16 @@ std::string SessionBanner(const std::string& model)
     return "***** Arvicon Instrument : " + model + " ****\r\n";
 }
 
-bool MakeSessionFile(const std::string& workDir, const std::string& model)
+int MakeSessionFile(std::FILE* capture, const std::string& sessionPath, const std::string& model)
 {
-    const std::string capturePath = workDir + kCaptureFileName;
-    TextLineReader capture;
-    if (!capture.Open(capturePath)) return false;
-    AtomicFileReplacement session(workDir + kSessionFileName);
-    if (!session.Open()) return false;
-
+    if (!capture) return EBADF;
+    AtomicFileReplacement session(sessionPath);
+    if (!session.Open()) return session.Error();
     session.Writer().Write(SessionBanner(model));
-    std::string line;
-    while (capture.ReadLine(line)) session.Writer().Write(line);
-    capture.Close();
-    if (!session.Commit()) return false;
-    std::remove(capturePath.c_str());
-    return true;
+    // The capture already holds the text as the session file stores it (CR LF line ends).
+    if (const int error = CopyFileRange(capture, 0, kToEndOfFile, session.Writer())) return error;
+    if (!session.Commit()) return session.Error();
+    return 0;
 }
 
 std::string ProgramLabel(const std::string& spaceFree)

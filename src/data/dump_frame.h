@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,12 @@ namespace sonara4 {
 inline constexpr const char* kCaptureFileName = "dump_temp.txt";
 inline constexpr const char* kSessionFileName = "SADumpFile.sal";
 
-// Builds workDir + "SADumpFile.sal" from the capture file workDir + "dump_temp.txt": the
-// banner with the model, then every line of the capture. The session file is replaced as
-// a whole, and the capture is deleted only once its copy is complete, so a failure never
-// loses the downloaded bytes. Shows no message; false when nothing was made.
-bool MakeSessionFile(const std::string& workDir, const std::string& model);
+// Writes the session file at sessionPath from the capture of a download (read from its
+// start): the banner with the model, then every byte of the capture unchanged. The session
+// file is replaced as a whole, so a failure leaves the previous one. Shows no message;
+// returns 0, or the errno value of the failure (the session file's, or with a null
+// capture EBADF).
+int MakeSessionFile(std::FILE* capture, const std::string& sessionPath, const std::string& model);
 
 // The banner line as written to the session file (before the text-mode translation).
 std::string SessionBanner(const std::string& model);

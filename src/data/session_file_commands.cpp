@@ -201,7 +201,7 @@ bool ConfirmSaveSelected(IUserPrompts& prompts)
 
 bool AskSaveBeforeClear(IUserPrompts& prompts)
 {
-    return prompts.AskYesNo("Do you want to save current data before starting new session ?");
+    return prompts.AskYesNo(kSaveBeforeNewSessionQuestion);
 }
 
 }  // namespace sonara4

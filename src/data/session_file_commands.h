@@ -63,6 +63,10 @@ bool SaveSelectedReports(const std::string& sessionPath, const std::string& dest
 // The question Save as asks before saving only the selected reports (when more than one report is selected).
 bool ConfirmSaveSelected(IUserPrompts& prompts);
 
+// The question Clear asks first, and a new download over one not saved elsewhere.
+inline constexpr const char* kSaveBeforeNewSessionQuestion =
+    "Do you want to save current data before starting new session ?";
+
 // The question Clear asks first; on Yes the caller shows the save dialog and, on OK,
 // calls SaveSessionCopy, clearing only when that succeeds.
 bool AskSaveBeforeClear(IUserPrompts& prompts);

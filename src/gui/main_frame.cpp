@@ -47,6 +47,9 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
     setCentralWidget(m_pView);
     connect(m_pView->ReportList(), &ReportListWidget::clicked, this, &CMainFrame::UpdateCommandUI,
             Qt::QueuedConnection);
+    // Save Selected Reports As follows the selection, however it was made.
+    connect(m_pView->ReportList()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CMainFrame::UpdateCommandUI, Qt::QueuedConnection);
 
     CreateActions();
     CreateMenus();
@@ -205,6 +208,7 @@ CommandStates CMainFrame::EvaluateCommands() const
                                  .frame = m_frame,
                                  .document = m_document.Facts(),
                                  .tableRowCount = m_pView->TableModel()->rowCount(),
+                                 .selectedReports = m_pView->SelectedReportCount(),
                                  .graph = CurrentGraphFacts(),
                                  .toolbarVisible = !m_toolBar->isHidden(),
                                  .statusBarVisible = !statusBar()->isHidden()});
@@ -214,7 +218,7 @@ void CMainFrame::OnDocumentChanged(unsigned changes)
 {
     // Another session: whatever was cut off belongs to the one before.
     if (changes & kSessionFileChanged) m_nIncompleteReport = 0;
-    if (changes & (kSessionFileChanged | kReportChanged)) {
+    if (changes & (kSessionFileChanged | kSessionFileRenamed | kReportChanged)) {
         UpdateCommandUI();
         ShowPromptLine();
     }
@@ -226,8 +230,7 @@ void CMainFrame::ShowPromptLine()
     const bool incomplete = text.isEmpty() && m_nIncompleteReport > 0 &&
                             m_document.CurrentReport() == m_nIncompleteReport;
     if (incomplete)
-        text = QStringLiteral("Report %1 is incomplete: the download was cut off before its end.")
-                   .arg(m_nIncompleteReport);
+        text = QString::fromStdString(IncompleteReportText(m_nIncompleteReport));
     if (text.isEmpty()) text = QString::fromLatin1(kIdlePrompt);
     m_readyLabel->setText(text);
     m_readyLabel->setStyleSheet(incomplete ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
@@ -245,7 +248,9 @@ void CMainFrame::UpdateCommandUI()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (!m_prompts.AskYesNo("Confirm Exit ?")) {
+    // A download not yet saved elsewhere would be replaced by the next one: offered first.
+    if (!m_prompts.AskYesNo("Confirm Exit ?") ||
+        !OfferToSaveDownload("The downloaded data has not been saved.\nDo you want to save it before exiting ?")) {
         event->ignore();
         return;
     }

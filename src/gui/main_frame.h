@@ -79,6 +79,7 @@ public slots:
     // Commands, named by the command table (handler).
     void OnFileOpen();
     void OnFileSaveAs();
+    void OnFileSaveSelected();
     void OnFileClose();
     void OnClear();
     void OnPrinterSetup();
@@ -138,6 +139,10 @@ private:
     void ShowTable(int tableMode);
     // Close and Clear: the document lets the file go and the window shows nothing.
     void UnloadSession();
+    // Before a download's only copy is given up (Exit, a new download): asks question and
+    // on Yes saves a copy where the user chooses. False when the user cancelled the save
+    // dialog or the copy failed: the caller then stops.
+    bool OfferToSaveDownload(const std::string& question);
     std::string ChooseFile(FileDialogKind kind);
 
     SessionState& m_session;

@@ -27,13 +27,12 @@ void CMainFrame::OpenFile(const std::string& path)
 
 void CMainFrame::OnFileSaveAs()
 {
-    // With more than one report selected the user is offered to save only those, as the
-    // selection shows them; the answer No saves nothing.
-    if (m_pView->SelectedReportRows().size() > 1) {
+    // With reports chosen (one or more with Ctrl held, or several) the user is offered to
+    // save only those, as the selection shows them; the answer No saves nothing.
+    const int selected = m_pView->SelectedReportCount();
+    if (selected > 0 && (m_pView->ReportsChosen() || selected > 1)) {
         if (!ConfirmSaveSelected(m_prompts)) return;
-        const std::string dest = ChooseFile(FileDialogKind::Save);
-        if (dest.empty()) return;
-        m_document.SaveSelected(dest, m_pView->SelectedReportRowTexts());
+        OnFileSaveSelected();
         return;
     }
     const std::string dest = ChooseFile(FileDialogKind::Save);
@@ -41,6 +40,20 @@ void CMainFrame::OnFileSaveAs()
     // The title names the file that comments and saves now go to.
     if (m_document.SaveAs(dest))
         SetTitle("Sonara4 - " + m_session.m_strModel + "  " + std::filesystem::path(dest).stem().string());
+}
+
+void CMainFrame::OnFileSaveSelected()
+{
+    const std::string dest = ChooseFile(FileDialogKind::Save);
+    if (dest.empty()) return;
+    m_document.SaveSelected(dest, m_pView->SelectedReportRowTexts());
+}
+
+bool CMainFrame::OfferToSaveDownload(const std::string& question)
+{
+    if (!m_document.UnsavedDownload() || !m_prompts.AskYesNo(question)) return true;
+    const std::string dest = ChooseFile(FileDialogKind::Save);
+    return !dest.empty() && m_document.SaveCopy(dest);
 }
 
 void CMainFrame::OnFileClose()

@@ -2,6 +2,7 @@
 #include "gui/main_frame.h"
 #include "link/connection.h"
 #include "data/dump_frame.h"
+#include "data/session_file_commands.h"
 #include "link/download_session.h"
 #include "gui/report_view.h"
 
@@ -31,6 +32,9 @@ void CMainFrame::OnRecover()
 
 void CMainFrame::StartDownload(int mode)
 {
+    // The download replaces the working folder's session file: one not saved elsewhere is
+    // offered to be saved first, as Clear does.
+    if (!OfferToSaveDownload(kSaveBeforeNewSessionQuestion)) return;
     m_download->StartDownload(mode);
     // The download writes the working folder's session file: that is the session's now.
     if (m_session.m_bDownloading) m_document.BeginDownload(m_session.m_strWorkDir + kSessionFileName);
@@ -48,10 +52,10 @@ void CMainFrame::OnDownloadFinished(const DownloadResult& result)
 {
     // A download that wrote no file leaves the session without data.
     if (result.sessionFile.empty() && m_document.HasData()) m_document.ForgetFile();
-    // A dump that ended before the instrument finished it (the line went, or the user
-    // stopped it) leaves its last report cut short: say so whenever that report is shown.
-    const bool cutOff = result.outcome == DownloadOutcome::LineLost || result.outcome == DownloadOutcome::Stopped;
-    if (cutOff && !result.sessionFile.empty()) m_nIncompleteReport = m_document.ReportCount();
+    // A dump that ended before the instrument finished it (the line went, the user stopped
+    // it, or the data stopped inside a report) leaves its last report cut short: say so
+    // whenever that report is shown.
+    if (result.incomplete) m_nIncompleteReport = m_document.ReportCount();
     ShowPromptLine();
     UpdateCommandUI();
 }

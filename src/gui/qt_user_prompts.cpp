@@ -6,41 +6,49 @@
 
 namespace sonara4 {
 
-namespace {
-
-// Runs a message box and returns the button pressed; the first button is the default.
-QMessageBox::StandardButton Run(QWidget* parent, const QString& caption, const std::string& text,
-                                QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
-                                QMessageBox::StandardButton defaultButton)
-{
-    QMessageBox box(icon, caption, QString::fromStdString(text), buttons, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(defaultButton);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
-}
-
-}  // namespace
-
 QtUserPrompts::QtUserPrompts(QWidget* parent, QString caption)
     : m_parent(parent), m_caption(std::move(caption))
 {
 }
 
+QMessageBox::StandardButton QtUserPrompts::Run(const std::string& text, QMessageBox::Icon icon,
+                                               QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton,
+                                               QMessageBox::StandardButton withdrawn)
+{
+    QMessageBox box(icon, m_caption, QString::fromStdString(text), buttons, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    m_open.push_back({&box, withdrawn});
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    m_open.pop_back();
+    return answer;
+}
+
 void QtUserPrompts::ShowMessage(const std::string& text, MessageIcon icon)
 {
-    Run(m_parent, m_caption, text, MessageBoxIcon(icon), QMessageBox::Ok, QMessageBox::Ok);
+    Run(text, MessageBoxIcon(icon), QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtUserPrompts::AskYesNo(const std::string& text)
 {
-    return Run(m_parent, m_caption, text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-               QMessageBox::Yes) == QMessageBox::Yes;
+    return Run(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+               QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtUserPrompts::AskOkCancel(const std::string& text)
 {
-    return Run(m_parent, m_caption, text, QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel,
-               QMessageBox::Ok) == QMessageBox::Ok;
+    return Run(text, QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+               QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void QtUserPrompts::WithdrawQuestion(const std::string& text)
+{
+    const QString wanted = QString::fromStdString(text);
+    for (const OpenBox& open : m_open) {
+        // The box hides at once; its answer comes when the boxes opened above it have closed.
+        if (open.box && open.box->text() == wanted) open.box->done(open.withdrawn);
+    }
 }
 
 }  // namespace sonara4

@@ -220,6 +220,7 @@ ReportKind CSonara4_NView::CurrentKind() const
 
 void CSonara4_NView::SetReportList(const std::vector<std::string>& rows)
 {
+    m_bReportsChosen = false;
     m_reportList->clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));
@@ -279,7 +280,13 @@ std::vector<int> CSonara4_NView::SelectedReportRows() const
 std::vector<std::string> CSonara4_NView::SelectedReportRowTexts() const
 {
     std::vector<std::string> texts;
-    for (int row : SelectedReportRows()) texts.push_back(m_reportList->topLevelItem(row)->text(0).toStdString());
+    int lastReport = -1;
+    for (int row : SelectedReportRows()) {
+        if (row / 3 == lastReport) continue;
+        lastReport = row / 3;
+        if (QTreeWidgetItem* item = m_reportList->topLevelItem(lastReport * 3))
+            texts.push_back(item->text(0).toStdString());
+    }
     return texts;
 }
 
@@ -302,6 +309,7 @@ void CSonara4_NView::SelectRows(const std::vector<int>& rows)
 void CSonara4_NView::OnReportListClick(bool ctrlHeld)
 {
     const ReportListClick click = ResolveReportListClick(SelectedReportRows(), ctrlHeld);
+    m_bReportsChosen = click.multiple;
     if (click.multiple) {
         SelectRows(click.selectedRows);
         return;

@@ -75,9 +75,15 @@ public:
     // The table rows' texts or images changed (limits): repaint them.
     void RefreshTable();
 
-    // Selected rows of the report list, in increasing order, and their texts.
+    // Selected rows of the report list, in increasing order.
     std::vector<int> SelectedReportRows() const;
+    // The section rows' texts ("Section: 2", ...) of the reports with a selected row, in order.
     std::vector<std::string> SelectedReportRowTexts() const;
+    int SelectedReportCount() const { return static_cast<int>(SelectedReportRowTexts().size()); }
+    // The last click chose reports rather than showing one: it was made with Ctrl held or
+    // left several reports selected. Save as then offers to save only those, also when
+    // there is one. A plain click or a new report list ends it.
+    bool ReportsChosen() const { return m_bReportsChosen; }
 
     // The report table as clipboard text.
     std::string TableText() const;
@@ -133,6 +139,7 @@ private:
     QSize m_layoutReference;
     bool m_bNotInitialised = true;
     bool m_bGraphFollowsResize = false;
+    bool m_bReportsChosen = false;
 };
 
 }  // namespace sonara4

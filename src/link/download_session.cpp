@@ -16,8 +16,24 @@ constexpr int kReadChunk = 1000;
 constexpr const char* kKeptInMemoryMessage =
     "The received data is kept in memory and written as soon as the file can take it.";
 constexpr const char* kBackupFileName = "QZHelp.txt";
+constexpr const char* kStopQuestion = "Confirm stop downloading ?";
+
+// What replaces "Dump Complete" when the data stopped where a dump cannot end.
+std::string StalledDumpMessage(int report)
+{
+    const std::string where = report > 0 ? "inside report " + std::to_string(report)
+                                         : std::string("before the first report");
+    std::string text = "Dump incomplete: the data stopped for 3 s " + where + ".";
+    if (report > 0) text += "\nThe data received is kept, but report " + std::to_string(report) + " is incomplete.";
+    return text;
+}
 
 }  // namespace
+
+std::string IncompleteReportText(int report)
+{
+    return "Report " + std::to_string(report) + " is incomplete: the download was cut off before its end.";
+}
 
 DownloadProgress ProgressFor(int capturedBytes)
 {
@@ -56,11 +72,10 @@ void DownloadSession::StartDownload(int mode)
     m_mode = mode;
     m_state.m_bDownloading = true;
     m_channel.Purge();
-    {
-        TextFileWriter capture;
-        capture.Open(CapturePath(), TextFileWriter::Mode::Truncate);
-        capture.Close();
-    }
+    ++m_downloadNumber;
+    // A failure here is told by the first append, which tries again.
+    m_capture.Create(CapturePath());
+    m_dumpWatch.Reset(m_state.m_strModel, m_state.revision);
     m_pending.clear();
     m_captureErrorShown = false;
     m_receivedEvent = false;
@@ -100,11 +115,13 @@ void DownloadSession::ReceiveCapture()
     for (;;) {
         const int count = m_channel.Read(buffer, kReadChunk);
         // Every byte but NUL is kept: a NUL would end the chunk as text and lose the rest.
+        const std::size_t before = m_pending.size();
         for (int i = 0; i < count; ++i) {
             if (buffer[i] == '\0') continue;
             m_pending += buffer[i];
             ++m_nCapturedBytes;
         }
+        m_dumpWatch.Feed(std::string_view(m_pending).substr(before));
         if (count < kReadChunk) break;
     }
     FlushPending();
@@ -113,22 +130,14 @@ void DownloadSession::ReceiveCapture()
 bool DownloadSession::FlushPending()
 {
     if (m_pending.empty()) return true;
-    const std::string path = CapturePath();
-    TextFileWriter capture;
-    if (!capture.Open(path, TextFileWriter::Mode::Append)) {
-        // The bytes stay in memory for the next event; the message is shown once per
-        // download (set first: the message box lets further events run meanwhile).
-        CaptureFailed("unable to open dump_temp.txt", capture.Error(), MessageIcon::None);
-        return false;
-    }
-    std::error_code ec;
-    const auto sizeBefore = std::filesystem::file_size(path, ec);
-    capture.Write(m_pending);
-    if (!capture.Close()) {
-        // A full disk: what did get written is cut off again, so that the capture never
-        // holds a part of these bytes twice; all of them stay in memory.
-        if (!ec) std::filesystem::resize_file(path, sizeBefore, ec);
-        CaptureFailed("unable to write dump_temp.txt", capture.Error(), MessageIcon::Error);
+    const bool created = m_capture.IsOpen();
+    if (const int error = m_capture.Append(m_pending)) {
+        // The bytes stay in memory for the next event (a full disk: what did get written is
+        // cut off again, so that the capture never holds a part of them twice).
+        if (created || m_capture.IsOpen())
+            CaptureFailed("unable to write dump_temp.txt", error, MessageIcon::Error);
+        else
+            CaptureFailed("unable to open dump_temp.txt", error, MessageIcon::None);
         return false;
     }
     m_pending.clear();
@@ -159,8 +168,8 @@ bool DownloadSession::SecureReceivedData()
         const std::string target = m_linkPrompts.ChooseRescueFile();
         if (target.empty()) continue;
         if (target == failed) break;  // the same place again would fail again
-        // What reached the capture file (when it is one), then what is still in memory.
-        std::FILE* in = RegularFileProblem(capture) == 0 ? std::fopen(capture.c_str(), "rb") : nullptr;
+        // What reached the capture file (when there is one), then what is still in memory.
+        std::FILE* in = m_capture.OpenForReading();
         AtomicFileReplacement rescue(target);
         int error = rescue.Open() ? 0 : rescue.Error();
         if (!error && in) error = CopyFileRange(in, 0, kToEndOfFile, rescue.Writer());
@@ -217,11 +226,17 @@ void DownloadSession::EndOfDump()
 {
     m_state.m_bDownloading = false;
     StopTimers();
+    WithdrawStopQuestion();
     FlushPending();
     const bool oldRevision = m_state.revision == Revision::Old;
     m_linkPrompts.UpdateDownloadStatus(ProgressFor(m_nCapturedBytes).records, 20);
     m_linkPrompts.UpdateTransfer(Transfer());
-    m_prompts.ShowMessage("Dump Complete", MessageIcon::Information);
+    // Silence ends every dump; one that stopped inside a line or a report is said to be cut.
+    const bool cut = m_dumpWatch.Cut() != DumpCut::None;
+    if (cut)
+        m_prompts.ShowMessage(StalledDumpMessage(m_dumpWatch.Sections()), MessageIcon::Warning);
+    else
+        m_prompts.ShowMessage("Dump Complete", MessageIcon::Information);
     if (oldRevision) SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.revision, m_state.m_nCharDelay));
     m_linkPrompts.CloseDownloadStatus();
     if (!SecureReceivedData()) {
@@ -235,7 +250,7 @@ void DownloadSession::EndOfDump()
     if (!oldRevision) SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.revision, m_state.m_nCharDelay));
     const bool written = HandOver();
     m_linkPrompts.CloseProcessingNotice();
-    Finish(DownloadOutcome::Completed, written ? SessionFilePath() : std::string());
+    Finish(DownloadOutcome::Completed, written ? SessionFilePath() : std::string(), cut);
 }
 
 void DownloadSession::BackupPreviousSession()
@@ -244,28 +259,54 @@ void DownloadSession::BackupPreviousSession()
     std::error_code ec;
     const fs::path backup = fs::current_path(ec) / kBackupFileName;
     fs::remove(backup, ec);
-    // The previous download's session file, which this one is about to replace.
-    fs::copy_file(SessionFilePath(), backup, fs::copy_options::overwrite_existing, ec);
+    // The previous download's session file, which this one is about to replace (only a
+    // regular file: a pipe under that name would block the copy).
+    if (RegularFileProblem(SessionFilePath()) == 0)
+        fs::copy_file(SessionFilePath(), backup, fs::copy_options::overwrite_existing, ec);
 }
 
 std::string DownloadSession::SessionFilePath() const { return m_state.m_strWorkDir + kSessionFileName; }
 
 bool DownloadSession::HandOver()
 {
-    if (!MakeSessionFile(m_state.m_strWorkDir, m_state.m_strModel)) {
+    std::FILE* capture = m_capture.OpenForReading();
+    const int error = capture ? MakeSessionFile(capture, SessionFilePath(), m_state.m_strModel) : 0;
+    if (capture) std::fclose(capture);
+    if (!capture || error) {
         // The previous download's file must not be shown as if it were this one's; the
-        // capture is kept in dump_temp.txt.
-        m_prompts.ShowMessage("Error : unable to open Dump File", MessageIcon::Error);
+        // capture keeps the received bytes, and the user is told where.
+        m_capture.Close();
+        const std::string problem = capture ? FileProblemLine(SessionFilePath(), error)
+                                            : FileProblemLine(CapturePath(), m_capture.Error());
+        m_prompts.ShowMessage("Error : unable to open Dump File\n" + problem + "\nThe data received is kept in " +
+                                  CapturePath() + ".",
+                              MessageIcon::Error);
         return false;
     }
+    m_capture.Remove();
     if (m_onSessionFile) m_onSessionFile(SessionFilePath());
     return true;
+}
+
+std::string DownloadSession::KeepReceivedData()
+{
+    BackupPreviousSession();
+    m_linkPrompts.ShowProcessingNotice();
+    const bool written = HandOver();
+    m_linkPrompts.CloseProcessingNotice();
+    return written ? SessionFilePath() : std::string();
+}
+
+void DownloadSession::WithdrawStopQuestion()
+{
+    if (m_stopQuestionOpen) m_prompts.WithdrawQuestion(kStopQuestion);
 }
 
 void DownloadSession::NoDataTimeout()
 {
     StopTimers();
     m_state.m_bDownloading = false;
+    WithdrawStopQuestion();
     if (m_instructionsOpen) {
         m_instructionsOpen = false;
         m_linkPrompts.CloseManualDumpInstructions();
@@ -279,11 +320,16 @@ void DownloadSession::NoDataTimeout()
 
 void DownloadSession::StopDownload()
 {
-    if (!m_state.m_bDownloading) return;
-    if (!m_prompts.AskYesNo("Confirm stop downloading ?")) return;
+    if (!m_state.m_bDownloading || m_stopQuestionOpen) return;
+    const unsigned download = m_downloadNumber;
+    m_stopQuestionOpen = true;
+    const bool yes = m_prompts.AskYesNo(kStopQuestion);
+    m_stopQuestionOpen = false;
+    // The download may have ended while the question was open: the answer is then moot.
+    if (!yes || download != m_downloadNumber || !m_state.m_bDownloading) return;
     m_state.m_bDownloading = false;
     StopTimers();
-    SecureReceivedData();
+    const bool secured = SecureReceivedData();
     m_linkPrompts.CloseDownloadStatus();
     if (m_instructionsOpen) {
         m_instructionsOpen = false;
@@ -293,7 +339,17 @@ void DownloadSession::StopDownload()
         SendSequence(m_channel, m_clock, StopOutputRequest());
     else
         m_prompts.ShowMessage("Press start button on your instrument to stop sending data", MessageIcon::Information);
-    Finish(DownloadOutcome::Stopped);
+    if (!secured || m_nCapturedBytes == 0) {
+        Finish(DownloadOutcome::Stopped);
+        return;
+    }
+    // What came so far is the user's data: it may become a session, else it stays in the
+    // capture file until the next download makes a new one.
+    const bool keep = m_prompts.AskYesNo(
+        std::to_string(m_nCapturedBytes) + " bytes were received before the stop.\n"
+        "Do you want to keep them as a session ? Its last report will be marked incomplete.\n"
+        "Otherwise they stay in " + CapturePath() + " until the next download.");
+    Finish(DownloadOutcome::Stopped, keep ? KeepReceivedData() : std::string(), keep);
 }
 
 void DownloadSession::AbortDump()
@@ -301,6 +357,7 @@ void DownloadSession::AbortDump()
     if (!m_state.m_bDownloading) return;
     m_state.m_bDownloading = false;
     StopTimers();
+    WithdrawStopQuestion();
     if (m_state.revision == Revision::New) m_linkPrompts.CloseDownloadStatus();
     m_instructionsOpen = false;
     m_linkPrompts.CloseManualDumpInstructions();
@@ -318,6 +375,7 @@ void DownloadSession::OnChannelError(ChannelError)
     }
     m_state.m_bDownloading = false;
     StopTimers();
+    WithdrawStopQuestion();
     const bool captured = SecureReceivedData();
     if (m_instructionsOpen) {
         m_instructionsOpen = false;
@@ -331,16 +389,14 @@ void DownloadSession::OnChannelError(ChannelError)
     }
     // What arrived before the line went is kept as this download's session.
     m_prompts.ShowMessage(std::string(kLineLostMessage) + "\n" + kLineLostKeptMessage, MessageIcon::Error);
-    BackupPreviousSession();
-    m_linkPrompts.ShowProcessingNotice();
-    const bool written = HandOver();
-    m_linkPrompts.CloseProcessingNotice();
-    Finish(DownloadOutcome::LineLost, written ? SessionFilePath() : std::string());
+    Finish(DownloadOutcome::LineLost, KeepReceivedData(), true);
 }
 
-void DownloadSession::Finish(DownloadOutcome outcome, std::string sessionFile)
+void DownloadSession::Finish(DownloadOutcome outcome, std::string sessionFile, bool incomplete)
 {
-    if (m_onFinished) m_onFinished(DownloadResult{outcome, m_nCapturedBytes, std::move(sessionFile)});
+    m_capture.Close();
+    const bool cut = incomplete && !sessionFile.empty();
+    if (m_onFinished) m_onFinished(DownloadResult{outcome, m_nCapturedBytes, std::move(sessionFile), cut});
 }
 
 }  // namespace sonara4

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "base/user_prompts.h"
+#include "data/dump_end_watch.h"
+#include "link/capture_file.h"
 #include "link/link_clock.h"
 #include "link/link_prompts.h"
 #include "link/link_state.h"
@@ -28,7 +30,14 @@ struct DownloadResult {
     DownloadOutcome outcome = DownloadOutcome::NoData;
     int capturedBytes = 0;    // bytes appended to the capture file
     std::string sessionFile;  // the session file written from the capture; empty when none was
+    // The session file holds a dump that ended before the instrument finished it (the
+    // line went, the user stopped it, or the data stopped in the middle of a line or of a
+    // report): its last report is incomplete.
+    bool incomplete = false;
 };
+
+// What the window's status line and the command-line tool say of such a last report.
+std::string IncompleteReportText(int report);
 
 // Messages when the device vanishes during a download.
 inline constexpr const char* kLineLostMessage = "Error : connection to the instrument lost.";
@@ -68,7 +77,8 @@ public:
     void OnTimer(int id);
     // A receive event: appends what has arrived to the capture file while downloading.
     void ReceiveCapture();
-    // The "Stop Download" button: asks first.
+    // The "Stop Download" button: asks first, then offers to keep what was received as a
+    // session. An answer that comes after the download has ended is ignored.
     void StopDownload();
     // The "Abort Dump" button of the manual dump instructions.
     void AbortDump();
@@ -96,6 +106,11 @@ private:
     void NoDataTimeout();
     // Writes the session file from the capture and hands it on; false when it could not.
     bool HandOver();
+    // Makes a session of what was received before the download ended early, when the
+    // capture holds all of it; the session file, or empty.
+    std::string KeepReceivedData();
+    // Events ended the download: a Stop Download question still open is moot.
+    void WithdrawStopQuestion();
     void BackupPreviousSession();
     void StopTimers();
     // Appends the waiting bytes to the capture file; keeps them all in memory when it
@@ -111,7 +126,7 @@ private:
     std::string CapturePath() const;
     TransferProgress Transfer() const;
     std::string SessionFilePath() const;
-    void Finish(DownloadOutcome outcome, std::string sessionFile = {});
+    void Finish(DownloadOutcome outcome, std::string sessionFile = {}, bool incomplete = false);
 
     LinkState& m_state;
     ISerialChannel& m_channel;
@@ -120,6 +135,10 @@ private:
     ILinkPrompts& m_linkPrompts;
 
     int m_mode = kDownloadMode;
+    unsigned m_downloadNumber = 0;    // counts downloads, so that a late answer can tell its own
+    bool m_stopQuestionOpen = false;  // "Confirm stop downloading ?" waits for its answer
+    CaptureFile m_capture;
+    DumpEndWatch m_dumpWatch;         // where the text received so far would be cut
     std::string m_pending;            // received bytes not yet in the capture file
     bool m_captureErrorShown = false; // the capture-file message of this download was shown
     bool m_instructionsOpen = false;

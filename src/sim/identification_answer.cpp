@@ -9,7 +9,8 @@ std::string IdentificationAnswer(const SimOptions& options)
     case SimMode::Garbage: return "?#@!%&*?#@!%&*\r\n";
     case SimMode::OneByte: return "?";
     case SimMode::Normal:
-    case SimMode::DropAfter: break;
+    case SimMode::DropAfter:
+    case SimMode::StallAfter: break;
     }
     if (options.revision == Revision::Old) return "STATUS: READY  FW " + options.firmware + "\r\n";
     return "ARVICON " + options.model + "\r\nREV. " + options.firmware + " \r\n";

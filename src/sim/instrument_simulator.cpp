@@ -145,9 +145,9 @@ void InstrumentSimulator::StartDump(std::string_view reason, Clock::time_point n
         return;
     }
     std::string_view bytes = m_dump;
-    if (m_options.mode == SimMode::DropAfter) {
+    if (m_options.mode == SimMode::DropAfter || m_options.mode == SimMode::StallAfter) {
         bytes = bytes.substr(0, static_cast<std::size_t>(m_options.dropAfterBytes));
-        m_vanishWhenSent = true;
+        m_vanishWhenSent = m_options.mode == SimMode::DropAfter;
     }
     m_sender.Enqueue("dump", bytes, now);
     m_log.Event("dump " + std::string(reason) + ": sending " + std::to_string(bytes.size()) + " bytes at " +

@@ -31,6 +31,10 @@ std::optional<std::string> ParseMode(const std::string& text, SimOptions& option
         options.mode = SimMode::DropAfter;
         if (!ParseNumber(text.substr(11), options.dropAfterBytes, 0L))
             return "--mode drop-after:K needs a byte count K >= 0";
+    } else if (text.rfind("stall-after:", 0) == 0) {
+        options.mode = SimMode::StallAfter;
+        if (!ParseNumber(text.substr(12), options.dropAfterBytes, 0L))
+            return "--mode stall-after:K needs a byte count K >= 0";
     } else {
         return "unknown --mode '" + text + "'";
     }
@@ -127,7 +131,10 @@ std::string SimUsage()
            "  --decay-length D          generated dump: decay lines per reverberation record (40)\n"
            "  --seed S                  generated dump: seed of the levels (1)\n"
            "  --firmware TEXT           firmware revision text (2.04)\n"
-           "  --mode MODE               normal | silent | garbage | one-byte | drop-after:K (normal)\n"
+           "  --mode MODE               normal | silent | garbage | one-byte | drop-after:K |\n"
+           "                            stall-after:K (normal); drop-after sends K bytes of a dump\n"
+           "                            and closes the line, stall-after sends K bytes and then\n"
+           "                            nothing more, as an instrument that hangs\n"
            "  --auto-dump-after MS      start a dump MS ms after the identification answer\n"
            "                            (or after start when none was asked for)\n"
            "  --log FILE                log what the host sent and what was sent, with timestamps\n"

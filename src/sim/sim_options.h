@@ -15,6 +15,7 @@ enum class SimMode {
     Garbage,    // answers the identification with bytes that name no model
     OneByte,    // answers the identification with exactly one byte
     DropAfter,  // sends only the first K bytes of a dump, then vanishes (closes the line, exits)
+    StallAfter, // sends only the first K bytes of a dump, then stays silent with the line open
 };
 
 struct SimOptions {
@@ -30,7 +31,7 @@ struct SimOptions {
     unsigned seed = 1;
     std::string firmware = "2.04";
     SimMode mode = SimMode::Normal;
-    long dropAfterBytes = 0;       // K of drop-after:K
+    long dropAfterBytes = 0;       // K of drop-after:K and stall-after:K
     std::optional<int> autoDumpAfterMs;
     std::string logFile;           // empty: no log
     bool help = false;

@@ -18,12 +18,13 @@ struct Mode {
     MainFrameState frame;
     DocumentFacts document;
     int rows = 0;
+    int selectedReports = 0;
     GraphFacts graph;
 
     CommandStates Evaluate() const
     {
         return EvaluateCommandRules({.session = session, .frame = frame, .document = document, .tableRowCount = rows,
-                                     .graph = graph, .toolbarVisible = true,
+                                     .selectedReports = selectedReports, .graph = graph, .toolbarVisible = true,
                                      .statusBarVisible = true});
     }
     std::set<int> Enabled() const
@@ -127,12 +128,12 @@ TEST(CommandRules, StopDownloadAndUnknownCommandsAreNeverOffered)
     }
 }
 
-TEST(CommandRules, GraphShownTurnsViewCommandsAndGreysSaveAs)
+TEST(CommandRules, GraphShownTurnsViewCommandsAndKeepsSaveAs)
 {
     Mode m = WithHistoryReport(Idle());
     m.frame.m_nDisplayMode = 1;
     const CommandStates c = m.Evaluate();
-    EXPECT_FALSE(c.Enabled(ID_FILE_SAVE_AS));
+    EXPECT_TRUE(c.Enabled(ID_FILE_SAVE_AS));  // it saves the session, whatever view shows it
     EXPECT_TRUE(c.Enabled(ID_HISTORY_TABLE));
     EXPECT_FALSE(c.Enabled(ID_HISTORY_GRAPH));
     EXPECT_TRUE(c.Enabled(ID_STATISTIC_TABLE));
@@ -145,6 +146,21 @@ TEST(CommandRules, GraphShownTurnsViewCommandsAndGreysSaveAs)
     EXPECT_TRUE(m.Evaluate().Enabled(ID_STATISTIC_GRAPH));
     EXPECT_TRUE(m.Evaluate().Enabled(ID_HISTORY_TABLE));
     EXPECT_FALSE(m.Evaluate().Enabled(ID_SET_LIMIT));
+}
+
+TEST(CommandRules, SaveSelectedReportsNeedsASelectionAndNoDownload)
+{
+    Mode m = WithHistoryReport(Connected());
+    EXPECT_FALSE(m.Evaluate().Enabled(ID_FILE_SAVE_SELECTED));
+    m.selectedReports = 1;
+    EXPECT_TRUE(m.Evaluate().Enabled(ID_FILE_SAVE_SELECTED));
+    m.frame.m_nDisplayMode = 1;
+    EXPECT_TRUE(m.Evaluate().Enabled(ID_FILE_SAVE_SELECTED));
+    m.session.m_bDownloading = true;
+    EXPECT_FALSE(m.Evaluate().Enabled(ID_FILE_SAVE_SELECTED));
+    m.session.m_bDownloading = false;
+    m.document.hasData = false;
+    EXPECT_FALSE(m.Evaluate().Enabled(ID_FILE_SAVE_SELECTED));
 }
 
 TEST(CommandRules, EmptyTableOffersNoGraphAndNoExport)

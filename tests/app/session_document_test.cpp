@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,7 @@ TEST_F(SessionDocumentTest, SaveAsMovesTheSessionToTheCopyAndClearEmptiesEveryth
     const std::string copy = dir.file("b.sal");
     ASSERT_TRUE(document.SaveAs(copy));
     EXPECT_EQ(document.SessionFile(), copy);
+    EXPECT_EQ(recorder.told.back(), kSessionFileRenamed);  // the same data: views stay as they are
     ASSERT_TRUE(document.WriteComments("after save"));
     std::string description;
     EXPECT_EQ(GetFileComments(path, description, prompts), "");  // the original is untouched
@@ -169,6 +171,34 @@ TEST_F(SessionDocumentTest, SaveAsMovesTheSessionToTheCopyAndClearEmptiesEveryth
     EXPECT_EQ(document.CurrentReport(), -1);
     EXPECT_EQ(recorder.told,
               std::vector<unsigned>{kSessionFileChanged | kReportListChanged | kReportChanged});
+}
+
+TEST_F(SessionDocumentTest, ADownloadStaysUnsavedUntilSavedUnderAnotherName)
+{
+    const std::string path = dir.file(kSessionFileName);
+    std::filesystem::copy_file(kFive, path);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool unsaved;
+    };
+    const std::vector<Case> cases = {
+        {"only the selection saved", [&] { document.SaveSelected(dir.file("part.sal"), {"Section: 2"}); }, true},
+        {"a copy saved (Clear's save)", [&] { document.SaveCopy(dir.file("copy.sal")); }, false},
+        {"saved as", [&] { document.SaveAs(dir.file("as.sal")); }, false},
+        {"a failed save", [&] { document.SaveAs(dir.file("no/such/folder.sal")); }, true},
+        {"cleared", [&] { document.Clear(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.BeginDownload(path);
+        document.AdoptDownloadedFile(path);
+        EXPECT_TRUE(document.UnsavedDownload());
+        c.act();
+        EXPECT_EQ(document.UnsavedDownload(), c.unsaved);
+    }
+    ASSERT_EQ(document.Open(dir.file("as.sal")).status, OpenStatus::Opened);
+    EXPECT_FALSE(document.UnsavedDownload());
 }
 
 }  // namespace

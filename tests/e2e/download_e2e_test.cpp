@@ -126,13 +126,22 @@ TEST_F(LinkE2E, OldRevisionSearchesAndDownloads)
     EXPECT_NE(r.out.find("\"Section: 4\""), std::string::npos);
 }
 
-TEST_F(LinkE2E, GarbageAnswerIsNotRecognized)
+TEST_F(LinkE2E, NoInstrumentConnectedStillAnswersInJson)
 {
     StartSim(1, {"--mode", "garbage"});
-    const auto r = Cli({"identify", "--json"});
+    auto r = Cli({"identify", "--json"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("ERROR: Instrument not recognized"), std::string::npos) << r.err;
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.out.substr(0, r.out.find(",\"messages\"")),
+              "{\"connected\":false,\"reason\":\"the answer named no known instrument\"")
+        << r.out;
+    EXPECT_NE(r.out.find("\"messages\":[\"ERROR: Instrument not recognized\""), std::string::npos) << r.out;
+
+    r = Cli({"identify", "--json", "--port", "2", "--baud", "9600", "--model", "SL4420"});  // COM2 does not exist
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out.substr(0, r.out.find(",\"messages\"")),
+              "{\"connected\":false,\"reason\":\"the port could not be opened\"")
+        << r.out;
 }
 
 TEST_F(LinkE2E, VanishedDeviceKeepsWhatWasCapturedAndSaysSo)
@@ -144,8 +153,9 @@ TEST_F(LinkE2E, VanishedDeviceKeepsWhatWasCapturedAndSaysSo)
     ASSERT_NE(keep, std::string::npos);
     StartSim(1, {"--dump", DumpFile(dump), "--mode", "drop-after:" + std::to_string(keep)});
     const auto r = Cli({"download", "--port", "1", "--baud", "19200", "--model", "SL4420", "--json"});
-    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.exitCode, 3);  // a session was written, but its last report is cut off
     EXPECT_NE(r.err.find(kLineLostMessage), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(IncompleteReportText(3)), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(kLineLostKeptMessage), std::string::npos);
     EXPECT_EQ(Session(), MakeSessionBytes("SL4420", dump.substr(0, keep)));
     EXPECT_NE(r.out.find("\"Section: 3\""), std::string::npos);
@@ -159,11 +169,34 @@ TEST_F(LinkE2E, CtrlCStopsTheDownloadAndKeepsTheCapture)
     for (int i = 0; i < 200 && cli.Stderr().find("Records downloaded: 1") == std::string::npos; ++i)
         std::this_thread::sleep_for(50ms);
     cli.Signal(SIGINT);
-    ASSERT_EQ(cli.Wait(20s), 1);
+    ASSERT_EQ(cli.Wait(20s), 3);
     EXPECT_NE(cli.Stderr().find("Confirm stop downloading ?"), std::string::npos) << cli.Stderr();
     EXPECT_NE(cli.Stderr().find("Press start button on your instrument to stop sending data"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(dir.file(kSessionFileName)));
-    EXPECT_GT(std::filesystem::file_size(dir.file(kCaptureFileName)), 0u);
+    // What came is kept as the session, its last report marked incomplete.
+    EXPECT_NE(cli.Stderr().find("bytes were received before the stop"), std::string::npos);
+    EXPECT_NE(cli.Stderr().find("is incomplete: the download was cut off before its end."), std::string::npos);
+    EXPECT_EQ(Session().rfind("***** Arvicon Instrument : ", 0), 0u);
+    EXPECT_NE(Session().find("****\r\r\nARVICON SL4420  MEMORY DUMP\r\r\n"), std::string::npos) << Session().substr(0, 80);
+    EXPECT_FALSE(std::filesystem::exists(dir.file(kCaptureFileName)));
+}
+
+TEST_F(LinkE2E, InstrumentThatHangsInsideAReportGivesAnIncompleteSession)
+{
+    DumpSpec dumpSpec;
+    dumpSpec.sections = 10;
+    const std::string dump = GenerateDump(dumpSpec);
+    const std::size_t level = dump.find("\r\n   ", dump.find("Section: 2")) + 6;  // inside a level line
+    StartSim(1, {"--dump", DumpFile(dump), "--mode", "stall-after:" + std::to_string(level)});
+    const auto r = Cli({"download", "--port", "1", "--baud", "19200", "--model", "SL4420", "--json"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_EQ(r.err.find("Dump Complete"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Dump incomplete: the data stopped for 3 s inside report 2."), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(IncompleteReportText(2)), std::string::npos);
+    EXPECT_EQ(Session(), MakeSessionBytes("SL4420", dump.substr(0, level)));
+    EXPECT_NE(r.out.find("\"Section: 2\""), std::string::npos);
+    EXPECT_NE(Cli({"download", "--help"}).out.find("3 when SADumpFile.sal was written but the dump was cut off"),
+              std::string::npos);
 }
 
 }  // namespace

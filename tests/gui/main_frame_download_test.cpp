@@ -4,12 +4,16 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "app/command_ids.h"
+#include "data/session_file_commands.h"
+#include "gui/dialogs/download_status_dialog.h"
+#include "gui/dialogs/qt_link_prompts.h"
 #include "gui/connection_pane.h"
 #include "gui/main_frame.h"
 #include "support/recording_prompts.h"
@@ -55,6 +59,31 @@ SessionState SearchingSession(const testing::TempDir& dir)
     return session;
 }
 
+// The desktop program connected to a simulator started with args, with Download triggered.
+struct DownloadingWindow {
+    explicit DownloadingWindow(const QStringList& args) : instrument((InitAppResources(), dir), args) {}
+    // False (with the reason in the test's output) when the program did not get as far.
+    bool Start()
+    {
+        if (!instrument.started) {
+            ADD_FAILURE() << instrument.sim.readAllStandardError().toStdString();
+            return false;
+        }
+        frame.show();
+        frame.Action(ID_CONNECT)->trigger();
+        if (!frame.Session().m_bConnected) return false;
+        frame.Action(ID_DOWNLOAD)->trigger();
+        return frame.Session().m_bDownloading;
+    }
+    ~DownloadingWindow() { prompts.answers.assign(4, true); }  // "Confirm Exit ?"
+
+    testing::TempDir dir;
+    SimulatedInstrument instrument;
+    SessionState session = SearchingSession(dir);
+    testing::RecordingPrompts prompts;
+    CMainFrame frame{session, prompts};
+};
+
 TEST(MainFrameDownload, ConnectToTheSimulatorDownloadAndShowReportOne)
 {
     InitAppResources();
@@ -99,41 +128,80 @@ TEST(MainFrameDownload, ConnectToTheSimulatorDownloadAndShowReportOne)
         EXPECT_EQ(frame.StatusPane()->text(), "Disconnected");
         EXPECT_FALSE(frame.Action(ID_FILE_CLOSE)->isEnabled());
         EXPECT_TRUE(frame.Action(ID_PORT_SETTINGS)->isEnabled());
+
+        // The download is the working folder's SADumpFile.sal alone: a new download asks to
+        // save it first, as Clear does (cancelling the save dialog starts nothing).
+        std::string saveTo;
+        frame.SetFileChooser([&](FileDialogKind) { return saveTo; });
+        prompts.questions.clear();
+        frame.OnDownload();
+        EXPECT_EQ(prompts.questions, std::vector<std::string>{kSaveBeforeNewSessionQuestion});
+        EXPECT_FALSE(frame.Session().m_bDownloading);
+        // Exit offers the same; the copy is made before the window goes.
+        saveTo = dir.file("kept.sal");
+        prompts.questions.clear();
+        prompts.answers = {true, true};
+        EXPECT_TRUE(frame.close());
+        EXPECT_EQ(prompts.questions,
+                  (std::vector<std::string>{"Confirm Exit ?", "The downloaded data has not been saved.\n"
+                                                              "Do you want to save it before exiting ?"}));
+        EXPECT_EQ(testing::ReadBytes(saveTo), testing::ReadBytes(dir.file("SADumpFile.sal")));
         prompts.answers.assign(4, true);
     }
 }
 
+TEST(MainFrameDownload, AStopQuestionOvertakenByTheDumpsEndIsClosedAndTheCommandsFollowTheData)
+{
+    DownloadingWindow window({"--sections", "3"});
+    ASSERT_TRUE(window.Start());
+    CMainFrame& frame = window.frame;
+    testing::RecordingPrompts& prompts = window.prompts;
+    // Stop Download; the question stays open until the dump has ended, then Yes.
+    prompts.whileAsking = [&](const std::string&) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !frame.Session().m_bDownloading; }, 60000));
+    };
+    prompts.answers = {true};
+    auto* stop = frame.LinkPrompts()->DownloadStatus()->findChild<QPushButton*>(QStringLiteral("stopDownload"));
+    ASSERT_NE(stop, nullptr);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    prompts.whileAsking = nullptr;
+
+    EXPECT_EQ(prompts.withdrawn, std::vector<std::string>{"Confirm stop downloading ?"});
+    EXPECT_EQ(std::count(prompts.messages.begin(), prompts.messages.end(),
+                         "Press start button on your instrument to stop sending data"),
+              0);
+    EXPECT_EQ(frame.Document().ReportCount(), 3);
+    EXPECT_EQ(frame.Document().SessionFile(), window.dir.file("SADumpFile.sal"));
+    for (int id : {ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_CLEAR, ID_COMMENTS})
+        EXPECT_TRUE(frame.Action(id)->isEnabled()) << id;
+    EXPECT_FALSE(frame.Action(ID_DOWNLOAD)->isEnabled());
+}
+
 TEST(MainFrameDownload, ACutOffDumpSaysItsLastReportIsIncomplete)
 {
-    InitAppResources();
-    testing::TempDir dir;
-    SimulatedInstrument instrument(dir, {"--sections", "3", "--mode", "drop-after:1500"});
-    ASSERT_TRUE(instrument.started) << instrument.sim.readAllStandardError().toStdString();
+    // The line goes, or the instrument hangs inside a report.
+    for (const char* mode : {"drop-after:1500", "stall-after:1500"}) {
+        SCOPED_TRACE(mode);
+        DownloadingWindow window({"--sections", "3", "--mode", mode});
+        ASSERT_TRUE(window.Start());
+        CMainFrame& frame = window.frame;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.Session().m_bDownloading; }, 60000));
 
-    SessionState session = SearchingSession(dir);
-    testing::RecordingPrompts prompts;
-    CMainFrame frame(session, prompts);
-    frame.show();
-    frame.Action(ID_CONNECT)->trigger();
-    ASSERT_TRUE(frame.Session().m_bConnected);
-    frame.Action(ID_DOWNLOAD)->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.Session().m_bDownloading; }, 60000));
-
-    const int reports = frame.Document().ReportCount();
-    ASSERT_GE(reports, 2) << "the cut must fall after the first report";
-    auto* line = frame.findChild<QLabel*>(QStringLiteral("promptPane"));
-    ReportListWidget* list = frame.View()->ReportList();
-    list->clearSelection();
-    list->topLevelItem((reports - 1) * 3)->setSelected(true);
-    emit list->clicked(false);
-    EXPECT_EQ(frame.Document().CurrentReport(), reports);
-    EXPECT_EQ(line->text().toStdString(),
-              "Report " + std::to_string(reports) + " is incomplete: the download was cut off before its end.");
-    list->clearSelection();
-    list->topLevelItem(0)->setSelected(true);
-    emit list->clicked(false);
-    EXPECT_EQ(line->text(), "Ready");
-    prompts.answers.assign(4, true);
+        const int reports = frame.Document().ReportCount();
+        ASSERT_GE(reports, 2) << "the cut must fall after the first report";
+        auto* line = frame.findChild<QLabel*>(QStringLiteral("promptPane"));
+        ReportListWidget* list = frame.View()->ReportList();
+        list->clearSelection();
+        list->topLevelItem((reports - 1) * 3)->setSelected(true);
+        emit list->clicked(false);
+        EXPECT_EQ(frame.Document().CurrentReport(), reports);
+        EXPECT_EQ(line->text().toStdString(),
+                  "Report " + std::to_string(reports) + " is incomplete: the download was cut off before its end.");
+        list->clearSelection();
+        list->topLevelItem(0)->setSelected(true);
+        emit list->clicked(false);
+        EXPECT_EQ(line->text(), "Ready");
+    }
 }
 #endif
 

@@ -203,6 +203,57 @@ TEST_F(MainFrameTest, SaveAsWithSeveralReportsSelectedSavesThemRenumbered)
     EXPECT_EQ(frame->windowTitle(), "Sonara4 - SL4420  copy");
 }
 
+TEST_F(MainFrameTest, OneReportChosenWithCtrlOrTheOwnCommandSavesThatReportAlone)
+{
+    Open();
+    const auto sections = [](const std::string& file) {
+        std::vector<std::string> programs;
+        for (size_t at = file.find("Section:"); at != std::string::npos; at = file.find("Section:", at + 1))
+            programs.push_back(file.substr(file.find("Program:", at), 10));
+        return programs;
+    };
+    // Report 2 shown; Ctrl+click it away, Ctrl+click report 3: one report chosen with Ctrl.
+    ClickRow(3);
+    ClickRow(3, Qt::ControlModifier);
+    ClickRow(6, Qt::ControlModifier);
+    ASSERT_EQ(frame->View()->SelectedReportRows(), std::vector<int>{6});
+    savePath = dir.file("third.sal");
+    Trigger(ID_FILE_SAVE_AS);
+    EXPECT_EQ(prompts.questions, std::vector<std::string>{"Confirm save only selected Report ?"});
+    EXPECT_EQ(sections(testing::ReadBytes(savePath)), std::vector<std::string>{"Program: 2"});
+    EXPECT_EQ(frame->Document().SessionFile(), dir.file("five_sections_mixed.sal"));
+
+    // File > Save Selected Reports As... saves the report shown alone, without a question.
+    QMenu* file = frame->menuBar()->actions().front()->menu();
+    EXPECT_TRUE(file->actions().contains(frame->Action(ID_FILE_SAVE_SELECTED)));
+    EXPECT_EQ(frame->Action(ID_FILE_SAVE_SELECTED)->text(), "Save Selected &Reports As...");
+    ClickRow(4);
+    savePath = dir.file("second.sal");
+    Trigger(ID_FILE_SAVE_SELECTED);
+    EXPECT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(sections(testing::ReadBytes(savePath)), std::vector<std::string>{"Program: 1"});
+    // A plain click ends the choice: Save as copies the whole session again.
+    savePath = dir.file("whole.sal");
+    Trigger(ID_FILE_SAVE_AS);
+    EXPECT_EQ(testing::ReadBytes(savePath), testing::ReadBytes(kMixed));
+    // With nothing selected there is nothing to save alone.
+    List()->clearSelection();
+    QApplication::processEvents();
+    EXPECT_FALSE(frame->Action(ID_FILE_SAVE_SELECTED)->isEnabled());
+}
+
+TEST_F(MainFrameTest, SaveAsWorksInGraphMode)
+{
+    Open();
+    ClickRow(3);
+    Trigger(ID_HISTORY_GRAPH);
+    ASSERT_EQ(frame->Frame().m_nDisplayMode, 1);
+    savePath = dir.file("from_graph.sal");
+    Trigger(ID_FILE_SAVE_AS);
+    EXPECT_EQ(testing::ReadBytes(savePath), testing::ReadBytes(kMixed));
+    EXPECT_EQ(frame->Frame().m_nDisplayMode, 1);
+}
+
 TEST_F(MainFrameTest, TheStatusLineShowsWhatTheLinkIsDoing)
 {
     auto* line = frame->findChild<QLabel*>(QStringLiteral("promptPane"));

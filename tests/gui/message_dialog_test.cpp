@@ -60,5 +60,29 @@ TEST(MessageDialogTest, QuestionsReturnTheButtonPressed)
     EXPECT_FALSE(Answer(okCancel, "Error in file", QMessageBox::NoIcon, QMessageBox::Cancel));
 }
 
+TEST(MessageDialogTest, AWithdrawnQuestionClosesAtOnceAndAnswersNo)
+{
+    QtUserPrompts prompts;
+    // While the question is open a message comes on top, and the question is withdrawn:
+    // it disappears behind the message at once, and answers No once the message is closed.
+    bool questionHidden = false;
+    QTimer::singleShot(0, [&] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(question, nullptr);
+        QTimer::singleShot(0, [&, question] {
+            prompts.WithdrawQuestion("Another question");  // not open: nothing happens
+            prompts.WithdrawQuestion("Confirm stop downloading ?");
+            questionHidden = !question->isVisible();
+            auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(message->text(), "Dump Complete");
+            QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        prompts.ShowMessage("Dump Complete", MessageIcon::Information);
+    });
+    EXPECT_FALSE(prompts.AskYesNo("Confirm stop downloading ?"));
+    EXPECT_TRUE(questionHidden);
+}
+
 }  // namespace
 }  // namespace sonara4

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -271,10 +272,11 @@ TEST_F(DownloadTest, StopDownloadAsksAndKeepsTheCapture)
         EXPECT_TRUE(state.m_bDownloading);  // No: the download goes on
         EXPECT_FALSE(link.Saw("status closed"));
         const size_t sentBefore = channel.sent.size();
-        prompts.answers = {true};
+        prompts.answers = {true, false};  // stop; do not keep what came as a session
         session.StopDownload();
         ASSERT_EQ(outcome, DownloadOutcome::Stopped);
-        EXPECT_EQ(prompts.questions.back(), "Confirm stop downloading ?");
+        ASSERT_GE(prompts.questions.size(), 2u);
+        EXPECT_EQ(prompts.questions[prompts.questions.size() - 2], "Confirm stop downloading ?");
         EXPECT_FALSE(state.m_bDownloading);
         EXPECT_EQ(result.sessionFile, "");
         EXPECT_TRUE(handedOver.empty());
@@ -283,6 +285,12 @@ TEST_F(DownloadTest, StopDownloadAsksAndKeepsTheCapture)
         clock.RunFor(10000);
         EXPECT_EQ(session.CapturedBytes(), captured);
         EXPECT_EQ(Capture(), std::string(static_cast<size_t>(captured), 'a'));
+        // The last question says what happens to the bytes received.
+        EXPECT_EQ(prompts.questions.back(),
+                  std::to_string(captured) + " bytes were received before the stop.\n"
+                  "Do you want to keep them as a session ? Its last report will be marked incomplete.\n"
+                  "Otherwise they stay in " + dir.file(kCaptureFileName) + " until the next download.");
+        EXPECT_FALSE(result.incomplete);
         if (revision == Revision::New) {
             EXPECT_EQ(prompts.messages,
                       std::vector<std::string>{"Press start button on your instrument to stop sending data"});
@@ -313,10 +321,9 @@ TEST_F(DownloadTest, AbortDumpEndsTheWaitSilently)
 TEST_F(DownloadTest, UnopenableCaptureFileKeepsTheBytesAndSaysSoOnce)
 {
     AnswerDumpRequestWith("line one\r\nline two\r\nline three\r\n", 10, 200);
-    session.StartDownload(kDownloadMode);
-    // The capture file is replaced by a folder of that name, which cannot be appended to.
-    std::filesystem::remove(dir.file(kCaptureFileName));
+    // A folder stands under the capture file's name: no file can be made there.
     std::filesystem::create_directory(dir.file(kCaptureFileName));
+    session.StartDownload(kDownloadMode);
     clock.RunFor(450 + 100 + 450);  // three chunks arrive meanwhile: they wait in memory
     EXPECT_GT(session.CapturedBytes(), 0);
     std::filesystem::remove(dir.file(kCaptureFileName));
@@ -363,21 +370,35 @@ TEST_F(DownloadTest, VanishedDeviceBeforeAnyByteLeavesNoData)
     EXPECT_TRUE(handedOver.empty());
 }
 
-// A full disk is a capture file that takes no byte: a link to /dev/full.
-void FillDisk(const TempDir& dir)
-{
-    std::filesystem::rename(dir.file(kCaptureFileName), dir.file("capture.aside"));
-    std::filesystem::create_symlink("/dev/full", dir.file(kCaptureFileName));
-}
-void FreeDisk(const TempDir& dir)
-{
-    std::filesystem::remove(dir.file(kCaptureFileName));
-    std::filesystem::rename(dir.file("capture.aside"), dir.file(kCaptureFileName));
-}
+// A disk that takes no more bytes: a file size limit (writes fail with EFBIG) at the
+// capture's size now; Free lifts it.
+class FullDisk {
+public:
+    explicit FullDisk(std::uintmax_t size)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_previous = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit full = m_saved;
+        full.rlim_cur = size;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { Free(); }
+    void Free()
+    {
+        if (m_freed) return;
+        m_freed = true;
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previous);
+    }
+
+private:
+    struct rlimit m_saved {};
+    void (*m_previous)(int) = nullptr;
+    bool m_freed = false;
+};
 
 TEST_F(DownloadTest, DiskFullForAWhileLosesNothing)
 {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     DumpSpec dumpSpec;
     dumpSpec.sections = 3;
     const std::string dump = GenerateDump(dumpSpec);
@@ -385,14 +406,14 @@ TEST_F(DownloadTest, DiskFullForAWhileLosesNothing)
     AnswerDumpRequestWith(dump, 50, 100);
     session.StartDownload(kDownloadMode);
     clock.RunFor(450 + 100 + 250);  // a few chunks reach the file
-    FillDisk(dir);
+    FullDisk disk(std::filesystem::file_size(dir.file(kCaptureFileName)));
     clock.RunFor(1000);              // ten chunks wait in memory
     EXPECT_EQ(std::count(prompts.messages.begin(), prompts.messages.end(),
                          "unable to write dump_temp.txt\n" + dir.file(kCaptureFileName) +
-                             ": no space left on the disk\n"
+                             ": the file is too large for this disk\n"
                              "The received data is kept in memory and written as soon as the file can take it."),
               1);
-    FreeDisk(dir);
+    disk.Free();
     clock.RunFor(60000);
     ASSERT_EQ(outcome, DownloadOutcome::Completed);
     EXPECT_EQ(Session(), MakeSessionBytes("SL4420", dump));
@@ -409,20 +430,13 @@ TEST_F(DownloadTest, DiskStillFullAtTheEndOffersToSaveEverythingElsewhere)
     const std::size_t reached = Capture().size();
     ASSERT_GT(reached, 0u);
     ASSERT_LT(reached, bytes.size());
-    // The disk takes no more bytes of any file (a file size limit: writes fail with EFBIG).
-    struct rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit full = saved;
-    full.rlim_cur = reached;
-    ::setrlimit(RLIMIT_FSIZE, &full);
+    FullDisk disk(reached);
     TempDir elsewhere;
     link.rescueFile = elsewhere.file("received.txt");
-    link.onRescue = [&] { ::setrlimit(RLIMIT_FSIZE, &saved); };  // the other disk has room
+    link.onRescue = [&] { disk.Free(); };  // the other disk has room
     prompts.answers = {true};
     clock.RunFor(60000);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    disk.Free();
 
     ASSERT_EQ(outcome, DownloadOutcome::Completed);
     EXPECT_EQ(result.sessionFile, "");  // no session is made from a part of the dump
@@ -439,6 +453,162 @@ TEST_F(DownloadTest, DiskStillFullAtTheEndOffersToSaveEverythingElsewhere)
                         "Error : the received data could not all be written to dump_temp.txt.\n" + problem +
                             "\n" + std::to_string(bytes.size() - reached) + " bytes received are kept in memory."),
               prompts.messages.end());
+}
+
+// Received text as the capture file stores it: every LF as CR LF.
+std::string AsStored(const std::string& received)
+{
+    const std::string banner = MakeSessionBytes("", "");
+    return MakeSessionBytes("", received).substr(banner.size());
+}
+
+TEST_F(DownloadTest, DataThatStopsInsideALineOrAReportIsAnIncompleteSession)
+{
+    DumpSpec dumpSpec;
+    dumpSpec.sections = 4;
+    const std::string dump = GenerateDump(dumpSpec);
+    const std::size_t third = dump.find("Section: 3");
+    const std::size_t inBody = dump.find("Program", third) + 40;
+    const std::size_t lineEnd = dump.find("\r\n", inBody) + 2;
+    struct Case {
+        const char* name;
+        std::size_t sent;
+        bool incomplete;
+    };
+    const std::vector<Case> cases = {
+        {"whole dump", dump.size(), false},
+        {"between reports", third, false},  // cannot be told from a whole dump
+        {"inside a line", inBody, true},
+        {"at a line end inside report 3", lineEnd, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        outcome.reset();
+        prompts.messages.clear();
+        handedOver.clear();
+        const std::string sent = dump.substr(0, c.sent);
+        AnswerDumpRequestWith(sent, 300, 100);
+        session.StartDownload(kDownloadMode);
+        clock.RunFor(60000);
+        ASSERT_EQ(outcome, DownloadOutcome::Completed);
+        EXPECT_EQ(result.incomplete, c.incomplete);
+        // The session file is written either way, with every byte that came.
+        EXPECT_EQ(Session(), MakeSessionBytes("SL4420", sent));
+        EXPECT_EQ(result.sessionFile, dir.file(kSessionFileName));
+        const std::string said = prompts.messages.empty() ? "" : prompts.messages.front();
+        if (c.incomplete)
+            EXPECT_EQ(said, "Dump incomplete: the data stopped for 3 s inside report 3.\n"
+                            "The data received is kept, but report 3 is incomplete.");
+        else
+            EXPECT_EQ(said, "Dump Complete");
+        channel.responder = nullptr;
+    }
+}
+
+TEST_F(DownloadTest, StopQuestionOvertakenByTheEndOfTheDumpIsWithdrawnAndItsAnswerIgnored)
+{
+    DumpSpec dumpSpec;
+    dumpSpec.sections = 2;
+    const std::string dump = GenerateDump(dumpSpec);
+    AnswerDumpRequestWith(dump, 200, 100);
+    session.StartDownload(kDownloadMode);
+    clock.RunFor(1000);
+    // The user leaves the question open while the dump ends, then answers Yes.
+    prompts.whileAsking = [&](const std::string&) { clock.RunFor(60000); };
+    prompts.answers = {true};
+    session.StopDownload();
+    prompts.whileAsking = nullptr;
+
+    ASSERT_EQ(outcome, DownloadOutcome::Completed);
+    EXPECT_EQ(prompts.withdrawn, std::vector<std::string>{"Confirm stop downloading ?"});
+    EXPECT_EQ(result.sessionFile, dir.file(kSessionFileName));
+    EXPECT_EQ(Session(), MakeSessionBytes("SL4420", dump));
+    EXPECT_EQ(prompts.messages, std::vector<std::string>{"Dump Complete"});  // nothing of stopping
+    EXPECT_EQ(handedOver.size(), 1u);
+}
+
+TEST_F(DownloadTest, StopDownloadCanKeepWhatCameAsAnIncompleteSession)
+{
+    DumpSpec dumpSpec;
+    dumpSpec.sections = 4;
+    const std::string dump = GenerateDump(dumpSpec);
+    AnswerDumpRequestWith(dump, 100, 100);
+    session.StartDownload(kDownloadMode);
+    clock.RunFor(2000);
+    prompts.answers = {true, true};  // stop, and keep what came
+    session.StopDownload();
+    ASSERT_EQ(outcome, DownloadOutcome::Stopped);
+    EXPECT_TRUE(result.incomplete);
+    EXPECT_EQ(result.sessionFile, dir.file(kSessionFileName));
+    EXPECT_EQ(handedOver, std::vector<std::string>{dir.file(kSessionFileName)});
+    const std::size_t captured = static_cast<std::size_t>(session.CapturedBytes());
+    EXPECT_EQ(Session(), MakeSessionBytes("SL4420", dump.substr(0, captured)));
+    EXPECT_FALSE(std::filesystem::exists(dir.file(kCaptureFileName)));
+}
+
+TEST_F(DownloadTest, CaptureIsMadeAnewNeverWrittenThroughALinkOrIntoAnotherFile)
+{
+    const std::string dump = GenerateDump(DumpSpec{});
+    TempDir outside;
+    const std::string victim = outside.Write("victim.txt", "not the program's\n");
+    struct Case {
+        const char* name;
+        std::function<void()> place;  // what stands under the capture file's name
+    };
+    const std::vector<Case> cases = {
+        {"symbolic link", [&] { std::filesystem::create_symlink(victim, dir.file(kCaptureFileName)); }},
+        {"hard link", [&] { std::filesystem::create_hard_link(victim, dir.file(kCaptureFileName)); }},
+        {"dangling link", [&] { std::filesystem::create_symlink(outside.file("new.txt"), dir.file(kCaptureFileName)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        outcome.reset();
+        std::filesystem::remove(dir.file(kCaptureFileName));
+        c.place();
+        AnswerDumpRequestWith(dump, 500, 100);
+        session.StartDownload(kDownloadMode);
+        clock.RunFor(450 + 100 + 250);
+        // Streaming: what has arrived is in the capture file already, not only in memory.
+        ASSERT_GT(session.CapturedBytes(), 0);
+        EXPECT_EQ(Capture(), AsStored(dump.substr(0, static_cast<std::size_t>(session.CapturedBytes()))));
+        EXPECT_FALSE(std::filesystem::is_symlink(dir.file(kCaptureFileName)));
+        clock.RunFor(60000);
+        ASSERT_EQ(outcome, DownloadOutcome::Completed);
+        EXPECT_EQ(Session(), MakeSessionBytes("SL4420", dump));
+        EXPECT_EQ(ReadBytes(victim), "not the program's\n");
+        EXPECT_FALSE(std::filesystem::exists(outside.file("new.txt")));
+        channel.responder = nullptr;
+    }
+}
+
+TEST_F(DownloadTest, SessionFileThatCannotBeReplacedSaysWhyAndWhereTheBytesAre)
+{
+    const std::string dump = GenerateDump(DumpSpec{});
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* cause;
+    };
+    const std::vector<Case> cases = {
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }, ": is a folder, not a file"},
+        {"FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, ": is not a regular file (a device, a pipe or a socket)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        outcome.reset();
+        prompts.messages.clear();
+        std::filesystem::remove_all(dir.file(kSessionFileName));
+        c.make(dir.file(kSessionFileName));
+        AnswerDumpRequestWith(dump, 1000, 100);
+        session.StartDownload(kDownloadMode);
+        clock.RunFor(60000);
+        ASSERT_EQ(outcome, DownloadOutcome::Completed);
+        EXPECT_EQ(result.sessionFile, "");
+        EXPECT_EQ(prompts.messages.back(), "Error : unable to open Dump File\n" + dir.file(kSessionFileName) + c.cause +
+                                               "\nThe data received is kept in " + dir.file(kCaptureFileName) + ".");
+        EXPECT_EQ(Capture(), AsStored(dump));
+        channel.responder = nullptr;
+    }
 }
 
 }  // namespace

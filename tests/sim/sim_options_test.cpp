@@ -45,6 +45,10 @@ TEST(SimOptions, DefaultsAndEveryOptionInBothSpellings)
         ASSERT_TRUE(m.options) << text;
         EXPECT_EQ(m.options->mode, mode) << text;
     }
+    const auto stall = ParseSimOptions({"--mode", "stall-after:1234"});
+    ASSERT_TRUE(stall.options) << stall.error;
+    EXPECT_EQ(stall.options->mode, SimMode::StallAfter);
+    EXPECT_EQ(stall.options->dropAfterBytes, 1234);
     EXPECT_TRUE(ParseSimOptions({"--help"}).options->help);
 }
 
@@ -53,7 +57,7 @@ TEST(SimOptions, RejectsBadValuesWithAMessage)
     const std::vector<std::vector<std::string>> bad = {
         {"--model", "SL4430"},  {"--revision", "mid"},     {"--baud", "14400"},       {"--baud", "96OO"},
         {"--sections", "-1"},   {"--mode", "loud"},        {"--mode", "drop-after:"}, {"--mode", "drop-after:x"},
-        {"--auto-dump-after"},  {"--seed", "1.5"},          {"--bogus", "1"},          {"stray"},
+        {"--mode", "stall-after:-5"}, {"--auto-dump-after"},  {"--seed", "1.5"},          {"--bogus", "1"},          {"stray"},
     };
     for (const auto& args : bad) {
         const auto result = ParseSimOptions(args);
