@@ -41,7 +41,3 @@ private:
 };
 
 }  // namespace sonara4
-
-// The replacement of a whole file is written through a TextFileWriter; its callers that
-// name only this header find it here too.
-#include "base/atomic_file_replacement.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "export/csv_export_writer.h"
+#include "base/atomic_file_replacement.h"
 #include "base/file_problem.h"
 #include "export/xlsx_export_writer.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/atomic_file_replacement.h"
 #include "base/file_copy.h"
 #include "base/file_problem.h"
 #include "base/text_file_writer.h"

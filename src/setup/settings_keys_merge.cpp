@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/atomic_file_replacement.h"
 #include "base/text_file_writer.h"
 
 namespace sonara4 {

@@ -328,7 +328,7 @@ TEST(Cli, ErrorsGoToStderrWithTheirExitCodes)
         {{"list", "/dev/zero"}, 1, "/dev/zero: is not a regular file"},
         {{"report", "/dev/urandom", "--section", "1"}, 1, "/dev/urandom: is not a regular file"},
         {{"save-selected", "/dev/zero", "--sections", "1", "-o", dir.file("o.sal")}, 1, "/dev/zero: is not a regular"},
-        {{"save-selected", kFive, "--sections", "1", "-o", "/dev/null"}, 1, "/dev/null: is not a regular file"},
+        {{"save-selected", kFive, "--sections", "1", "-o", dir.file("pipe.sal"), "--force"}, 1, "pipe.sal: is not a regular file"},
         {{"list", dir.file("pipe.sal")}, 1, "pipe.sal: is not a regular file"},
         {{"comments", "/dev/urandom", "--set", "x"}, 1, "/dev/urandom: is not a regular file"},
         // A file that is no session takes no comments.

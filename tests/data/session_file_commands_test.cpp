@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <string>
@@ -84,18 +85,22 @@ TEST(SaveSessionCopy, FailureSaysSoAndLeavesTheTargetAlone)
     const std::string dest = dir.Write("b.sal", "keep me");
     std::filesystem::create_directory(dir.file("folder.sal"));
     ::mkfifo(dir.file("pipe.sal").c_str(), 0600);
+    // A device node of our own (the null device's numbers): a write must never reach a system device.
+    const std::string device = dir.file("null.dev");
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
     const std::string notRegular = ": is not a regular file (a device, a pipe or a socket)";
-    const struct {
+    struct Case {
         std::string source, dest, reason;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {dir.file("missing.sal"), dest, dir.file("missing.sal") + ": not found"},
         {dir.path().string(), dest, dir.path().string() + ": is a folder, not a file"},
         {"/dev/zero", dest, "/dev/zero" + notRegular},  // would never end
         {source, dir.file("folder.sal"), dir.file("folder.sal") + ": is a folder, not a file"},
         {source, dir.file("pipe.sal"), dir.file("pipe.sal") + notRegular},
-        {source, "/dev/null", "/dev/null" + notRegular},
         {source, dir.file("no/such/dir/c.sal"), dir.file("no/such/dir/c.sal") + ": a folder on the way does not exist"},
     };
+    if (haveDevice) cases.push_back({source, device, device + notRegular});
     for (const auto& c : cases) {
         RecordingPrompts prompts;
         EXPECT_FALSE(SaveSessionCopy(c.source, c.dest, prompts)) << c.source << " -> " << c.dest;
@@ -104,7 +109,7 @@ TEST(SaveSessionCopy, FailureSaysSoAndLeavesTheTargetAlone)
         EXPECT_NE(prompts.messages[0].find(c.reason), std::string::npos) << prompts.messages[0];
     }
     EXPECT_TRUE(std::filesystem::is_fifo(dir.file("pipe.sal")));
-    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    if (haveDevice) EXPECT_TRUE(std::filesystem::is_character_file(device));
     EXPECT_EQ(ReadBytes(dest), "keep me");
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.sal")));
 }

@@ -125,7 +125,11 @@ const std::vector<OutputWriter>& OutputWriters()
                        nullptr});
         all.push_back({"DownloadSessionFile", kSessionFileName, ExistingFile::ReplacedUnasked, false, false,
                        [](const std::string&, const std::string& out, bool) {
-                           return WriteOutcome{MakeSessionFile(FolderOf(out), "SL4420"), ""};
+                           const std::string capturePath = (fs::path(FolderOf(out)) / kCaptureFileName).string();
+                           std::FILE* capture = std::fopen(capturePath.c_str(), "rb");
+                           const int error = MakeSessionFile(capture, out, "SL4420");
+                           if (capture) std::fclose(capture);
+                           return WriteOutcome{error == 0, ""};
                        },
                        nullptr, LeaveCapture});
         all.push_back({"PortSettings", kPortFileName, ExistingFile::ReplacedUnasked, false, true,

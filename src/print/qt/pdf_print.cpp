@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "base/atomic_file_replacement.h"
 #include "base/file_problem.h"
 #include "print/qt/graph_page_print.h"
 
