@@ -109,7 +109,9 @@ TEST(SaveSessionCopy, FailureSaysSoAndLeavesTheTargetAlone)
         EXPECT_NE(prompts.messages[0].find(c.reason), std::string::npos) << prompts.messages[0];
     }
     EXPECT_TRUE(std::filesystem::is_fifo(dir.file("pipe.sal")));
-    if (haveDevice) EXPECT_TRUE(std::filesystem::is_character_file(device));
+    if (haveDevice) {
+        EXPECT_TRUE(std::filesystem::is_character_file(device));
+    }
     EXPECT_EQ(ReadBytes(dest), "keep me");
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.sal")));
 }
