@@ -36,53 +36,47 @@ struct Entry {
     const char* prompt;
     const char* tooltip;  // null: the same as the prompt
     const char* icon;
-    const char* handler;
 };
 
 // The commands of the main window, in menu order.
 constexpr Entry kCommands[] = {
-    {ID_FILE_OPEN, "&Open", "Open", nullptr, "open", "OnFileOpen"},
-    {ID_FILE_SAVE_AS, "&Save as...", "Save As... ", "Save As...", "save_as", "OnFileSaveAs"},
+    {ID_FILE_OPEN, "&Open", "Open", nullptr, "open"},
+    {ID_FILE_SAVE_AS, "&Save as...", "Save As... ", "Save As...", "save_as"},
     {ID_FILE_SAVE_SELECTED, "Save Selected &Reports As...", "Save only the reports selected in the report list",
-     "Save Selected Reports As...", "", "OnFileSaveSelected"},
-    {ID_EXPORT_EXCEL, "Export to Excel", "Export to Excel", nullptr, "export", "OnExportExcel"},
-    {ID_FILE_CLOSE, "&Close", "Close file", nullptr, "", "OnFileClose"},
-    {ID_FILE_PRINT, "Print", "Print Current Document", "Print", "print", "OnFilePrint"},
-    {ID_FILE_PRINT_SETUP, "Printer setup...", "Change the printer and printing options", "Print Setup", "",
-     "OnPrinterSetup"},
-    {ID_PRINT_GRAPH_SETTING_N, "Print Graph Setting...", "", "", "", "OnPrintGraphSetting"},
-    {ID_PRINT_GRAPH_SETTING_O, "Print Graph Setting...", "", "", "", "OnPrintGraphSetting"},
-    {ID_APP_EXIT, "&Exit", "Exit", nullptr, "", "close"},
-    {ID_CONNECT, "Connect", "Connect", nullptr, "connect", "OnConnect"},
-    {ID_DISCONNECT, "Disconnect", "Disconnect", nullptr, "disconnect", "OnDisconnect"},
-    {ID_DOWNLOAD, "&Download", "Download data on PC", "Download", "download", "OnDownload"},
-    // Carried by the download status dialog's button.
-    {ID_STOP_DOWNLOAD, "Stop Download", "Stop Download data on PC", "Stop Download", "", ""},
-    {ID_CLEAR, "Clear ", "Clear ", "Clear", "clear", "OnClear"},
-    {ID_RECOVER, "Recover cleared data", "", "", "", "OnRecover"},
-    {ID_HISTORY_TABLE, "History Table", "View History table", nullptr, "history_table", "OnHistoryTable"},
-    {ID_HISTORY_GRAPH, "History Graph", "View History Graph", nullptr, "history_graph", "OnShowGraph"},
-    {ID_STATISTIC_TABLE, "Leq Statistic Table", "View Statistic table", nullptr, "statistic_table",
-     "OnStatisticTable"},
-    {ID_STATISTIC_GRAPH, "Leq Statistic Graph", "View Statistic graph", nullptr, "statistic_graph",
-     "OnShowGraph"},
-    {ID_SPECTRUM_TABLE, "SpectrumTable", "View Spectrum Table", nullptr, "spectrum_table", "OnSpectrumTable"},
-    {ID_SPECTRUM_GRAPH, "Spectrum Graph", "View Spectrum graph", " View Spectrum graph", "spectrum_graph",
-     "OnShowGraph"},
-    {ID_VIEW_TOOLBAR, "Instrument bar", "Show or hide the toolbar", "Toggle ToolBar", "", "OnViewToolbar"},
-    {ID_VIEW_STATUS_BAR, "Status bar", "Show or hide the status bar", "Toggle StatusBar", "", "OnViewStatusBar"},
-    {ID_COPY_CLIPBOARD_N, "Copy to Clipboard", "Copy to Clipboard", nullptr, "copy", "OnCopyToClipboard"},
-    {ID_COPY_CLIPBOARD_O, "Copy to Clipboard", "Copy to Clipboard", nullptr, "copy", "OnCopyToClipboard"},
-    {ID_SET_LIMIT, "Set Limit", "Set Limit Values", nullptr, "", "OnSetLimit"},
-    {ID_VIEW_LIMIT, "View Limit", "View Limit Lines", nullptr, "", "OnViewLimit"},
-    {ID_COMMENTS, "View/Edit Comments", "View/Edit Comments", nullptr, "comments", "OnComments"},
-    {ID_ZOOM_IN, "Zoom +", "Apply Zoom", nullptr, "zoom_in", "OnZoomIn"},
-    {ID_ZOOM_OUT, "Zoom -", "Undo Zoom", nullptr, "zoom_out", "OnZoomOut"},
-    {ID_PORT_SETTINGS, "Port settings", "Port settings", nullptr, "", "OnPortSettings"},
-    {ID_APP_ABOUT, "Sonara4 Info...", "Display program information, version number and copyright", "About", "",
-     "OnAbout"},
-    {ID_LICENCE, "Sonara4 Licence", "Sonara4 License", nullptr, "", "OnLicence"},
-    {ID_HANDBOOK, "Sonara4 Handbook", "Sonara4Handbook", "Sonara4 Handbook", "handbook", "OnHandbook"},
+     "Save Selected Reports As...", ""},
+    {ID_EXPORT_EXCEL, "Export to Excel", "Export to Excel", nullptr, "export"},
+    {ID_FILE_CLOSE, "&Close", "Close file", nullptr, ""},
+    {ID_FILE_PRINT, "Print", "Print Current Document", "Print", "print"},
+    {ID_FILE_PRINT_SETUP, "Printer setup...", "Change the printer and printing options", "Print Setup", ""},
+    {ID_PRINT_GRAPH_SETTING_N, "Print Graph Setting...", "", "", ""},
+    {ID_PRINT_GRAPH_SETTING_O, "Print Graph Setting...", "", "", ""},
+    {ID_APP_EXIT, "&Exit", "Exit", nullptr, ""},
+    {ID_CONNECT, "Connect", "Connect", nullptr, "connect"},
+    {ID_DISCONNECT, "Disconnect", "Disconnect", nullptr, "disconnect"},
+    {ID_DOWNLOAD, "&Download", "Download data on PC", "Download", "download"},
+    // Carried by the download status dialog's button, not by the main window.
+    {ID_STOP_DOWNLOAD, "Stop Download", "Stop Download data on PC", "Stop Download", ""},
+    {ID_CLEAR, "Clear ", "Clear ", "Clear", "clear"},
+    {ID_RECOVER, "Recover cleared data", "", "", ""},
+    {ID_HISTORY_TABLE, "History Table", "View History table", nullptr, "history_table"},
+    {ID_HISTORY_GRAPH, "History Graph", "View History Graph", nullptr, "history_graph"},
+    {ID_STATISTIC_TABLE, "Leq Statistic Table", "View Statistic table", nullptr, "statistic_table"},
+    {ID_STATISTIC_GRAPH, "Leq Statistic Graph", "View Statistic graph", nullptr, "statistic_graph"},
+    {ID_SPECTRUM_TABLE, "SpectrumTable", "View Spectrum Table", nullptr, "spectrum_table"},
+    {ID_SPECTRUM_GRAPH, "Spectrum Graph", "View Spectrum graph", " View Spectrum graph", "spectrum_graph"},
+    {ID_VIEW_TOOLBAR, "Instrument bar", "Show or hide the toolbar", "Toggle ToolBar", ""},
+    {ID_VIEW_STATUS_BAR, "Status bar", "Show or hide the status bar", "Toggle StatusBar", ""},
+    {ID_COPY_CLIPBOARD_N, "Copy to Clipboard", "Copy to Clipboard", nullptr, "copy"},
+    {ID_COPY_CLIPBOARD_O, "Copy to Clipboard", "Copy to Clipboard", nullptr, "copy"},
+    {ID_SET_LIMIT, "Set Limit", "Set Limit Values", nullptr, ""},
+    {ID_VIEW_LIMIT, "View Limit", "View Limit Lines", nullptr, ""},
+    {ID_COMMENTS, "View/Edit Comments", "View/Edit Comments", nullptr, "comments"},
+    {ID_ZOOM_IN, "Zoom +", "Apply Zoom", nullptr, "zoom_in"},
+    {ID_ZOOM_OUT, "Zoom -", "Undo Zoom", nullptr, "zoom_out"},
+    {ID_PORT_SETTINGS, "Port settings", "Port settings", nullptr, ""},
+    {ID_APP_ABOUT, "Sonara4 Info...", "Display program information, version number and copyright", "About", ""},
+    {ID_LICENCE, "Sonara4 Licence", "Sonara4 License", nullptr, ""},
+    {ID_HANDBOOK, "Sonara4 Handbook", "Sonara4Handbook", "Sonara4 Handbook", "handbook"},
 };
 
 }  // namespace
@@ -95,7 +89,7 @@ CommandText TextOfCommand(int id, Revision r)
     if ((id == ID_COPY_CLIPBOARD_N || id == ID_COPY_CLIPBOARD_O) && id != CopyToClipboardCommand(r)) return {};
     for (const Entry& e : kCommands) {
         if (e.id != id) continue;
-        CommandText text{e.id, e.label, e.prompt, e.tooltip ? e.tooltip : e.prompt, e.icon, e.handler};
+        CommandText text{e.id, e.label, e.prompt, e.tooltip ? e.tooltip : e.prompt, e.icon};
         if (id == ID_HANDBOOK && r == Revision::Old) text.prompt = "Sonara4 Handbook";
         return text;
     }

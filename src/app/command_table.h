@@ -7,16 +7,16 @@
 
 namespace sonara4 {
 
-// One command of the main window: what the user sees of it and what carries it out. A
-// new command is a number in command_ids.h, an entry here and a line of the enabling
-// rules; its menu or toolbar place is in MainMenus / ToolbarButtons.
+// One command of the main window: what the user sees of it. A new command is a number in
+// command_ids.h, an entry here, a line of the enabling rules and its handler in the main
+// window's handler table (gui/main_frame_command_handlers.cpp); its menu or toolbar place
+// is in MainMenus / ToolbarButtons.
 struct CommandText {
     int id = 0;
     std::string label;    // menu label with its & mnemonic; empty for separators
     std::string prompt;   // status-bar prompt; empty when the command has none
     std::string tooltip;  // toolbar tooltip
     std::string icon;     // picture of its toolbar button (a name under icons/); empty: none
-    std::string handler;  // the main window's slot that carries it out; empty: carried elsewhere
 };
 
 // One drop-down menu of the menu bar; an id of 0 is a separator.

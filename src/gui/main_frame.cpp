@@ -109,9 +109,10 @@ void CMainFrame::CreateActions()
             action->setIcon(CommandIcon(text.icon));
             action->setIconVisibleInMenu(false);
             m_actions[id] = action;
-            if (text.handler.empty()) continue;
-            connect(action, &QAction::triggered, this, [this, handler = text.handler] {
-                QMetaObject::invokeMethod(this, handler.c_str(), Qt::DirectConnection);
+            const CommandHandler handler = HandlerOfCommand(id);
+            if (!handler) continue;
+            connect(action, &QAction::triggered, this, [this, handler] {
+                (this->*handler)();
                 UpdateCommandUI();
             });
         }

@@ -75,6 +75,11 @@ public:
 
     void OnDocumentChanged(unsigned changes) override;
 
+    // The member function that carries out a command of the menu bar; null for a command
+    // carried elsewhere (Stop Download, by the download status dialog).
+    using CommandHandler = void (CMainFrame::*)();
+    static CommandHandler HandlerOfCommand(int id);
+
 public slots:
     // Commands, named by the command table (handler).
     void OnFileOpen();
@@ -109,6 +114,7 @@ public slots:
     void OnLicence();
     void OnHandbook();
     void OnNewDocument();
+    void OnAppExit();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -68,14 +68,14 @@ TEST_F(MainFrameTest, StartsIdleWithMenusTitleAndYellowConnectionPane)
     EXPECT_FALSE(frame->Action(ID_DOWNLOAD)->isEnabled());
 }
 
-TEST(MainFrameCommands, EveryHandlerNamedInTheCommandTableIsASlotOfTheWindow)
+TEST(MainFrameCommands, EveryMenuCommandButStopDownloadHasAHandlerInTheWindow)
 {
     for (Revision r : {Revision::New, Revision::Old}) {
         for (const MenuDefinition& menu : MainMenus(r)) {
             for (int id : menu.items) {
-                const std::string handler = TextOfCommand(id, r).handler;
-                if (handler.empty()) continue;
-                EXPECT_GE(CMainFrame::staticMetaObject.indexOfMethod((handler + "()").c_str()), 0) << handler;
+                if (!id) continue;
+                // Stop Download is carried by the download status dialog's button.
+                EXPECT_EQ(CMainFrame::HandlerOfCommand(id) != nullptr, id != ID_STOP_DOWNLOAD) << id;
             }
         }
     }
