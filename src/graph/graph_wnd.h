@@ -101,8 +101,13 @@ public:
     // visible points. Returns whether it fitted.
     bool Fit(int mode);
 
-    // Zoom steps applied since the last "Zoom -" (the main window's zoom counter).
-    int m_nZoomCount = 0;
+    // Zoom steps applied since the last "Zoom -". The count belongs to whoever shows the
+    // graph: the main window keeps one across rebuilds and lends it to each model it
+    // builds (UseZoomCounter); a model that was lent none counts in its own.
+    void UseZoomCounter(int* counter) { m_pZoomCount = counter ? counter : &m_nOwnZoomCount; }
+    int ZoomCount() const { return *m_pZoomCount; }
+    void CountZoomStep() { ++*m_pZoomCount; }
+    void ResetZoomCount() { *m_pZoomCount = 0; }
 
     // Factor applied to the horizontal ruler's labels (1.25 for reverberation reports, the
     // report's time step otherwise; set by whoever fills the model). Default 1.
@@ -121,6 +126,8 @@ private:
     void ApplyAutoRange(const CGraphProps& graph, const GraphPoint& point, GraphNotify& notify);
 
     std::vector<std::unique_ptr<CGraphProps>> m_graphs;
+    int m_nOwnZoomCount = 0;
+    int* m_pZoomCount = &m_nOwnZoomCount;
     int m_nGraphCount = 0;
     GraphAxisFormat m_axis[2];
     int m_nFlags = GF_DEFAULT;

@@ -31,8 +31,7 @@ void CMainFrame::OnZoomIn()
     GraphWindow* window = m_pView->GraphWnd();
     if (!window) return;
     window->Panel()->ApplyZoom();
-    ++m_frame.m_nZoomCount;
-    m_pView->GraphModel()->m_nZoomCount = m_frame.m_nZoomCount;
+    m_pView->GraphModel()->CountZoomStep();
     UpdateCommandUI();
 }
 
@@ -43,8 +42,7 @@ void CMainFrame::OnZoomOut()
     // The panel's own "Zoom -" fits the page, removes the zoom rectangle and resets the count.
     window->Panel()->Fit(FIT_PAGE);
     window->Panel()->CancelZoomRect();
-    m_frame.m_nZoomCount = 0;
-    m_pView->GraphModel()->m_nZoomCount = 0;
+    m_pView->GraphModel()->ResetZoomCount();
     UpdateCommandUI();
 }
 
@@ -91,12 +89,9 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyRelease:
         if (GraphWindow* window = m_pView->GraphWnd(); window && watched == window->Panel()) {
-            // Once the panel has handled the input (the filter sees it first). The panel
-            // counts its own zoom steps in the model.
-            QTimer::singleShot(0, this, [this] {
-                if (CGraphWnd* graphs = m_pView->GraphModel()) m_frame.m_nZoomCount = graphs->m_nZoomCount;
-                UpdateCommandUI();
-            });
+            // Once the panel has handled the input (the filter sees it first); the panel
+            // counts its zoom steps in the main window's counter.
+            QTimer::singleShot(0, this, [this] { UpdateCommandUI(); });
         }
         break;
     default:

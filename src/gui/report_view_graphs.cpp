@@ -72,8 +72,9 @@ void CSonara4_NView::BuildGraph(ReportGraphStyle style)
     if (!m_session.m_lowerLimits.empty()) options.lowerLimit = m_session.m_lowerLimits.front();
     m_session.m_nLastStartRow = 0;
     BuildReportGraph(style, m_document.ShownReport(), options, *m_graphModel);
-    // The zoom steps are counted across rebuilds until "Zoom -".
-    m_graphModel->m_nZoomCount = m_frame.m_nZoomCount;
+    // The zoom steps are counted in the main window's counter, so they survive rebuilds
+    // until "Zoom -".
+    m_graphModel->UseZoomCounter(&m_frame.m_nZoomCount);
     // The tooltip names the level and time of the point under the pointer.
     m_graphModel->SetPointReadoutFilter([this](std::string& readout) {
         FormatPointReadout(readout, m_document.CurrentProgram(), m_session.revision, m_document.ShownReport(),

@@ -110,7 +110,7 @@ TEST_F(GraphWindowTest, BandZoomClickOnePixelAndApply)
     // Band 100..200 x 100..101 of a 400 x 300 plot showing 0..100 both ways.
     QTest::mouseDClick(&Panel(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
     EXPECT_FALSE(Panel().IsZoomRectActive());
-    EXPECT_EQ(graphs.m_nZoomCount, 1);
+    EXPECT_EQ(graphs.ZoomCount(), 1);
     const AxisRanges& r = graphs.Ranges();
     EXPECT_DOUBLE_EQ(r.xFrom, 25);
     EXPECT_DOUBLE_EQ(r.xTo, 50);
@@ -131,9 +131,9 @@ TEST_F(GraphWindowTest, KeysCancelZoomAndFit)
 
     QTest::keyClick(&Panel(), Qt::Key_Plus);
     EXPECT_EQ(graphs.Ranges(), (AxisRanges{25, 75, 25, 75}));
-    EXPECT_EQ(graphs.m_nZoomCount, 1);
+    EXPECT_EQ(graphs.ZoomCount(), 1);
     QTest::keyClick(&Panel(), Qt::Key_Minus);
-    EXPECT_EQ(graphs.m_nZoomCount, 0);
+    EXPECT_EQ(graphs.ZoomCount(), 0);
     EXPECT_EQ(graphs.Ranges(), (AxisRanges{0, 9, 45, 59})) << "Zoom - fits the page";
     graphs.SetAxisRange(0, 1, 0, 1, true);
     QTest::keyClick(&Panel(), Qt::Key_Home);

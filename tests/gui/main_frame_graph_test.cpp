@@ -72,6 +72,9 @@ TEST_F(MainFrameGraphTest, HistoryGraphZoomAndPicture)
     graphs.GetAxisRange(z0, z1, w0, w1);
     EXPECT_LT(z1 - z0, x1 - x0);
     EXPECT_EQ(frame->Frame().m_nZoomCount, 1);
+    // The plot area's own "+" key counts in the same counter, the one the commands read.
+    QTest::keyClick(panel, Qt::Key_Plus);
+    EXPECT_EQ(frame->Frame().m_nZoomCount, 2);
     ASSERT_TRUE(frame->Action(ID_ZOOM_OUT)->isEnabled());
     Trigger(ID_ZOOM_OUT);
     graphs.GetAxisRange(z0, z1, w0, w1);

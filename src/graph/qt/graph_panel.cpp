@@ -381,7 +381,7 @@ void CGraphPanel::ZoomIn()
         const AxisRanges r = ZoomAboutCentre(m_graphs.Ranges(), 2.0);
         m_graphs.SetAxisRange(r.xFrom, r.xTo, r.yFrom, r.yTo, true);
     }
-    ++m_graphs.m_nZoomCount;
+    m_graphs.CountZoomStep();
     update();
 }
 
@@ -389,7 +389,7 @@ void CGraphPanel::ZoomOut()
 {
     Fit(FIT_PAGE);
     m_bZoomRectActive = false;
-    m_graphs.m_nZoomCount = 0;
+    m_graphs.ResetZoomCount();
     update();
 }
 
