@@ -36,13 +36,13 @@ TEST(DumpEndWatch, EveryCutOfEveryProgramByModelAndRevision)
     for (const std::string model : {"SL4410", "SL4420"}) {
         for (const Revision revision : {Revision::New, Revision::Old}) {
             SCOPED_TRACE(model + (revision == Revision::New ? " new" : " old"));
-            DumpSpec spec;
-            spec.model = model;
-            spec.revision = revision;
-            spec.programs = {0, 1, 2, 3, 4, 0};
-            spec.historyLength = 6;
-            spec.decayLength = 5;
-            const std::string dump = GenerateDump(spec);
+            DumpSpec layout;
+            layout.model = model;
+            layout.revision = revision;
+            layout.programs = {0, 1, 2, 3, 4, 0};
+            layout.historyLength = 6;
+            layout.decayLength = 5;
+            const std::string dump = GenerateDump(layout);
             ASSERT_EQ(CutOf(model, revision, dump), DumpCut::None);
             int insideSection = 0;
             for (std::size_t cut = 0; cut <= dump.size(); ++cut) {
