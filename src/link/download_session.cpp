@@ -131,11 +131,12 @@ void DownloadSession::ReceiveCapture()
 bool DownloadSession::FlushPending()
 {
     if (m_pending.empty()) return true;
-    const bool created = m_capture.IsOpen();
+    const bool wasOpen = m_capture.IsOpen();
     if (const int error = m_capture.Append(m_pending)) {
         // The bytes stay in memory for the next event (a full disk: what did get written is
-        // cut off again, so that the capture never holds a part of them twice).
-        if (created || m_capture.IsOpen())
+        // cut off again, so that the capture never holds a part of them twice). A capture
+        // that is open, or was before this append, failed to write; else it failed to open.
+        if (wasOpen || m_capture.IsOpen())
             CaptureFailed("unable to write dump_temp.txt", error, MessageIcon::Error);
         else
             CaptureFailed("unable to open dump_temp.txt", error, MessageIcon::None);
