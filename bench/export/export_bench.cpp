@@ -13,21 +13,37 @@
 #include <vector>
 
 #include "bench_timing.h"
+#include "data/dump_frame.h"
 #include "export/export_file.h"
 
 namespace {
 
 using namespace sonara4;
 
-ReportRows HistoryRows(int values)
+// A Leq history of `values` levels in blocks of 3600, read from a session file written
+// for it as the program reads any.
+Report HistoryReport(int values, const std::filesystem::path& dir)
 {
-    std::vector<std::string> rows;
-    rows.reserve(static_cast<std::size_t>(values) + values / 3600 + 1);
-    for (int i = 0; i < values; ++i) {
-        if (i % 3600 == 0) rows.push_back("Start Date-Time :2024/05/12  " + std::to_string(10 + i / 3600 % 10) + ":00:00");
-        rows.push_back(std::to_string(40 + i % 50) + "." + std::to_string(i % 10) + " dB");
+    const std::string path = (dir / "history.sal").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        const auto line = [&out](const std::string& text) { out << text << "\r\r\n"; };
+        line("***** Arvicon Instrument : SL4420 ****");
+        for (const char* header : {"ARVICON SL4420  FW 2.04  MEMORY DUMP", "", "Section: 1",
+                                   "Program: 1  Leq HISTORY AND STATISTICS", "12 MAY 24 @ 10:00:00", "GAIN 20",
+                                   "MEMORY UNIT 3", "Time Step = 1 s   Noise Event Thr = 90 dB", ""})
+            line(header);
+        for (int i = 0; i < values; ++i) {
+            if (i % 3600 == 0) line("12 MAY 24 @ " + std::to_string(10 + i / 3600 % 10) + ":00:00");
+            line("   " + std::to_string(40 + i % 50) + "." + std::to_string(i % 10));
+        }
     }
-    return rows;
+    Report report;
+    ParseContext ctx;
+    ctx.model = "SL4420";
+    LoadReport(path, 1, kHistoryTable, ctx, report);
+    std::filesystem::remove(path);
+    return report;
 }
 
 // The same cells written straight with libxlsxwriter: column A texts, column B numbers.
@@ -65,11 +81,11 @@ long ExportPeakKb(int values, const std::string& path)
     std::fflush(stdout);
     const pid_t child = ::fork();
     if (child == 0) {
-        const auto rows = HistoryRows(values);
+        const Report report = HistoryReport(values, std::filesystem::path(path).parent_path());
         const long before = StatusKb("VmRSS:");
         std::ofstream("/proc/self/clear_refs") << "5";
         std::string error;
-        WriteExportFile({&rows, ReportKind::LeqHistory, {0, static_cast<int>(rows.size())}}, path, true, error);
+        WriteExportFile({&report, WholeExportRange(report)}, path, true, error);
         const long peak = StatusKb("VmHWM:");
         std::printf("  %7d rows: peak during export %ld kB above the %ld kB before it\n", values, peak - before, before);
         std::fflush(stdout);
@@ -91,8 +107,9 @@ int main()
     const std::string alone = (dir / "alone.xlsx").string();
 
     constexpr int kRows = 100'000;
-    const auto rows = HistoryRows(kRows);
-    const ExportSource source{&rows, ReportKind::LeqHistory, {0, static_cast<int>(rows.size())}};
+    const Report report = HistoryReport(kRows, dir);
+    const ReportRows& rows = report.rows;
+    const ExportSource source{&report, WholeExportRange(report)};
     std::vector<ExportRow> cells;
     source.ForEach([&cells](const ExportRow& r) {
         cells.push_back(r);

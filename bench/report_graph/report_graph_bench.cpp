@@ -24,6 +24,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "bench_sessions.h"
 #include "bench_timing.h"
@@ -46,39 +48,44 @@ constexpr int kRows = 1'000'000;
 // Statistics rows rising from below the first 2 dB class to above the last one in steps of
 // 0.1 dB (10^6 / 800 rows on each step): most rows fall between the classes and are passed
 // over, as a table of the wrong class width would be.
-ReportRows StatisticsRows(double lowestClass)
+std::vector<StatisticsClass> StatisticsRows(double lowestClass)
 {
-    ReportRows rows;
+    std::vector<StatisticsClass> rows;
+    rows.reserve(kRows);
     for (int i = 0; i < kRows; ++i) {
-        char row[48];
-        std::snprintf(row, sizeof row, "%.1f dB#%.1f", lowestClass - 5.0 + (i * 800 / kRows) * 0.1, (i % 1000) * 0.1);
-        rows.push_back(row);
+        const double level = lowestClass - 5.0 + (i * 800 / kRows) * 0.1;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", level);
+        rows.push_back({text, level, (i % 1000) * 0.1});
     }
     return rows;
 }
 
-// Band rows as the spectrum parser writes them, the third-octave bands over and over.
-ReportRows SpectrumRows()
+// Bands as the spectrum parser reads them, the third-octave bands over and over.
+std::vector<SpectrumBand> SpectrumRows()
 {
     static const char* const kBands[] = {"31.5  Hz", "63  Hz", "125  Hz", "250  Hz", "500  Hz",
                                          "1.00  kHz", "2.00  kHz", "4.00  kHz", "8.00  kHz", "16.0  kHz"};
-    ReportRows rows;
-    for (int i = 0; i < kRows; ++i) {
-        char row[48];
-        std::snprintf(row, sizeof row, "%s#%.1f dB", kBands[i % 10], 40.0 + (i % 900) * 0.1);
-        rows.push_back(row);
-    }
+    static const double kHertz[] = {31.5, 63, 125, 250, 500, 1000, 2000, 4000, 8000, 16000};
+    std::vector<SpectrumBand> rows;
+    rows.reserve(kRows);
+    for (int i = 0; i < kRows; ++i) rows.push_back({kBands[i % 10], kHertz[i % 10], 40.0 + (i % 900) * 0.1});
     return rows;
 }
 
-// One pass that reads every byte of the rows, for comparison with the feeders.
-double PlainPass(const ReportRows& rows)
+// One pass that reads every row's text and numbers, for comparison with the feeders.
+template <typename Row>
+double PlainPass(const std::vector<Row>& rows)
 {
-    volatile std::size_t sink = 0;
+    volatile double sink = 0;
     const double seconds = bench::BestSeconds(5, [&] {
-        std::size_t sum = 0;
-        for (const auto& row : rows)
-            for (const char c : row) sum += static_cast<unsigned char>(c);
+        double sum = 0;
+        for (const Row& row : rows) {
+            if constexpr (std::is_same_v<Row, StatisticsClass>)
+                sum += row.level + row.percent + static_cast<double>(row.levelText.size());
+            else
+                sum += row.hertz + row.level + static_cast<double>(row.bandText.size());
+        }
         sink = sum;
     });
     (void)sink;
@@ -153,17 +160,18 @@ int main(int argc, char** argv)
     LoadReport(path, 1, kStatisticsTable, ctx, statistics);
     Report spectrum = statistics;
     spectrum.program = 2;
-    statistics.rows = StatisticsRows(MeasuringRangeOf(statistics, Revision::New).lower);
-    spectrum.rows = SpectrumRows();
+    spectrum.kind = ReportKind::Spectrum;
+    statistics.statistics = StatisticsRows(statistics.header.range.lower);
+    spectrum.spectrum = SpectrumRows();
     ChartModel chart;
     int unshown = 0;
     const double feedStatistics = bench::BestSeconds(5, [&] {
-        unshown = FeedStatisticsChart(statistics, Revision::New, chart).unshownRows;
+        unshown = FeedStatisticsChart(statistics, chart).unshownRows;
     });
     const std::size_t statisticsBars = chart.items.size();
-    const double feedSpectrum = bench::BestSeconds(5, [&] { FeedSpectrumChart(spectrum, Revision::New, chart); });
-    const double passStatistics = PlainPass(statistics.rows);
-    const double passSpectrum = PlainPass(spectrum.rows);
+    const double feedSpectrum = bench::BestSeconds(5, [&] { FeedSpectrumChart(spectrum, chart); });
+    const double passStatistics = PlainPass(statistics.statistics);
+    const double passSpectrum = PlainPass(spectrum.spectrum);
 
     std::printf("history graph: %zu points in the data graph; the window's picture has %d blue pixels\n", points,
                 blue);

@@ -1,6 +1,8 @@
 #include "base/numeric_value.h"
 
+#include <charconv>
 #include <climits>
+#include <string>
 #include <cmath>
 
 #include "base/text_pos.h"
@@ -29,22 +31,27 @@ size_t SkipToDigits(std::string_view text, bool& negative)
 double NumericValue(std::string_view text)
 {
     bool negative = false;
-    size_t i = SkipToDigits(text, negative);
-    double value = 0.0;
-    bool any = false;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-        value = value * 10.0 + (text[i] - '0');
-        any = true;
-    }
+    const size_t start = SkipToDigits(text, negative);
+    // The number is the longest run of digits with at most one decimal point; it is read
+    // to the nearest double, so that "0.3" is 0.3 and not the sum of its digits' values.
+    std::string digits;
+    size_t i = start;
+    for (; i < text.size() && IsDigit(text[i]); ++i) digits += text[i];
+    const bool any = !digits.empty() || (i + 1 < text.size() && text[i] == '.' && IsDigit(text[i + 1]));
+    if (!any) return 0.0;
+    if (digits.empty()) digits = "0";
     if (i < text.size() && text[i] == '.') {
-        double scale = 0.1;
-        for (++i; i < text.size() && IsDigit(text[i]); ++i) {
-            value += (text[i] - '0') * scale;
-            scale /= 10.0;
-            any = true;
-        }
+        digits += '.';
+        for (++i; i < text.size() && IsDigit(text[i]); ++i) digits += text[i];
     }
-    if (!any || !std::isfinite(value)) return any ? (negative ? -HUGE_VAL : HUGE_VAL) : 0.0;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    (void)end;
+    // Out of range is too large, or too small to hold: "0.000…1" with hundreds of zeros.
+    if (error == std::errc::result_out_of_range) {
+        const bool belowOne = digits.find_first_not_of('0') == digits.find('.');
+        value = belowOne ? 0.0 : HUGE_VAL;
+    }
     return negative ? -value : value;
 }
 

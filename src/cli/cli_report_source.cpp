@@ -60,7 +60,6 @@ std::optional<LoadedReport> LoadReportFromArgs(const std::string& command, const
         return std::nullopt;
     }
     for (const auto& m : loaded.report.messages) std::cerr << m.text << '\n';
-    loaded.kind = KindOfReport(loaded.report.program, leqView, *revision);
     exitCode = kExitOk;
     return loaded;
 }

@@ -7,7 +7,7 @@
 
 #include "cli/cli_args.h"
 #include "data/report.h"
-#include "ui/report_kind.h"
+#include "data/report_kind.h"
 
 namespace sonara4::cli {
 
@@ -17,7 +17,6 @@ struct LoadedReport {
     std::string path;
     std::string model;
     int section = 0;
-    ReportKind kind = ReportKind::None;
     Report report;
 };
 

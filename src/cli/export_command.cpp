@@ -59,23 +59,25 @@ int RunExport(const std::vector<std::string>& args)
     int code = kExitOk;
     auto loaded = LoadReportFromArgs("export", *parsed, kUsage, code);
     if (!loaded) return code;
-    const auto& rows = loaded->report.rows;
-    if (loaded->kind == ReportKind::SingleData) {
+    const Report& report = loaded->report;
+    const auto& rows = report.rows;
+    if (report.kind == ReportKind::SingleData) {
         std::cerr << "sonara4-cli export: report " << loaded->section << " is a single-data report; it has no values to export\n";
         return kExitFailure;
     }
-    if (loaded->kind == ReportKind::None) {
+    if (report.kind == ReportKind::None) {
         std::cerr << "sonara4-cli export: report " << loaded->section << " (program " << loaded->report.program
                   << ") is not exported for this revision\n";
         return kExitFailure;
     }
-    if (rows.empty()) {
-        std::cerr << "sonara4-cli export: the table of report " << loaded->section << " is empty\n";
+    if (ExportValueCount(report) == 0) {
+        std::cerr << "sonara4-cli export: the table of report " << loaded->section
+                  << (rows.empty() ? " is empty\n" : " holds no values\n");
         return kExitFailure;
     }
 
     const auto intervals = ExportIntervals(static_cast<int>(rows.size()));
-    RowRange range = WholeExportRange(rows, loaded->kind);
+    RowRange range = WholeExportRange(report);
     if (interval) {
         if (*interval > static_cast<int>(intervals.size())) {
             std::cerr << "sonara4-cli export: --interval " << *interval << " is beyond the table; its intervals are:\n";
@@ -83,15 +85,15 @@ int RunExport(const std::vector<std::string>& args)
             return kExitUsage;
         }
         range = intervals[static_cast<std::size_t>(*interval - 1)].range;
-    } else if (ExportNeedsInterval(rows)) {
+    } else if (ExportNeedsInterval(report)) {
         std::cerr << "Excel process max 30000 datas.\nPlease select an interval to export\n"
-                  << "sonara4-cli export: report " << loaded->section << " holds " << ExportValueCount(rows)
+                  << "sonara4-cli export: report " << loaded->section << " holds " << ExportValueCount(report)
                   << " values; choose one with --interval K:\n";
         PrintIntervals(intervals);
         return kExitFailure;
     }
 
-    const ExportSource source{&rows, loaded->kind, range};
+    const ExportSource source{&report, range};
     if (!WriteExportFile(source, out, format, {parsed->flags.count("--force") > 0, {loaded->path}}, error)) {
         std::cerr << "sonara4-cli export: " << error << '\n';
         return kExitFailure;

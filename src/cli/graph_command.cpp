@@ -126,14 +126,13 @@ int RunGraph(const std::vector<std::string>& args)
     const auto loaded = LoadReportFromArgs("graph", *parsed, kUsage, exitCode);
     if (!loaded) return exitCode;
     options.revision = *ParseRevision(parsed->Value("--revision", "new"));
-    const int leqView = parsed->Value("--mode", "history") == "statistics" ? 1 : 0;
-    subject.style = GraphStyleOf(loaded->report.program, leqView, options.revision);
+    subject.style = GraphStyleOf(loaded->report.kind);
 
     CGraphWnd graphs(kReportGraphCapacity);
     ChartModel chart;
     if (BuildReportGraph(subject.style, loaded->report, options, graphs)) {
         subject.graphs = &graphs;
-    } else if (const auto feed = FeedReportChart(subject.style, loaded->report, options.revision, chart)) {
+    } else if (const auto feed = FeedReportChart(subject.style, loaded->report, chart)) {
         subject.chart = &chart;
         subject.feed = *feed;
     } else {

@@ -56,13 +56,12 @@ int PrintGraph(const ParsedArgs& parsed, const LoadedReport& loaded, const std::
 {
     ReportGraphOptions options;
     options.revision = *ParseRevision(parsed.Value("--revision", "new"));
-    const int leqView = parsed.Value("--mode", "history") == "statistics" ? 1 : 0;
-    const ReportGraphStyle style = GraphStyleOf(loaded.report.program, leqView, options.revision);
+    const ReportGraphStyle style = GraphStyleOf(loaded.report.kind);
     CGraphWnd graphs(kReportGraphCapacity);
     ChartModel chart;
     GraphPageRequest request;
     if (BuildReportGraph(style, loaded.report, options, graphs)) request.graphs = &graphs;
-    else if (FeedReportChart(style, loaded.report, options.revision, chart)) request.chart = &chart;
+    else if (FeedReportChart(style, loaded.report, chart)) request.chart = &chart;
     if (!request.graphs && !request.chart) {
         std::cerr << "sonara4-cli print: --graph: report " << loaded.section << " (program " << loaded.report.program
                   << ") has no graph\n";
@@ -74,7 +73,7 @@ int PrintGraph(const ParsedArgs& parsed, const LoadedReport& loaded, const std::
     // The page is the PDF's page: the print-graph size of the desktop program's settings
     // does not apply to a file.
     const std::string title = parsed.Has("--title") ? parsed.Value("--title")
-                                                    : DefaultPrintTitle(loaded.kind, loaded.model, loaded.section);
+                                                    : DefaultPrintTitle(loaded.report.kind, loaded.model, loaded.section);
     const auto app = StartGuiApplication();
     std::string error;
     if (!PrintGraphPageToPdf(request, title, out, pdf, error)) {
@@ -111,7 +110,7 @@ int RunPrint(const std::vector<std::string>& args)
     if (!loaded) return code;
     options.output.inputs = {loaded->path};
     if (parsed->flags.count("--graph")) return PrintGraph(*parsed, *loaded, out, options);
-    if (loaded->kind == ReportKind::None) {
+    if (loaded->report.kind == ReportKind::None) {
         std::cerr << "sonara4-cli print: report " << loaded->section << " (program " << loaded->report.program
                   << ") is not printed for this revision\n";
         return kExitFailure;
@@ -120,8 +119,8 @@ int RunPrint(const std::vector<std::string>& args)
     std::string channelDescription;
     const std::string comments = GetFileComments(loaded->path, channelDescription, quiet);
     const std::string title = parsed->Has("--title") ? parsed->Value("--title")
-                                                     : DefaultPrintTitle(loaded->kind, loaded->model, loaded->section);
-    const auto documents = TablePrintDocuments(loaded->report, loaded->kind, comments, title);
+                                                     : DefaultPrintTitle(loaded->report.kind, loaded->model, loaded->section);
+    const auto documents = TablePrintDocuments(loaded->report, loaded->report.kind, comments, title);
 
     const auto app = StartGuiApplication();
     if (!PrintListDocumentsToPdf(documents, out, options, CurrentPrintTime(), error)) {

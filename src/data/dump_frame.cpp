@@ -8,6 +8,7 @@
 #include "base/file_problem.h"
 #include "base/numeric_value.h"
 #include "data/comments_block.h"
+#include "data/report_header_values.h"
 #include "data/significant_line.h"
 #include "base/atomic_file_replacement.h"
 #include "base/text_pos.h"
@@ -220,6 +221,8 @@ bool LoadReport(const std::string& path, int section, int tableMode, const Parse
         }
         if (Contains(line, "Section")) break;
     }
+    report.kind = KindOfReport(report.program, tableMode == kStatisticsTable ? 1 : 0, ctx.revision);
+    ReadHeaderValues(report, ctx.revision);
     return true;
 }
 

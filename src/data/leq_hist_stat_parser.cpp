@@ -2,7 +2,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/numeric_value.h"
+#include "data/clock_time.h"
 #include "data/dump_date.h"
+#include "data/level_reading.h"
 #include "data/report_body_helpers.h"
 #include "data/report_parsers.h"
 #include "data/significant_line.h"
@@ -76,10 +79,15 @@ void ParseHeader(TextLineReader& file, std::string& line, const ParseContext& ct
     }
 }
 
-void AddBlockStart(Report& report, const std::string& line)
+// A block start row; its date, converted, is also the block's clock time when it reads as one.
+void AddBlockStart(Report& report, const std::string& converted)
 {
-    report.rows.push_back(kStartRowPrefix + ConvertDumpDate(line));
+    report.rows.push_back(kStartRowPrefix + converted);
+    report.history.AddBlockStart(ClockTimeOfDate(converted).value_or(HeaderValues::kNone));
 }
+
+// Rows that do not fit the rows' text any more end the history, with a message.
+constexpr const char* kHistoryTooLong = "The history is too long to be shown whole: it ends at the last row that fits.";
 
 // The line without white space at either end, as a view into it (history lines are
 // many, so they are not copied before they become rows).
@@ -92,11 +100,22 @@ std::string_view TrimmedView(std::string_view s)
     return s.substr(b, e - b);
 }
 
-// A level row: the trimmed text from position from, with the suffix.
+constexpr std::string_view kNotALevelSuffix = " (not a level)";
+
+// A level row from the trimmed line t: the trimmed text from position from with the suffix
+// when it reads as a level, else the whole line marked as not a level.
 void AddLevel(Report& report, std::string_view t, int from, std::string_view suffix)
 {
-    const std::string_view level = TrimmedView(t.substr(static_cast<std::size_t>(from)));
-    report.rows.push_back(level, suffix);
+    const auto at = static_cast<std::size_t>(from);
+    const std::string_view text = TrimmedView(t.substr(at));
+    const LevelReading reading = ReadLevelText(text, at > 0 ? t[at - 1] : '\0');
+    if (reading.isLevel) {
+        report.rows.push_back(text, suffix);
+        report.history.AddLevel(reading);
+    } else {
+        report.rows.push_back(t, kNotALevelSuffix);
+        report.history.AddNotALevel();
+    }
 }
 
 // One history line after the first block start; false when it ends the history.
@@ -105,7 +124,7 @@ bool AddHistoryRow(const std::string& line, Revision revision, Report& report)
     const std::string_view t = TrimmedView(line);
     if (revision == Revision::Old) {
         if (text::Contains(t, "@")) {
-            AddBlockStart(report, std::string(t));
+            AddBlockStart(report, ConvertDumpDate(std::string(t)));
             return true;
         }
         const int afterUnit = Find(t, "s ");
@@ -115,7 +134,7 @@ bool AddHistoryRow(const std::string& line, Revision revision, Report& report)
         return true;
     }
     if (t.size() > 10) {
-        AddBlockStart(report, std::string(t));
+        AddBlockStart(report, ConvertDumpDate(std::string(t)));
         return true;
     }
     const int digit = text::FindDigit(t);
@@ -137,13 +156,18 @@ void ParseHistory(TextLineReader& file, std::string& line, const ParseContext& c
     // date line, hence the margin).
     constexpr std::uint64_t kMaxReserve = 4'000'000;
     const std::uint64_t remaining = file.RemainingBytes();
-    report.rows.reserve(report.rows.size() + std::min(remaining / 8, kMaxReserve),
-                        static_cast<std::size_t>(std::min<std::uint64_t>(remaining + remaining / 2, 1ull << 32)));
-    report.rows.push_back(kStartRowPrefix + report.startDate);
+    const std::size_t rows = report.rows.size() + std::min(remaining / 8, kMaxReserve);
+    report.rows.reserve(rows, static_cast<std::size_t>(std::min<std::uint64_t>(remaining + remaining / 2, 1ull << 32)));
+    report.history.Reserve(rows);
+    AddBlockStart(report, report.startDate);
 
     while (ReadTextLine(file, line)) {
         if (IsStatisticsHead(line)) break;
         if (body::LengthAsRead(line) <= 2) continue;
+        if (!report.rows.HasRoomFor(line.size() + kNotALevelSuffix.size() + std::string_view(kStartRowPrefix).size())) {
+            report.messages.push_back({kHistoryTooLong, MessageIcon::Warning});
+            break;
+        }
         if (!AddHistoryRow(line, ctx.revision, report)) break;
     }
 }
@@ -177,6 +201,7 @@ void ParseStatistics(TextLineReader& file, std::string& line, Report& report)
             const std::string level = Trim(text::Left(line, s));
             const std::string percentage = Trim(Mid(line, s + 1, b - s - 1));
             report.rows.push_back(level + " dB#" + percentage + " %");
+            report.statistics.push_back({level, NumericValue(text::Remove(level, '*')), NumericValue(percentage)});
         }
     }
 }

@@ -1,7 +1,5 @@
 #include "data/measuring_range.h"
 
-#include "base/numeric_value.h"
-#include "data/report.h"
 
 namespace sonara4 {
 
@@ -12,11 +10,5 @@ MeasuringRange MeasuringRangeForGain(int gain, Revision revision)
     return {lower, lower + 60.0};
 }
 
-int GainOf(const Report& report) { return IntegerValue(report.Parameter(1)); }
-
-MeasuringRange MeasuringRangeOf(const Report& report, Revision revision)
-{
-    return MeasuringRangeForGain(GainOf(report), revision);
-}
 
 }  // namespace sonara4

@@ -1,21 +1,18 @@
 #include "data/point_readout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 
-#include "data/measuring_range.h"
-#include "base/numeric_value.h"
 #include "data/report.h"
-#include "base/text_pos.h"
 
 namespace sonara4 {
 
 namespace {
 
-constexpr int kHistoryProgram = 1;
-constexpr double kDecayStepMs = 1.25;
+constexpr int kTimeStepColumn = 3;
 
 // printf-style formatting of one number and one text, of any length.
 std::string FormatNumber(const char* format, double value, const std::string& unit)
@@ -28,29 +25,25 @@ std::string FormatNumber(const char* format, double value, const std::string& un
     return out;
 }
 
-// First column of table row index, or nothing when the table has no such row.
-std::optional<std::string> TableCell(const Report& report, long long index)
+// The row index of a pointer x: its whole part, toward zero, held within int.
+long long RowOf(double x)
 {
-    const long long count = std::min<long long>(report.tableRowCount, static_cast<long long>(report.rows.size()));
-    if (index < 0 || index >= count) return std::nullopt;
-    return Report::LeftCell(report.rows[static_cast<size_t>(index)]);
+    if (std::isnan(x)) return 0;
+    return static_cast<long long>(std::clamp(std::trunc(x), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
-// The level text of a row (spaces removed), its value and whether the pointer's y matches it.
-struct LevelMatch {
-    std::string valueText;
-    double level = 0.0;
-    bool matched = false;
-};
-
-LevelMatch MatchLevel(const std::string& cell, double y)
+// The table text of a row, without its spaces (as the readout names a level).
+std::string ValueText(const Report& report, std::size_t row)
 {
-    LevelMatch m;
-    m.valueText = text::Remove(cell, ' ');
-    m.level = NumericValue(m.valueText);
-    const double tolerance = ReadoutTolerance(m.level);
-    m.matched = m.level - tolerance < y && y < m.level + tolerance;
-    return m;
+    std::string text(report.rows[row].substr(0, report.rows[row].find('#')));
+    std::erase(text, ' ');
+    return text;
+}
+
+bool Matches(double level, double y)
+{
+    const double tolerance = ReadoutTolerance(level);
+    return level - tolerance < y && y < level + tolerance;
 }
 
 std::string RangeEnding(const MeasuringRange& range, double level)
@@ -59,6 +52,47 @@ std::string RangeEnding(const MeasuringRange& range, double level)
     if (range.IsUnderflow(level)) ending += " Underflow";
     if (range.IsOverflow(level)) ending += " Overflow";
     return ending;
+}
+
+// Whether row is one the table shows.
+bool Shown(const Report& report, long long row)
+{
+    const long long count = std::min<long long>(report.tableRowCount, static_cast<long long>(report.rows.size()));
+    return row >= 0 && row < count;
+}
+
+std::string HistoryReadout(const Report& report, long long n, double y, int& lastStartRow)
+{
+    const long long row = n + 1;  // row 0 is the first block start
+    if (!Shown(report, row)) return {};
+    const auto r = static_cast<std::size_t>(row);
+    const HistoryLevels& history = report.history;
+    if (history.KindAt(r) == HistoryRowKind::BlockStart) {
+        lastStartRow = static_cast<int>(n);
+        return std::string(report.rows[r]);
+    }
+    if (!history.IsLevel(r)) return {};
+    const double level = history.LevelAt(r);
+    if (!Matches(level, y)) return {};
+    // The time names the unit letter of the Time step cell and counts steps from the block
+    // start last pointed at.
+    const std::string timeStepField = report.Parameter(kTimeStepColumn);
+    const std::size_t unitAt = timeStepField.find_first_of("hms");
+    const std::string unit = unitAt == std::string::npos ? std::string() : timeStepField.substr(unitAt, 1);
+    const double timeStep = std::isnan(report.header.timeStep) ? 0.0 : report.header.timeStep;
+    const long long timeIndex = (n > lastStartRow && lastStartRow != 0) ? n - lastStartRow - 1 : n;
+    const std::string timeText = FormatNumber("%f %s", static_cast<double>(timeIndex) * timeStep, unit);
+    return "Value: " + ValueText(report, r) + " at " + timeText + RangeEnding(report.header.range, level);
+}
+
+std::string DecayReadout(const Report& report, long long n, double y)
+{
+    if (!Shown(report, n) || n >= static_cast<long long>(report.decay.size())) return {};
+    const DecayLevel& decay = report.decay[static_cast<std::size_t>(n)];
+    if (!Matches(decay.level, y)) return {};
+    const std::string timeText = FormatNumber("%0.f %s", decay.milliseconds, "ms");
+    return "CH1: " + ValueText(report, static_cast<std::size_t>(n)) + " at " + timeText +
+           RangeEnding(report.header.range, decay.level);
 }
 
 }  // namespace
@@ -70,54 +104,12 @@ double ReadoutTolerance(double level)
     return tolerance;
 }
 
-void FormatPointReadout(std::string& readout, int program, Revision revision, const Report& report,
-                        int& lastStartRow)
+void FormatPointReadout(std::string& readout, double x, double y, const Report& report, int& lastStartRow)
 {
-    const bool history = program == kHistoryProgram;
-    const bool decay = program == ReverbProgram(revision);
-    if (!history && !decay) return;
-
-    const int m = text::Find(readout, '=');
-    const int o = text::Find(readout, ',');
-    if (m == text::npos || o == text::npos || m < 1 || o < 1) return;
-    const int n = IntegerValue(text::Mid(readout, m + 1, o - m - 2));
-    const double y = NumericValue(text::Mid(readout, o + 4));
-    const MeasuringRange range = MeasuringRangeOf(report, revision);
-
-    if (history) {
-        const auto cell = TableCell(report, static_cast<long long>(n) + 1);
-        if (!cell) {
-            readout.clear();
-            return;
-        }
-        if (text::Contains(*cell, "Start Date-Time")) {
-            readout = *cell;
-            lastStartRow = n;
-            return;
-        }
-        const LevelMatch match = MatchLevel(*cell, y);
-        const std::string timeStepField = report.Parameter(3);
-        const int unitAt = text::FindOneOf(timeStepField, "hms");
-        const std::string unit = unitAt == text::npos ? std::string() : text::Mid(timeStepField, unitAt, 1);
-        const double timeStep = NumericValue(timeStepField);
-        const long long timeIndex =
-            (n > lastStartRow && lastStartRow != 0) ? static_cast<long long>(n) - lastStartRow - 1 : n;
-        const std::string timeText = FormatNumber("%f %s", static_cast<double>(timeIndex) * timeStep, unit);
-        readout = match.matched
-                      ? "Value: " + match.valueText + " at " + timeText + RangeEnding(range, match.level)
-                      : std::string();
-        return;
-    }
-
-    const auto cell = TableCell(report, n);
-    if (!cell) {
-        readout.clear();
-        return;
-    }
-    const LevelMatch match = MatchLevel(*cell, y);
-    const std::string timeText = FormatNumber("%0.f %s", static_cast<double>(n) * kDecayStepMs, "ms");
-    readout = match.matched ? "CH1: " + match.valueText + " at " + timeText + RangeEnding(range, match.level)
-                            : std::string();
+    if (report.kind == ReportKind::LeqHistory)
+        readout = HistoryReadout(report, RowOf(x), y, lastStartRow);
+    else if (report.kind == ReportKind::Reverb)
+        readout = DecayReadout(report, RowOf(x), y);
 }
 
 }  // namespace sonara4

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "base/user_prompts.h"
+#include "data/history_levels.h"
+#include "data/report_kind.h"
+#include "data/report_records.h"
 #include "data/report_rows.h"
 
 namespace sonara4 {
@@ -35,8 +38,13 @@ struct UserMessage {
 // rows), the report table (columns, row count) and m_reportRows, plus what a parser hands
 // to the rest of the program. A value made fresh from the session file whenever a report
 // is shown; tables, printing, export, clipboard and graphs all read it.
+//
+// Each line of the file is read once, into the numbers of its kind below; the texts of
+// the tables are made from the same reading. Graphs, charts, export, limit marks and the
+// point readout read the numbers, never the texts.
 struct Report {
     int program = 0;  // m_nCurProgram: measurement program of the report shown
+    ReportKind kind = ReportKind::None;  // how the report is laid out, set once when it is read
 
     std::vector<ReportColumn> headerColumns;
     std::vector<HeaderRow> headerRows;
@@ -49,6 +57,14 @@ struct Report {
     std::string timeStep;   // m_strTimeStep: written by the same parsers
 
     std::vector<UserMessage> messages;  // what the parser would show, in order
+
+    // The numbers, one entry per table row of the report's kind (the others stay empty).
+    HeaderValues header;
+    HistoryLevels history;                    // Leq history
+    std::vector<StatisticsClass> statistics;  // Leq statistics
+    std::vector<SpectrumBand> spectrum;       // frequency spectrum
+    std::vector<DecayLevel> decay;            // reverberation decay
+    std::vector<SingleDataValue> singleData;  // single data
 
     // The parameter row of the header list (row 2 with a title row, else row 1), or null.
     const HeaderRow* ParameterRow() const;

@@ -12,6 +12,12 @@ void BeginReport(Report& report, const std::string& title, std::vector<ReportCol
 {
     report.rows.clear();
     report.tableRowCount = 0;
+    report.header = {};
+    report.history.Clear();
+    report.statistics.clear();
+    report.spectrum.clear();
+    report.decay.clear();
+    report.singleData.clear();
     report.headerColumns = std::move(headerColumns);
     report.tableColumns = std::move(tableColumns);
     report.headerRows.clear();

@@ -1,6 +1,8 @@
 #include "data/report_rows.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 namespace sonara4 {
 
@@ -16,15 +18,21 @@ ReportRows::ReportRows(const std::vector<std::string>& rows)
 
 std::string_view ReportRows::operator[](std::size_t i) const
 {
-    const std::uint64_t begin = i == 0 ? 0 : ends_[i - 1];
+    const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1];
     return std::string_view(text_).substr(static_cast<std::size_t>(begin),
                                           static_cast<std::size_t>(ends_[i] - begin));
 }
 
+bool ReportRows::HasRoomFor(std::size_t bytes) const
+{
+    return bytes <= std::numeric_limits<std::uint32_t>::max() - text_.size();
+}
+
 void ReportRows::push_back(std::string_view first, std::string_view second)
 {
+    if (!HasRoomFor(first.size() + second.size())) throw std::length_error("report rows beyond 4 GiB of text");
     text_.append(first).append(second);
-    ends_.push_back(text_.size());
+    ends_.push_back(static_cast<std::uint32_t>(text_.size()));
 }
 
 void ReportRows::clear()

@@ -9,7 +9,7 @@
 
 namespace sonara4 {
 
-// The rows of a report table (m_reportRows), kept as one text with the offset of each row:
+// The rows of a report table (m_reportRows), kept as one text with the four-byte end offset of each row:
 // a history of a million levels takes little more memory than its lines in the file, and
 // a row is read as a view into the text. Rows are only ever appended.
 class ReportRows {
@@ -55,7 +55,10 @@ public:
     const_iterator end() const { return {this, size()}; }
 
     // Appends a row made of first and then second (a level and its unit, for instance).
+    // The rows hold at most 4 GiB of text (an offset is four bytes): beyond that the row
+    // is refused with std::length_error; HasRoomFor says beforehand.
     void push_back(std::string_view first, std::string_view second = {});
+    bool HasRoomFor(std::size_t bytes) const;
     void clear();
     // Room for about rows rows of bytes characters in all, so that a long history grows
     // without copying.
@@ -66,7 +69,7 @@ public:
 
 private:
     std::string text_;                // every row, one after the other
-    std::vector<std::uint64_t> ends_;  // end offset of each row in text_
+    std::vector<std::uint32_t> ends_;  // end offset of each row in text_
 };
 
 }  // namespace sonara4

@@ -1,3 +1,4 @@
+#include "base/numeric_value.h"
 #include "data/dump_date.h"
 #include "data/report_body_helpers.h"
 #include "data/report_parsers.h"
@@ -46,7 +47,10 @@ void ParseReverb(TextLineReader& file, const ParseContext&, Report& report)
         if (body::LengthAsRead(line) <= 1) continue;
         const int digit = text::FindDigit(line);
         if (digit == text::npos) continue;
-        report.rows.push_back(text::Trim(Mid(line, digit)) + " dB");
+        const std::string level = text::Trim(Mid(line, digit));
+        report.rows.push_back(level + " dB");
+        const double index = static_cast<double>(report.decay.size());
+        report.decay.push_back({index * kDecayStepMs, NumericValue(text::Remove(level, '*'))});
     }
     body::FinishTable(report);
 

@@ -1,3 +1,4 @@
+#include "base/numeric_value.h"
 #include "data/dump_date.h"
 #include "data/report_body_helpers.h"
 #include "data/report_parsers.h"
@@ -14,6 +15,26 @@ using text::Trim;
 
 constexpr int kMinLineLength = 3;  // skips empty lines and lines of one character
 
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// What a row ("SPL A FAST#78.4 dB", "Leq#74.3 dB  ( Elapsed Time: 00:15:00)") measured:
+// the label, the number its value text begins with and the unit after that number.
+SingleDataValue ValueOfRow(std::string_view row)
+{
+    const std::size_t hash = row.find('#');
+    SingleDataValue value;
+    value.quantity = Trim(std::string(row.substr(0, hash)));
+    if (hash == std::string_view::npos) return value;
+    const std::string text = Trim(std::string(row.substr(hash + 1)));
+    std::size_t end = 0;
+    while (end < text.size() && (IsAsciiDigit(text[end]) || text[end] == '.')) ++end;
+    if (end == 0 || !IsAsciiDigit(text[0])) return value;
+    value.value = NumericValue(text);
+    const std::size_t open = text.find('(', end);
+    value.unit = Trim(text.substr(end, open == std::string::npos ? std::string::npos : open - end));
+    return value;
+}
+
 // Reads the single data body line by line; every line is significant and trimmed.
 class SingleDataReader {
 public:
@@ -21,7 +42,11 @@ public:
 
     std::string Next() { return Trim(ReadSignificantLine(file_, buffer_, kMinLineLength)); }
 
-    void AddRow(std::string row) { report_.rows.push_back(std::move(row)); }
+    void AddRow(std::string row)
+    {
+        report_.singleData.push_back(ValueOfRow(row));
+        report_.rows.push_back(std::move(row));
+    }
     void AddLabelValue(const std::string& line)
     {
         if (auto row = body::LabelValueSplit(line)) AddRow(std::move(*row));

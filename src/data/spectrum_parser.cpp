@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "base/numeric_value.h"
 #include "data/dump_date.h"
 #include "data/report_body_helpers.h"
 #include "data/report_parsers.h"
@@ -25,10 +28,14 @@ void AddBand(const std::string& line, Report& report)
 
     const std::string frequency = Mid(line, p, k - p + 1);
     const std::string level = text::Remove(Mid(line, k + 1, b - k - 1), ' ');
-    if (text::Contains(frequency, "k"))
-        report.rows.push_back(text::Remove(frequency, 'k') + "  kHz#" + level + " dB");
-    else
-        report.rows.push_back(frequency + "  Hz#" + level + " dB");
+    const bool kilohertz = text::Contains(frequency, "k");
+    const std::string band = kilohertz ? text::Remove(frequency, 'k') + "  kHz" : frequency + "  Hz";
+    report.rows.push_back(band + "#" + level + " dB");
+    // A band in kHz in Hz, rounded to a millionth so that "3.15k" is 3150 and not the
+    // nearest binary neighbour of it.
+    const double value = NumericValue(text::Remove(band, '*'));
+    const double hertz = kilohertz ? std::round(value * 1000.0 * 1e6) / 1e6 : value;
+    report.spectrum.push_back({band, hertz, NumericValue(text::Remove(level, '*'))});
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ void WriteCsvExport(const ExportSource& source, TextFileWriter& out)
     if (columns.count > 0)
         out.WriteRaw(CsvField(columns.titleA) + (columns.count == 2 ? "," + CsvField(columns.titleB) : "") + "\n");
     source.ForEach([&](const ExportRow& row) {
-        out.WriteRaw((columns.textInA ? CsvField(row.text) : Number(row.a)) + (columns.count == 2 ? "," + Number(row.b) : "") +
-                     "\n");
+        const std::string b = row.textB.empty() ? Number(row.b) : CsvField(row.textB);
+        out.WriteRaw((columns.textInA ? CsvField(row.text) : Number(row.a)) + (columns.count == 2 ? "," + b : "") + "\n");
         return out.Error() == 0;
     });
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/report_kind.h"
+#include "data/report_kind.h"
 
 namespace sonara4 {
 

@@ -1,55 +1,23 @@
 #include "export/export_rows.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "base/numeric_value.h"
-#include "data/report.h"
-
 namespace sonara4 {
-namespace {
 
-std::string WithoutStars(std::string text)
+int ExportValueCount(const Report& report)
 {
-    text.erase(std::remove(text.begin(), text.end(), '*'), text.end());
-    return text;
+    const int rows = static_cast<int>(report.rows.size());
+    if (report.kind != ReportKind::LeqHistory) return rows;
+    return rows - static_cast<int>(report.history.Blocks().size());
 }
 
-double CellNumber(const std::string& cell)
+bool ExportNeedsInterval(const Report& report)
 {
-    return NumericValue(WithoutStars(cell));
+    return ExportValueCount(report) > kExportLimit;
 }
 
-// A band given in kHz, in Hz. The product is rounded to a millionth so that a band such
-// as "3.15k" gives 3150 and not the nearest binary neighbour of it.
-double FrequencyInHertz(const std::string& cell)
+RowRange WholeExportRange(const Report& report)
 {
-    const double value = CellNumber(cell);
-    if (cell.find('k') == std::string::npos) return value;
-    return std::round(value * 1000.0 * 1e6) / 1e6;
-}
-
-bool IsValueRow(std::string_view row)
-{
-    return !row.empty() && Report::LeftCell(row).size() < kStartDateRowLength;
-}
-
-}  // namespace
-
-int ExportValueCount(const ReportRows& rows)
-{
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), IsValueRow));
-}
-
-bool ExportNeedsInterval(const ReportRows& rows)
-{
-    return ExportValueCount(rows) > kExportLimit;
-}
-
-RowRange WholeExportRange(const ReportRows& rows, ReportKind kind)
-{
-    if (kind == ReportKind::LeqHistory) return {0, static_cast<int>(rows.size())};
-    return {0, ExportValueCount(rows)};
+    if (report.kind == ReportKind::LeqHistory) return {0, static_cast<int>(report.rows.size())};
+    return {0, ExportValueCount(report)};
 }
 
 ExportColumns ExportColumnsOf(ReportKind kind)
@@ -67,32 +35,52 @@ ExportColumns ExportColumnsOf(ReportKind kind)
 
 bool ExportRowAt(const ExportSource& source, int index, ExportRowState& state, ExportRow& out)
 {
-    const std::string_view row = (*source.rows)[static_cast<std::size_t>(index)];
-    if (source.kind == ReportKind::LeqHistory) {
-        if (row.empty()) return false;
-        std::string left = Report::LeftCell(row);
-        if (left.size() >= kStartDateRowLength) {
-            state.pendingDate = std::move(left);
+    const Report& report = *source.report;
+    const auto row = static_cast<std::size_t>(index);
+    out = ExportRow{};
+    switch (report.kind) {
+    case ReportKind::LeqHistory: {
+        if (row >= report.history.size()) return false;
+        const HistoryRowKind kind = report.history.KindAt(row);
+        if (kind == HistoryRowKind::BlockStart) {
+            // Column A repeats the block start as the table shows it.
+            state.pendingDate = std::string(report.rows[row]);
             state.afterDate = true;
             return false;
         }
         out.text = state.afterDate ? state.pendingDate : std::string(kNoStartDate);
-        out.a = 0;
-        out.b = NumericValue(left);
+        if (kind == HistoryRowKind::NotALevel)
+            out.textB = std::string(report.rows[row]);
+        else
+            out.b = report.history.LevelAt(row);
         state.afterDate = false;
         return true;
     }
-    const std::string left = Report::LeftCell(row);
-    out.a = source.kind == ReportKind::Spectrum ? FrequencyInHertz(left) : CellNumber(left);
-    out.b = source.kind == ReportKind::Reverb ? 0 : CellNumber(Report::RightCell(row));
-    return true;
+    case ReportKind::LeqStatistic:
+        if (row >= report.statistics.size()) return false;
+        out.a = report.statistics[row].level;
+        out.b = report.statistics[row].percent;
+        return true;
+    case ReportKind::Spectrum:
+        if (row >= report.spectrum.size()) return false;
+        out.a = report.spectrum[row].hertz;
+        out.b = report.spectrum[row].level;
+        return true;
+    case ReportKind::Reverb:
+        if (row >= report.decay.size()) return false;
+        out.a = report.decay[row].level;
+        return true;
+    case ReportKind::SingleData:
+    case ReportKind::None: break;
+    }
+    return false;
 }
 
-ExportTable BuildExportTable(const ReportRows& rows, ReportKind kind, RowRange range)
+ExportTable BuildExportTable(const Report& report, RowRange range)
 {
-    const ExportColumns columns = ExportColumnsOf(kind);
-    ExportTable table{kind, columns.count, columns.textInA, columns.titleA, columns.titleB, {}};
-    ExportSource{&rows, kind, range}.ForEach([&table](const ExportRow& row) {
+    const ExportColumns columns = ExportColumnsOf(report.kind);
+    ExportTable table{report.kind, columns.count, columns.textInA, columns.titleA, columns.titleB, {}};
+    ExportSource{&report, range}.ForEach([&table](const ExportRow& row) {
         table.rows.push_back(row);
         return true;
     });

@@ -3,28 +3,25 @@
 #include <string>
 #include <vector>
 
-#include "data/report_rows.h"
-#include "ui/report_kind.h"
+#include "data/report.h"
+#include "data/report_kind.h"
 
 namespace sonara4 {
 
 // The spreadsheet export of a report table: at most two columns written from A1 down.
 // Column A holds texts for a Leq history (the start date of each block, else " -- ") and
-// numbers for the other kinds; column B holds numbers. A reverberation report has column
-// A only; a single-data report exports nothing.
+// numbers for the other kinds; column B holds numbers (the text of a history line that
+// is not a level). A reverberation report has column A only; a single-data report
+// exports nothing. The values are the report's numbers, never read back from its texts.
 
 inline constexpr int kExportLimit = 30000;  // values per export
 inline constexpr const char* kNoStartDate = " -- ";
 
-// A row of the report table whose left cell is this long or longer is a start-date row
-// of a Leq history ("Start Date-Time :" followed by a date); shorter non-empty rows hold
-// values.
-inline constexpr std::size_t kStartDateRowLength = 25;
-
 struct ExportRow {
-    std::string text;  // column A of a Leq history
-    double a = 0;      // column A of the other kinds
-    double b = 0;      // column B
+    std::string text;   // column A of a Leq history
+    double a = 0;       // column A of the other kinds
+    double b = 0;       // column B
+    std::string textB;  // column B as text instead of b: a history line that is not a level
 };
 
 // The columns a report kind exports.
@@ -43,14 +40,14 @@ struct RowRange {
     int end = 0;
 };
 
-// The export of a range of a report table, read one row at a time by the writers so that
-// an export holds no copy of the rows. rows must outlive it.
+// The export of a range of a report's table, read one row at a time by the writers so
+// that an export holds no copy of the rows. report must outlive it.
 struct ExportSource {
-    const ReportRows* rows = nullptr;
-    ReportKind kind = ReportKind::None;
+    const Report* report = nullptr;
     RowRange range;
 
-    ExportColumns Columns() const { return ExportColumnsOf(kind); }
+    ReportKind Kind() const { return report ? report->kind : ReportKind::None; }
+    ExportColumns Columns() const { return ExportColumnsOf(Kind()); }
     // Calls visit for every exported row, in order, until it returns false; false when
     // stopped that way.
     template <typename Visit>
@@ -67,25 +64,23 @@ struct ExportTable {
     std::vector<ExportRow> rows;
 };
 
-// Number of values: non-empty rows whose left cell is shorter than a start-date row.
-int ExportValueCount(const ReportRows& rows);
+// Number of values: the table's rows but a history's block starts.
+int ExportValueCount(const Report& report);
 
 // Whether the export needs the user to choose an interval (more values than the limit).
-bool ExportNeedsInterval(const ReportRows& rows);
+bool ExportNeedsInterval(const Report& report);
 
 // The range exported without an interval: the whole table for a Leq history, the first
 // ExportValueCount rows for the other kinds.
-RowRange WholeExportRange(const ReportRows& rows, ReportKind kind);
+RowRange WholeExportRange(const Report& report);
 
-// The rows of range as they go to the sheet. "*" is removed before numbers are read,
-// except in a Leq history; a frequency whose text contains "k" is read in kHz and
-// exported in Hz. In a Leq history a start-date row is not exported itself: its text
-// goes to column A of the value row that follows it; other value rows get " -- ".
-ExportTable BuildExportTable(const ReportRows& rows, ReportKind kind, RowRange range);
+// The rows of range as they go to the sheet. In a Leq history a block start is not
+// exported itself: its text goes to column A of the value row that follows it; other
+// value rows get " -- ".
+ExportTable BuildExportTable(const Report& report, RowRange range);
 
 // One exported row from table row index of a source, or nothing for a row that gives
-// none (an empty history row, a start-date row). state carries the start date pending
-// for the next history value.
+// none (a block start). state carries the start date pending for the next history value.
 struct ExportRowState {
     std::string pendingDate;
     bool afterDate = false;
@@ -95,8 +90,8 @@ bool ExportRowAt(const ExportSource& source, int index, ExportRowState& state, E
 template <typename Visit>
 bool ExportSource::ForEach(Visit&& visit) const
 {
-    if (!rows || ExportColumnsOf(kind).count == 0) return true;
-    const int size = static_cast<int>(rows->size());
+    if (!report || Columns().count == 0) return true;
+    const int size = static_cast<int>(report->rows.size());
     const int end = range.end < size ? range.end : size;
     ExportRowState state;
     ExportRow row;

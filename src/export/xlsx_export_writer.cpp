@@ -22,7 +22,9 @@ lxw_error WriteRows(lxw_worksheet* sheet, const ExportSource& source)
         } else {
             e = worksheet_write_number(sheet, r, 0, row.a, nullptr);
         }
-        if (e == LXW_NO_ERROR && columns.count == 2) e = worksheet_write_number(sheet, r, 1, row.b, nullptr);
+        if (e == LXW_NO_ERROR && columns.count == 2)
+            e = row.textB.empty() ? worksheet_write_number(sheet, r, 1, row.b, nullptr)
+                                  : worksheet_write_string(sheet, r, 1, row.textB.c_str(), nullptr);
         ++r;
         return e == LXW_NO_ERROR;
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 namespace sonara4 {
 
@@ -51,6 +52,15 @@ std::string GraphAxisFormat::Format(double value, int style) const
     case 2: return ExpandValueTemplate(m_strFormatFull, value);
     default: return {};
     }
+}
+
+double GraphAxisFormat::Shown(double value) const
+{
+    // Rounded by the same printf conversion the templates use, so that a value halfway
+    // between two shown values goes the way its text does.
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", m_nPrecision, value);
+    return std::strtod(text, nullptr);
 }
 
 std::string ExpandValueTemplate(const std::string& format, double value)

@@ -15,6 +15,8 @@ struct GraphAxisFormat {
 
     // The value formatted with style 0 (plain), 1 (with unit) or 2 (full); other styles give "".
     std::string Format(double value, int style) const;
+    // The value as the formats show it: rounded to the precision.
+    double Shown(double value) const;
 
     std::string m_strTitle;
     std::string m_strUnit;

@@ -247,7 +247,7 @@ bool CGraphWnd::Fit(int mode)
 std::string CGraphWnd::PointerReadout(double x, double y) const
 {
     std::string text = "x=" + FormatValue(x, 1, 1) + ", y=" + FormatValue(y, 0, 1);
-    if (m_readoutFilter) m_readoutFilter(text);
+    if (m_readoutFilter) m_readoutFilter(m_axis[1].Shown(x), m_axis[0].Shown(y), text);
     return text;
 }
 

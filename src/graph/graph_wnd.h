@@ -115,8 +115,10 @@ public:
     float GetLabelFactor() const { return m_fLabelFactor; }
 
     // Turns the pointer readout "x=..., y=..." into the text shown in the tooltip (for
-    // example the report's point readout). Without a filter the text is shown as built.
-    using ReadoutFilter = std::function<void(std::string& readout)>;
+    // example the report's point readout). It is given the pointer's values as the readout
+    // shows them (rounded to each axis's precision) with the text. Without a filter the text
+    // is shown as built.
+    using ReadoutFilter = std::function<void(double x, double y, std::string& readout)>;
     void SetPointReadoutFilter(ReadoutFilter filter) { m_readoutFilter = std::move(filter); }
     // The tooltip text for a pointer at values (x, y).
     std::string PointerReadout(double x, double y) const;

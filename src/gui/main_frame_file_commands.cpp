@@ -6,7 +6,7 @@
 #include "data/session_file_commands.h"
 #include "gui/report_view.h"
 #include "print/qt/print_graph_size_dialog.h"
-#include "ui/report_kind.h"
+#include "data/report_kind.h"
 
 namespace sonara4 {
 
@@ -91,7 +91,6 @@ void CMainFrame::OnFilePrint()
     ReportPrintRequest request;
     request.report = &m_document.ShownReport();
     request.sessionPath = m_document.SessionFile();
-    request.kind = KindOfReport(m_document.CurrentProgram(), m_document.LeqView(), m_session.revision);
     request.model = m_session.m_strModel;
     request.reportNumber = m_document.CurrentReport();
     request.comments = m_document.ReadComments(description);
@@ -107,8 +106,7 @@ void CMainFrame::OnPrintGraphSetting()
 void CMainFrame::OnExportExcel()
 {
     SpreadsheetExportRequest request;
-    request.rows = &m_document.ShownReport().rows;
-    request.kind = KindOfReport(m_document.CurrentProgram(), m_document.LeqView(), m_session.revision);
+    request.report = &m_document.ShownReport();
     request.sessionPath = m_document.SessionFile();
     request.reportNumber = m_document.CurrentReport();
     request.folder = m_session.m_strWorkDir;

@@ -38,8 +38,7 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole) return CellText(index.row(), index.column());
     if (role == Qt::DecorationRole && index.column() == 0 &&
         index.row() < static_cast<int>(m_report.rows.size())) {
-        const std::string_view text = m_report.rows[static_cast<size_t>(index.row())];
-        const int image = TableRowImage(text, m_session, m_document.Facts(), kNoImage);
+        const int image = TableRowImage(m_report, static_cast<size_t>(index.row()), m_session, kNoImage);
         if (image != kNoImage) return ListImage(image);
     }
     return {};

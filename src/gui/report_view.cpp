@@ -215,7 +215,7 @@ void CSonara4_NView::OnInitialUpdate()
 
 ReportKind CSonara4_NView::CurrentKind() const
 {
-    return KindOfReport(m_document.CurrentProgram(), m_document.LeqView(), m_session.revision);
+    return m_document.ShownReport().kind;
 }
 
 void CSonara4_NView::SetReportList(const std::vector<std::string>& rows)

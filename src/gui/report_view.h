@@ -13,7 +13,7 @@
 #include "app/session_state.h"
 #include "data/report.h"
 #include "report_graph/report_graph_choice.h"
-#include "ui/report_kind.h"
+#include "data/report_kind.h"
 
 class QImage;
 class QTableView;

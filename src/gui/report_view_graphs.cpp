@@ -24,7 +24,7 @@ constexpr int kSpectrumCopyScale = 6;
 
 ReportGraphStyle CSonara4_NView::CurrentGraphStyle() const
 {
-    return GraphStyleOf(m_document.CurrentProgram(), m_document.LeqView(), m_session.revision);
+    return GraphStyleOf(m_document.ShownReport().kind);
 }
 
 void CSonara4_NView::OnUpdate()
@@ -76,9 +76,8 @@ void CSonara4_NView::BuildGraph(ReportGraphStyle style)
     // until "Zoom -".
     m_graphModel->UseZoomCounter(&m_frame.m_nZoomCount);
     // The tooltip names the level and time of the point under the pointer.
-    m_graphModel->SetPointReadoutFilter([this](std::string& readout) {
-        FormatPointReadout(readout, m_document.CurrentProgram(), m_session.revision, m_document.ShownReport(),
-                           m_session.m_nLastStartRow);
+    m_graphModel->SetPointReadoutFilter([this](double x, double y, std::string& readout) {
+        FormatPointReadout(readout, x, y, m_document.ShownReport(), m_session.m_nLastStartRow);
     });
     m_pGraphWnd = new GraphWindow(*m_graphModel, this);
     m_pGraphWnd->setObjectName(QStringLiteral("graphWindow"));
@@ -90,7 +89,7 @@ void CSonara4_NView::BuildGraph(ReportGraphStyle style)
 void CSonara4_NView::FeedChart(ReportGraphStyle style)
 {
     ChartModel chart = m_chart->Model();
-    FeedReportChart(style, m_document.ShownReport(), m_session.revision, chart);
+    FeedReportChart(style, m_document.ShownReport(), chart);
     m_chart->SetModel(std::move(chart));
 }
 

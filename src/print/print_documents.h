@@ -5,7 +5,7 @@
 
 #include "data/report.h"
 #include "print/print_list.h"
-#include "ui/report_kind.h"
+#include "data/report_kind.h"
 
 namespace sonara4 {
 

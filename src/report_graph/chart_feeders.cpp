@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/numeric_value.h"
-#include "data/measuring_range.h"
+#include <climits>
+
 #include "data/report.h"
 #include "report_graph/spectrum_band_label.h"
 
@@ -21,25 +21,30 @@ constexpr int kClassWidth = 2;
 constexpr double kClassMargin = 5.0;
 constexpr GraphColor kBarColor{0, 0, 255};
 
-bool IsTableRow(std::string_view row) { return row.find('#') != std::string_view::npos; }
-
 // A bar value the chart can scale: a number beyond the range of float is held at its end.
 float BarValue(double value)
 {
     return static_cast<float>(std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
-// The level class text of a statistics row: its left part without "d", "B" and spaces.
-std::string LevelText(std::string_view row)
+// The label of a level class: its text without "d", "B" and spaces.
+std::string ClassLabel(const StatisticsClass& row)
 {
-    std::string text = Report::LeftCell(row);
+    std::string text = row.levelText;
     std::erase_if(text, [](char c) { return c == 'd' || c == 'B' || c == ' '; });
     return text;
 }
 
+// The whole decibels of a level class, toward zero, as a class of the chart is named.
+long long WholeDecibels(double level)
+{
+    if (!(std::fabs(level) < 1e18)) return level > 0 ? LLONG_MAX : (level < 0 ? LLONG_MIN : 0);
+    return static_cast<long long>(level);
+}
+
 }  // namespace
 
-ChartFeedResult FeedStatisticsChart(const Report& report, Revision revision, ChartModel& chart)
+ChartFeedResult FeedStatisticsChart(const Report& report, ChartModel& chart)
 {
     chart.RemoveAllItems();
     chart.min = 0.0f;
@@ -47,18 +52,18 @@ ChartFeedResult FeedStatisticsChart(const Report& report, Revision revision, Cha
     chart.percent = true;
 
     ChartFeedResult result;
-    const ReportRows& rows = report.rows;
-    const auto lowestClass = static_cast<long long>(MeasuringRangeOf(report, revision).lower - kClassMargin);
+    const std::vector<StatisticsClass>& rows = report.statistics;
+    const auto lowestClass = static_cast<long long>(report.header.range.lower - kClassMargin);
     std::size_t j = 0;
     for (int i = 0; i < kStatisticsClasses; ++i) {
         const long long level = lowestClass + static_cast<long long>(kClassWidth) * i;
         // Rows below this class (off the classes, or out of order) can never land on a bar.
-        while (j < rows.size() && (!IsTableRow(rows[j]) || IntegerValue(LevelText(rows[j])) < level)) {
+        while (j < rows.size() && WholeDecibels(rows[j].level) < level) {
             ++result.unshownRows;
             ++j;
         }
-        if (j < rows.size() && IntegerValue(LevelText(rows[j])) == level) {
-            chart.AddItem(LevelText(rows[j]), BarValue(NumericValue(Report::RightCell(rows[j]))), kBarColor, -1);
+        if (j < rows.size() && WholeDecibels(rows[j].level) == level) {
+            chart.AddItem(ClassLabel(rows[j]), BarValue(rows[j].percent), kBarColor, -1);
             ++j;
         } else {
             chart.AddItem(std::to_string(level), 0.0f, kBarColor, -1);
@@ -72,23 +77,18 @@ ChartFeedResult FeedStatisticsChart(const Report& report, Revision revision, Cha
     return result;
 }
 
-ChartFeedResult FeedSpectrumChart(const Report& report, Revision revision, ChartModel& chart)
+ChartFeedResult FeedSpectrumChart(const Report& report, ChartModel& chart)
 {
-    const MeasuringRange range = MeasuringRangeOf(report, revision);
+    const MeasuringRange range = report.header.range;
     chart.min = static_cast<float>(range.lower);
     chart.max = static_cast<float>(range.upper);
     chart.RemoveAllItems();
     chart.percent = false;
 
     ChartFeedResult result;
-    for (const std::string_view row : report.rows) {
-        if (!IsTableRow(row)) {
-            ++result.unshownRows;
-            continue;
-        }
-        const double level = NumericValue(Report::RightCell(row));
-        const float value = level > chart.min ? BarValue(level) : chart.min;
-        chart.AddItem(SpectrumBandLabel(Report::LeftCell(row)), value, kBarColor, -1);
+    for (const SpectrumBand& band : report.spectrum) {
+        const float value = band.level > chart.min ? BarValue(band.level) : chart.min;
+        chart.AddItem(SpectrumBandLabel(band.bandText), value, kBarColor, -1);
     }
     // The chart's note tells of rows off the 2 dB level classes, which a spectrum does not have.
     chart.unshownRows = 0;

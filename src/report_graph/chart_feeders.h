@@ -19,12 +19,12 @@ struct ChartFeedResult {
 // it; value axis 0 to 100 %, bar pitch 12, unit "dB". The rows are read in order: a row whose
 // level lies below the class being filled, or off the classes, is passed over and counted,
 // and the count is also the chart's unshownRows (the chart window notes it).
-ChartFeedResult FeedStatisticsChart(const Report& report, Revision revision, ChartModel& chart);
+ChartFeedResult FeedStatisticsChart(const Report& report, ChartModel& chart);
 
 // A frequency spectrum as one bar per band row, labelled with the band (SpectrumBandLabel),
 // over the measuring range 80 - G to 140 - G (old build 70 - G to 130 - G); a level not above
 // the lower end shows at the lower end. No percent sign, bar pitch 15, unit "Hz"; the chart's
 // unshownRows is 0 (its note is about level classes).
-ChartFeedResult FeedSpectrumChart(const Report& report, Revision revision, ChartModel& chart);
+ChartFeedResult FeedSpectrumChart(const Report& report, ChartModel& chart);
 
 }  // namespace sonara4

@@ -4,7 +4,6 @@
 #include <limits>
 #include <string_view>
 
-#include "base/numeric_value.h"
 #include "data/report.h"
 #include "graph/graph_wnd.h"
 #include "report_graph/report_graph_frame.h"
@@ -13,9 +12,8 @@ namespace sonara4 {
 
 namespace {
 
-constexpr int kTimeStepColumn = 3;
-
-bool IsBreakRow(std::string_view row) { return row.find("Start Date-Time") != std::string_view::npos; }
+// A block start breaks the line, and so does a line that is not a level.
+bool IsBreakRow(const HistoryLevels& history, std::size_t row) { return !history.IsLevel(row); }
 
 // The break mask's level at a row. The mask runs along the dip level and, beside a start row,
 // climbs to the data level, so that it covers the two segments into and out of the dip. Row 1
@@ -34,7 +32,7 @@ double MaskLevel(bool isBreak, bool breakBefore, bool breakAfter, double level, 
 
 float HistoryLabelFactor(const Report& report)
 {
-    const double step = NumericValue(report.Parameter(kTimeStepColumn));
+    const double step = report.header.timeStep;
     if (!(step > 0.0) || step > std::numeric_limits<float>::max()) return 1.0f;
     return static_cast<float>(step);
 }
@@ -43,7 +41,7 @@ void BuildHistoryGraph(const Report& report, const ReportGraphOptions& options, 
 {
     const ReportGraphFrame frame = StartReportGraph(report, options, "sec", std::nullopt, graphs);
     const ReportGraphSlots& graphSlots = frame.graphSlots;
-    const ReportRows& rows = report.rows;
+    const HistoryLevels& rows = report.history;
     const double dip = frame.BreakLevel();
     // Every row is one point of the data line and one of the mask, added in order of x.
     const std::size_t points = rows.size() > 1 ? rows.size() - 1 : 0;
@@ -51,11 +49,11 @@ void BuildHistoryGraph(const Report& report, const ReportGraphOptions& options, 
         if (CGraphProps* graph = graphs.GetGraph(slot)) graph->ReservePoints(points);
     // Each row is read once: the loop carries whether the rows before and after are start rows.
     bool breakBefore = false;
-    bool isBreak = rows.size() > 1 && IsBreakRow(rows[1]);
+    bool isBreak = rows.size() > 1 && IsBreakRow(rows, 1);
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        const bool breakAfter = r + 1 < rows.size() && IsBreakRow(rows[r + 1]);
+        const bool breakAfter = r + 1 < rows.size() && IsBreakRow(rows, r + 1);
         const double x = static_cast<double>(r - 1);
-        const double level = isBreak ? dip : NumericValue(rows[r]);
+        const double level = isBreak ? dip : rows.LevelAt(r);
         graphs.AddPoint(graphSlots.data, x, level, true, -1);
         AddLimitPoints(frame, x, graphs);
         graphs.AddPoint(graphSlots.breakMask, x, MaskLevel(isBreak, breakBefore, breakAfter, level, dip), true, -1);

@@ -5,11 +5,16 @@
 
 namespace sonara4 {
 
-ReportGraphStyle GraphStyleOf(int program, int leqView, Revision revision)
+ReportGraphStyle GraphStyleOf(ReportKind kind)
 {
-    if (program == 1) return leqView == 1 ? ReportGraphStyle::StatisticsChart : ReportGraphStyle::HistoryGraph;
-    if (program == 2) return ReportGraphStyle::SpectrumChart;
-    if (program == ReverbProgram(revision)) return ReportGraphStyle::ReverbGraph;
+    switch (kind) {
+    case ReportKind::LeqHistory: return ReportGraphStyle::HistoryGraph;
+    case ReportKind::LeqStatistic: return ReportGraphStyle::StatisticsChart;
+    case ReportKind::Spectrum: return ReportGraphStyle::SpectrumChart;
+    case ReportKind::Reverb: return ReportGraphStyle::ReverbGraph;
+    case ReportKind::SingleData:
+    case ReportKind::None: break;
+    }
     return ReportGraphStyle::None;
 }
 
@@ -23,12 +28,11 @@ bool BuildReportGraph(ReportGraphStyle style, const Report& report, const Report
     }
 }
 
-std::optional<ChartFeedResult> FeedReportChart(ReportGraphStyle style, const Report& report, Revision revision,
-                                               ChartModel& chart)
+std::optional<ChartFeedResult> FeedReportChart(ReportGraphStyle style, const Report& report, ChartModel& chart)
 {
     switch (style) {
-    case ReportGraphStyle::StatisticsChart: return FeedStatisticsChart(report, revision, chart);
-    case ReportGraphStyle::SpectrumChart: return FeedSpectrumChart(report, revision, chart);
+    case ReportGraphStyle::StatisticsChart: return FeedStatisticsChart(report, chart);
+    case ReportGraphStyle::SpectrumChart: return FeedSpectrumChart(report, chart);
     default: return std::nullopt;
     }
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/revision.h"
+#include "data/report_kind.h"
 #include "report_graph/chart_feeders.h"
 #include "report_graph/report_graph_options.h"
 
@@ -15,10 +16,8 @@ struct Report;
 // chart (statistics or spectrum), or nothing.
 enum class ReportGraphStyle { None, HistoryGraph, ReverbGraph, StatisticsChart, SpectrumChart };
 
-// The style for the report's program and the Leq view (program 1: 0 history, 1 statistics).
-// The reverberation program is 4 in the new build and 3 in the old one; the other
-// reverberation program number shows nothing.
-ReportGraphStyle GraphStyleOf(int program, int leqView, Revision revision);
+// The style for a report's kind.
+ReportGraphStyle GraphStyleOf(ReportKind kind);
 
 inline bool IsLineGraph(ReportGraphStyle style)
 {
@@ -35,7 +34,6 @@ bool BuildReportGraph(ReportGraphStyle style, const Report& report, const Report
                       CGraphWnd& graphs);
 
 // Runs the feeder of a bar chart style; nothing (chart untouched) for another style.
-std::optional<ChartFeedResult> FeedReportChart(ReportGraphStyle style, const Report& report, Revision revision,
-                                               ChartModel& chart);
+std::optional<ChartFeedResult> FeedReportChart(ReportGraphStyle style, const Report& report, ChartModel& chart);
 
 }  // namespace sonara4

@@ -31,7 +31,7 @@ ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions
                                   const std::optional<AxisRanges>& initialView, CGraphWnd& graphs)
 {
     ReportGraphFrame frame;
-    frame.range = MeasuringRangeOf(report, options.revision);
+    frame.range = report.header.range;
     frame.rowCount = report.rows.size();
 
     graphs.SetAxisFormat("Time", timeUnit, 0, 1, true);

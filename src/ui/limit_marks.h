@@ -1,18 +1,17 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
 
-#include "app/command_rules.h"
 #include "app/session_state.h"
+#include "data/report.h"
 
 namespace sonara4 {
 
-// Image of column 0 of a report table row. With the limit lines on and a Leq history or a
-// reverberation report shown (shown: what the session document shows), a level row above a
-// channel's upper limit or below its lower limit gets the out-of-limit image; "Start Date"
-// rows never do. Otherwise requestedImage is kept.
-// Rows and limits compare by their leading decimal number (0 when there is none).
-int TableRowImage(std::string_view row, const SessionState& session, const DocumentFacts& shown,
-                  int requestedImage);
+// Image of column 0 of row `row` of a report's table. With the limit lines on and a Leq
+// history or a reverberation report shown, a level above a channel's upper limit or below
+// its lower limit gets the out-of-limit image; block starts and lines that are not levels
+// never do. Otherwise requestedImage is kept. A limit is the leading decimal number of
+// its text (0 when there is none).
+int TableRowImage(const Report& report, std::size_t row, const SessionState& session, int requestedImage);
 
 }  // namespace sonara4

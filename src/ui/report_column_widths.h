@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/report_kind.h"
+#include "data/report_kind.h"
 
 namespace sonara4 {
 

@@ -356,3 +356,38 @@ TEST(Cli, HelpForTheToolAndEveryCommand)
 
 }  // namespace
 }  // namespace sonara4
+
+namespace sonara4 {
+namespace {
+
+// Level lines that are not plain levels read one way in the table, the export and the graph:
+// a long line is a block start (here without a date), a number the table cannot show as a
+// level is said to be no level, and neither is drawn (the line breaks at the dip, 50 dB).
+TEST(CliBadLevels, OneReadingForTableExportAndGraph)
+{
+    const std::string bad = std::string(SONARA4_FIXTURES_DIR) + "/parsers/bad_levels.sal";
+    const CliRun table = Cli({"report", bad, "--section", "1", "--csv"});
+    ASSERT_EQ(table.code, 0) << table.err;
+    EXPECT_NE(table.out.find("Start Date-Time :2024/05/12  10:30:00,\n58.7 dB,\nStart Date-Time :,\n61.2 dB,\n"
+                             "1.5e2 (not a level),\n1e308 (not a level),\n-5 (not a level),\n60.1 dB,\n"),
+              std::string::npos)
+        << table.out;
+    const CliRun exported = Cli({"export", bad, "--section", "1", "--format", "csv", "-o", "-"});
+    ASSERT_EQ(exported.code, 0) << exported.err;
+    EXPECT_EQ(exported.out, "Start Date-Time,Leq (dB)\nStart Date-Time :2024/05/12  10:30:00,58.7\nStart Date-Time :,61.2\n"
+                            " -- ,1.5e2 (not a level)\n -- ,1e308 (not a level)\n -- ,-5 (not a level)\n -- ,60.1\n");
+    const CliRun graph = Cli({"graph", bad, "--section", "1", "--json"});
+    ASSERT_EQ(graph.code, 0) << graph.err;
+    EXPECT_NE(graph.out.find(R"("points":[[0,58.7],[1,50],[2,61.2],[3,50],[4,50],[5,50],[6,60.1]])"), std::string::npos)
+        << graph.out;
+
+    // A history whose first level line is no number has no levels: nothing to export, as
+    // for an empty table.
+    const CliRun none = Cli({"export", bad, "--section", "2", "--format", "csv", "-o", "-"});
+    EXPECT_EQ(none.code, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "sonara4-cli export: the table of report 2 holds no values\n");
+}
+
+}  // namespace
+}  // namespace sonara4

@@ -1,4 +1,5 @@
 #include "data/measuring_range.h"
+#include "data/report_header_values.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,12 @@ TEST(MeasuringRange, GainIsTheIntegerValueOfTheGainField)
 {
     Report r;
     r.headerRows = {{kReportImage, {"LEQ HISTORY"}}, {kNoImage, {}}, {kValueRowImage, {"date", "30.7 dB", "3"}}};
-    EXPECT_DOUBLE_EQ(MeasuringRangeOf(r, Revision::New).lower, 50.0);
+    ReadHeaderValues(r, Revision::New);
+    EXPECT_EQ(r.header.gain, 30);
+    EXPECT_DOUBLE_EQ(r.header.range.lower, 50.0);
     r.headerRows[2].cells[1] = "GAIN 20";  // does not begin with a number: G = 0
-    EXPECT_DOUBLE_EQ(MeasuringRangeOf(r, Revision::Old).upper, 130.0);
+    ReadHeaderValues(r, Revision::Old);
+    EXPECT_DOUBLE_EQ(r.header.range.upper, 130.0);
 }
 
 }  // namespace

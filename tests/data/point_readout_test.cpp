@@ -11,19 +11,20 @@ namespace {
 
 using namespace sonara4::testing;
 
-std::string Readout(const std::string& text, int program, Revision revision, const Report& report,
-                    int& lastStartRow)
+constexpr const char* kPlain = "x=1, y=2";  // what the graph panel built from the coordinates
+
+std::string Readout(double x, double y, const Report& report, int& lastStartRow)
 {
-    std::string t = text;
-    FormatPointReadout(t, program, revision, report, lastStartRow);
+    std::string t = kPlain;
+    FormatPointReadout(t, x, y, report, lastStartRow);
     return t;
 }
 
-// Leq history with gain 10 (range 70..130 dB), time step "10 s"; rows 0, 13 and 21 are
-// block starts.
-Report History()
+// Leq history with gain 10 (range 70..130 dB, 60..120 dB in the old build), time step
+// "10 s"; rows 0, 13 and 21 are block starts.
+Report History(const ParseContext& ctx = kNew4410)
 {
-    return LoadSection(FixturePath("samples/leq_history_two_blocks.sal"), 1, kNew4410, kHistoryTable);
+    return LoadSection(FixturePath("samples/leq_history_two_blocks.sal"), 1, ctx, kHistoryTable);
 }
 
 TEST(PointReadout, ToleranceTable)
@@ -40,14 +41,16 @@ TEST(PointReadout, HistoryLevelTimeAndRangeEnding)
     const Report r = History();
     int last = 0;
     // Row 1 is 58.7 dB, below the lower limit of 70 dB.
-    EXPECT_EQ(Readout("x=0.000000, y=58.700000", 1, Revision::New, r, last), "Value: 58.7dB at 0.000000 s Underflow");
-    EXPECT_EQ(Readout("x=3.000000, y=52.000000", 1, Revision::New, r, last), "Value: 49.7dB at 30.000000 s Underflow");
+    EXPECT_EQ(Readout(0, 58.7, r, last), "Value: 58.7dB at 0.000000 s Underflow");
+    EXPECT_EQ(Readout(3.9, 52, r, last), "Value: 49.7dB at 30.000000 s Underflow");
     // Row 20 is 78.0 dB: inside the range, so no ending.
-    EXPECT_EQ(Readout("x=19.000000, y=80.000000", 1, Revision::New, r, last), "Value: 78.0dB at 190.000000 s");
+    EXPECT_EQ(Readout(19, 80, r, last), "Value: 78.0dB at 190.000000 s");
     // Outside the tolerance (7.8 dB around 78.0) the text becomes empty.
-    EXPECT_EQ(Readout("x=19.000000, y=85.900000", 1, Revision::New, r, last), "");
+    EXPECT_EQ(Readout(19, 85.9, r, last), "");
     // Old revision: range 60..120 dB, so 58.7 dB is still an underflow and 78.0 dB not.
-    EXPECT_EQ(Readout("x=19.000000, y=78.000000", 1, Revision::Old, r, last), "Value: 78.0dB at 190.000000 s");
+    const Report old = History(kOld4420);
+    EXPECT_EQ(Readout(19, 78, old, last), "Value: 78.0 at 190.000000 s");  // old rows carry no unit
+    EXPECT_EQ(Readout(0, 58.7, old, last), "Value: 58.7 at 0.000000 s Underflow");
     EXPECT_EQ(last, 0);
 }
 
@@ -55,12 +58,12 @@ TEST(PointReadout, BlockStartRowSetsTheTimeOrigin)
 {
     const Report r = History();
     int last = 0;
-    EXPECT_EQ(Readout("x=12.000000, y=0.000000", 1, Revision::New, r, last), "Start Date-Time :1998/10/05  09:30:00");
+    EXPECT_EQ(Readout(12, 0, r, last), "Start Date-Time :1998/10/05  09:30:00");
     EXPECT_EQ(last, 12);
-    EXPECT_EQ(Readout("x=13.000000, y=67.400000", 1, Revision::New, r, last), "Value: 67.4dB at 0.000000 s Underflow");
-    EXPECT_EQ(Readout("x=15.000000, y=65.100000", 1, Revision::New, r, last), "Value: 65.1dB at 20.000000 s Underflow");
+    EXPECT_EQ(Readout(13, 67.4, r, last), "Value: 67.4dB at 0.000000 s Underflow");
+    EXPECT_EQ(Readout(15, 65.1, r, last), "Value: 65.1dB at 20.000000 s Underflow");
     // At or before the remembered start row the index itself is the time index.
-    EXPECT_EQ(Readout("x=2.000000, y=55.900000", 1, Revision::New, r, last), "Value: 55.9dB at 20.000000 s Underflow");
+    EXPECT_EQ(Readout(2, 55.9, r, last), "Value: 55.9dB at 20.000000 s Underflow");
 }
 
 TEST(PointReadout, ReverbDecayUsesStepsOfOnePointTwoFiveMilliseconds)
@@ -73,27 +76,28 @@ TEST(PointReadout, ReverbDecayUsesStepsOfOnePointTwoFiveMilliseconds)
     ASSERT_EQ(r.tableRowCount, 400);
 
     int last = 7;
-    EXPECT_EQ(Readout("x=399.000000, y=124.000000", 4, Revision::New, r, last), "CH1: 125.0dB at 499 ms Overflow");
-    EXPECT_EQ(Readout("x=1.000000, y=95.000000", 4, Revision::New, r, last), "CH1: 95.0dB at 1 ms");
-    EXPECT_EQ(Readout("x=1.000000, y=80.000000", 4, Revision::New, r, last), "");
+    EXPECT_EQ(Readout(399, 124, r, last), "CH1: 125.0dB at 499 ms Overflow");
+    EXPECT_EQ(Readout(1, 95, r, last), "CH1: 95.0dB at 1 ms");
+    EXPECT_EQ(Readout(1, 80, r, last), "");
     EXPECT_EQ(last, 7);
-    // The old revision reads decays as program 3 and leaves program 4 alone.
-    EXPECT_EQ(Readout("x=2.000000, y=95.000000", 3, Revision::Old, r, last), "CH1: 95.0dB at 2 ms");
-    EXPECT_EQ(Readout("x=2.000000, y=95.000000", 4, Revision::Old, r, last), "x=2.000000, y=95.000000");
-    EXPECT_EQ(Readout("x=2.000000, y=95.000000", 3, Revision::New, r, last), "x=2.000000, y=95.000000");
+    // The old revision reads decays as program 3 and program 4 as no report it draws.
+    std::string program3 = dump;
+    program3.replace(program3.find("Program: 4"), 10, "Program: 3");
+    EXPECT_EQ(Readout(2, 95, LoadDump(program3, kOld4420), last), "CH1: 95.0dB at 2 ms");
+    EXPECT_EQ(Readout(2, 95, LoadDump(dump, kOld4420), last), kPlain);
+    EXPECT_EQ(Readout(2, 95, LoadDump(program3, kNew4420), last), kPlain);
 }
 
 TEST(PointReadout, TextsThatPassThroughOrEmpty)
 {
     const Report r = History();
     int last = 0;
-    for (int program : {0, 2}) EXPECT_EQ(Readout("x=1.000000, y=58.7", program, Revision::New, r, last), "x=1.000000, y=58.7");
-    // Without "=" and "," after the first character the text is kept.
-    for (const char* t : {"x1.000000 y58.7", "=1.000000, y=58.7", "x=1.000000; y=58.7", ""})
-        EXPECT_EQ(Readout(t, 1, Revision::New, r, last), t);
+    const Report statistics = LoadSection(FixturePath("samples/leq_history_two_blocks.sal"), 1, kNew4410, kStatisticsTable);
+    const Report spectrum = LoadSection(FixturePath("samples/five_sections_mixed.sal"), 3, kNew4420);
+    for (const Report* other : {&statistics, &spectrum}) EXPECT_EQ(Readout(1, 58.7, *other, last), kPlain);
     // A point the table has no row for gives an empty text.
-    EXPECT_EQ(Readout("x=36.000000, y=2.000000", 1, Revision::New, r, last), "");
-    EXPECT_EQ(Readout("x=-3.000000, y=2.000000", 4, Revision::New, r, last), "");
+    EXPECT_EQ(Readout(36, 2, r, last), "");
+    EXPECT_EQ(Readout(-3, 2, r, last), "");
     EXPECT_EQ(last, 0);
 }
 

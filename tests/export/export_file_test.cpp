@@ -26,7 +26,8 @@ struct Loaded {
         ParseContext ctx;
         ctx.model = "SL4420";
         EXPECT_TRUE(LoadReport(kFive, section, tableMode, ctx, report));
-        source = {&report.rows, kind, WholeExportRange(report.rows, kind)};
+        EXPECT_EQ(report.kind, kind);
+        source = {&report, WholeExportRange(report)};
     }
     Report report;
     ExportSource source;

@@ -3,82 +3,91 @@
 
 #include <gtest/gtest.h>
 
+#include "data/report_dumps.h"
 #include "export/export_intervals.h"
 
 namespace sonara4 {
 namespace {
 
+using testing::LeqRecord;
+
 const std::string kDate1 = "Start Date-Time :2024/05/12  10:30:00";
 const std::string kDate2 = "Start Date-Time :2024/05/12  10:45:00";
 
-std::vector<std::string> History(int values)
+// A history of one block whose level i is 50 + i % 40 + 0.5 dB; a second block starts
+// before level secondBlockAt (none when 0).
+Report History(int values, int secondBlockAt = 0)
 {
-    std::vector<std::string> rows{kDate1};
-    for (int i = 0; i < values; ++i) rows.push_back(std::to_string(50 + i % 40) + ".5 dB");
-    return rows;
+    std::vector<std::string> body{"12 MAY 24 @ 10:30:00"};
+    for (int i = 0; i < values; ++i) {
+        if (i == secondBlockAt && i > 0) body.push_back("12 MAY 24 @ 10:45:00");
+        body.push_back("   " + std::to_string(50 + i % 40) + ".5");
+    }
+    return LeqRecord(body, kHistoryTable);
 }
 
-TEST(ExportRows, HistoryCarriesEachStartDateOnItsFirstValueAndSkipsEmptyRows)
+TEST(ExportRows, HistoryCarriesEachStartDateOnItsFirstValue)
 {
-    const std::vector<std::string> rows{kDate1, "64.7 dB", "67.2 dB", "", kDate2, "54.5 dB", "55.0* dB"};
-    const ExportTable t = BuildExportTable(rows, ReportKind::LeqHistory, WholeExportRange(rows, ReportKind::LeqHistory));
+    const Report report =
+        LeqRecord({"12 MAY 24 @ 10:30:00", "   64.7", "   67.2", "", "12 MAY 24 @ 10:45:00", "   54.5", "   55.0"},
+                  kHistoryTable);
+    const ExportTable t = BuildExportTable(report, WholeExportRange(report));
     ASSERT_EQ(t.columns, 2);
     EXPECT_TRUE(t.textInA);
     ASSERT_EQ(t.rows.size(), 4u);
     const std::vector<std::pair<std::string, double>> expected{{kDate1, 64.7}, {" -- ", 67.2}, {kDate2, 54.5}, {" -- ", 55.0}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(t.rows[i].text, expected[i].first) << i;
-        EXPECT_DOUBLE_EQ(t.rows[i].b, expected[i].second) << i;
+        EXPECT_EQ(t.rows[i].b, expected[i].second) << i;  // the nearest double to the level's text
     }
 }
 
-TEST(ExportRows, OtherKindsReadNumbersWithoutStarsAndSpectrumBandsInHertz)
+TEST(ExportRows, OtherKindsExportTheirNumbersAndSpectrumBandsInHertz)
 {
+    const Report statistics =
+        LeqRecord(testing::StatisticsBody({"  45.0    9.8 |*****", "  50.0   21.3 |*"}), kStatisticsTable);
+    const Report spectrum = testing::SpectrumRecord(
+        {"  31.5      63.3 |***", "  1.25k     59.5 |***", "  3.15k     47.4 |**", "  16.0k     64.7 |***"}, 0);
+    const Report decay = testing::ReverbRecord({95.2}, 0);
     struct Case {
-        ReportKind kind;
-        std::string row;
+        const Report* report;
         int columns;
-        double a;
-        double b;
+        std::vector<std::pair<double, double>> values;
     };
     const Case cases[] = {
-        {ReportKind::LeqStatistic, "45.0 dB#9.8 %", 2, 45.0, 9.8},
-        {ReportKind::LeqStatistic, "*50.0 dB#2*1.3 %", 2, 50.0, 21.3},
-        {ReportKind::Spectrum, "31.5  Hz#63.3 dB", 2, 31.5, 63.3},
-        {ReportKind::Spectrum, "1.25  kHz#59.5 dB", 2, 1250, 59.5},
-        {ReportKind::Spectrum, "3.15  kHz#47.4 dB", 2, 3150, 47.4},
-        {ReportKind::Spectrum, "16.0k#64.7 dB", 2, 16000, 64.7},
-        {ReportKind::Reverb, "95.2 dB#", 1, 95.2, 0},
-        {ReportKind::Reverb, "no number", 1, 0, 0},
+        {&statistics, 2, {{45.0, 9.8}, {50.0, 21.3}}},
+        {&spectrum, 2, {{31.5, 63.3}, {1250, 59.5}, {3150, 47.4}, {16000, 64.7}}},
+        {&decay, 1, {{95.2, 0}}},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> rows{c.row};
-        const ExportTable t = BuildExportTable(rows, c.kind, WholeExportRange(rows, c.kind));
-        ASSERT_EQ(t.rows.size(), 1u) << c.row;
-        EXPECT_EQ(t.columns, c.columns) << c.row;
+        const ExportTable t = BuildExportTable(*c.report, WholeExportRange(*c.report));
+        EXPECT_EQ(t.columns, c.columns);
         EXPECT_FALSE(t.textInA);
-        EXPECT_EQ(t.rows[0].a, c.a) << c.row;  // exact: 3.15 kHz is 3150, not a neighbour
-        EXPECT_DOUBLE_EQ(t.rows[0].b, c.b) << c.row;
+        ASSERT_EQ(t.rows.size(), c.values.size()) << static_cast<int>(c.report->kind);
+        for (std::size_t i = 0; i < c.values.size(); ++i) {
+            EXPECT_EQ(t.rows[i].a, c.values[i].first) << i;  // exact: 3.15 kHz is 3150, not a neighbour
+            EXPECT_EQ(t.rows[i].b, c.values[i].second) << i;
+        }
     }
 }
 
 TEST(ExportRows, SingleDataExportsNothing)
 {
-    const std::vector<std::string> rows{"SPL A FAST#78.4 dB"};
-    const ExportTable t = BuildExportTable(rows, ReportKind::SingleData, {0, 1});
+    const Report single = testing::LoadDump(
+        "Section: 1\nProgram: 0  SINGLE DATA RECORD\n12 MAY 24 @ 10:22:05\nGAIN 20\nMEMORY UNIT 3\nSPL A FAST 78.4 dB\n",
+        testing::kNew4420);
+    ASSERT_EQ(single.kind, ReportKind::SingleData);
+    const ExportTable t = BuildExportTable(single, {0, 1});
     EXPECT_EQ(t.columns, 0);
     EXPECT_TRUE(t.rows.empty());
 }
 
-TEST(ExportRows, LimitIsThirtyThousandValuesNotCountingStartDateRows)
+TEST(ExportRows, LimitIsThirtyThousandValuesNotCountingBlockStarts)
 {
-    auto rows = History(30000);
-    rows.insert(rows.begin() + 100, kDate2);
-    rows.push_back("");
-    EXPECT_EQ(ExportValueCount(rows), 30000);
-    EXPECT_FALSE(ExportNeedsInterval(rows));
-    rows.push_back("70.0 dB");
-    EXPECT_TRUE(ExportNeedsInterval(rows));
+    const Report atLimit = History(30000, 100);
+    EXPECT_EQ(ExportValueCount(atLimit), 30000);
+    EXPECT_FALSE(ExportNeedsInterval(atLimit));
+    EXPECT_TRUE(ExportNeedsInterval(History(30001, 100)));
 }
 
 TEST(ExportIntervals, StepsOfThirtyThousandRowsTheLastToTheEnd)
@@ -99,19 +108,20 @@ TEST(ExportIntervals, StepsOfThirtyThousandRowsTheLastToTheEnd)
 
 TEST(ExportIntervals, HistoryIntervalExportsOnlyItsValueRows)
 {
-    auto rows = History(70000);  // a start-date row, then values
-    rows[30000] = kDate2;        // a second block starts inside interval 2
-    const auto intervals = ExportIntervals(static_cast<int>(rows.size()));
+    // Row 0 starts block 1; the second block's start is row 30000, inside interval 2.
+    const Report report = History(69999, 29999);
+    ASSERT_EQ(report.rows.size(), 70001u);
+    const auto intervals = ExportIntervals(static_cast<int>(report.rows.size()));
     ASSERT_EQ(intervals.size(), 3u);
-    const ExportTable second = BuildExportTable(rows, ReportKind::LeqHistory, intervals[1].range);
-    ASSERT_EQ(second.rows.size(), 29999u);  // the start-date row is not a value and no empty rows pad the sheet
+    const ExportTable second = BuildExportTable(report, intervals[1].range);
+    ASSERT_EQ(second.rows.size(), 29999u);  // the block start is not a value and no empty rows pad the sheet
     EXPECT_EQ(second.rows[0].text, kDate2);
     EXPECT_EQ(second.rows[1].text, " -- ");
-    EXPECT_DOUBLE_EQ(second.rows[0].b, 50 + 30000 % 40 + 0.5);
-    const ExportTable third = BuildExportTable(rows, ReportKind::LeqHistory, intervals[2].range);
+    EXPECT_DOUBLE_EQ(second.rows[0].b, 50 + 29999 % 40 + 0.5);
+    const ExportTable third = BuildExportTable(report, intervals[2].range);
     ASSERT_EQ(third.rows.size(), 10001u);
     EXPECT_EQ(third.rows[0].text, " -- ");
-    EXPECT_DOUBLE_EQ(third.rows.back().b, 50 + 69999 % 40 + 0.5);
+    EXPECT_DOUBLE_EQ(third.rows.back().b, 50 + 69998 % 40 + 0.5);
 }
 
 }  // namespace

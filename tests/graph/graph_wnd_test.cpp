@@ -196,7 +196,7 @@ TEST_F(GraphWndTest, PointerReadoutGoesThroughTheFilter)
     graphs.SetAxisFormat("Time", "sec", 0, 1, false);
     graphs.SetAxisFormat("Channel", "dB", 2, 0, false);
     EXPECT_EQ(graphs.PointerReadout(12.4, 45.3), "x=12 sec, y=45.30 dB");
-    graphs.SetPointReadoutFilter([](std::string& text) { text = "[" + text + "]"; });
+    graphs.SetPointReadoutFilter([](double, double, std::string& text) { text = "[" + text + "]"; });
     EXPECT_EQ(graphs.PointerReadout(12.4, 45.3), "[x=12 sec, y=45.30 dB]");
 }
 

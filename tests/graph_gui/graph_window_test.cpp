@@ -171,7 +171,7 @@ TEST_F(GraphWindowTest, PointerTooltipFollowsEveryFourthMoveThroughTheFilter)
     AddLine(10);
     graphs.SetAxisFormat("Time", "sec", 0, 1, false);
     graphs.SetAxisFormat("Channel", "dB", 2, 0, false);
-    graphs.SetPointReadoutFilter([](std::string& text) { text += " (filtered)"; });
+    graphs.SetPointReadoutFilter([](double, double, std::string& text) { text += " (filtered)"; });
     Move(Panel(), QPoint(40, 30));
     EXPECT_EQ(Panel().ToolTipText(), "") << "tracing is off at first";
     DispatchGraphCommand(&Panel(), ID_GRAPH_TRACEMOUSE);

@@ -53,6 +53,7 @@ WriteOutcome WindowPrint(const std::string& input, const std::string& target)
 {
     Report report;
     report.program = 2;
+    report.kind = ReportKind::Spectrum;
     report.tableColumns = {{"Freq", 120}, {"Leq", 120}};
     report.rows = {"31.5  Hz#63.3 dB", "1.0  kHz#59.5 dB"};
     ReportPrintCommand command;
@@ -64,7 +65,7 @@ WriteOutcome WindowPrint(const std::string& input, const std::string& target)
         return true;
     };
     command.showMessage = [&told](QWidget*, const std::string& message) { told.push_back(message); };
-    const bool ok = command.Print(nullptr, {&report, ReportKind::Spectrum, "SL4420", 3, "", false, input});
+    const bool ok = command.Print(nullptr, {&report, "SL4420", 3, "", false, input});
     return {ok, Joined(told)};
 }
 

@@ -41,7 +41,7 @@ TEST(StatisticsChart, ThirtySixClassesWithTheRowsOnTheirClasses)
     const Report report = Statistics({"  75.0    3.0 |*", "  77.0   10.5 |*****", "  81.0   86.5 |*****"});
     ChartModel chart;
     chart.items.push_back({"left over", 1.0f});
-    const ChartFeedResult result = FeedStatisticsChart(report, Revision::New, chart);
+    const ChartFeedResult result = FeedStatisticsChart(report, chart);
 
     ASSERT_EQ(chart.items.size(), 36u);
     EXPECT_EQ(Bars(chart)[0], (std::pair<std::string, float>{"75.0", 3.0f}));
@@ -95,7 +95,7 @@ TEST(StatisticsChart, RowsOffTheClassesArePassedOverAndCounted)
     for (const auto& c : cases) {
         ChartModel chart;
         chart.unshownRows = 99;  // the note of the chart fed before
-        const ChartFeedResult result = FeedStatisticsChart(Statistics(c.rows, c.gain, c.revision), c.revision, chart);
+        const ChartFeedResult result = FeedStatisticsChart(Statistics(c.rows, c.gain, c.revision), chart);
         EXPECT_EQ(chart.items.size(), 36u) << c.what;
         Strings shown;
         for (const ChartItem& item : chart.items)
@@ -116,7 +116,7 @@ TEST(StatisticsChart, ClassesFollowGainAndRevision)
                  {20, Revision::Old, "45", "115"}};
     for (const auto& c : cases) {
         ChartModel chart;
-        FeedStatisticsChart(Statistics({}, c.gain, c.revision), c.revision, chart);
+        FeedStatisticsChart(Statistics({}, c.gain, c.revision), chart);
         ASSERT_EQ(chart.items.size(), 36u);
         EXPECT_EQ(chart.items.front().label, c.first);
         EXPECT_EQ(chart.items.back().label, c.last);
@@ -146,7 +146,7 @@ TEST(SpectrumChart, ThirtyOneBandsAtGainTwenty)
     ASSERT_EQ(report.rows.size(), 31u);
     ChartModel chart;
     chart.unshownRows = 7;  // left by a statistics chart fed before
-    const ChartFeedResult result = FeedSpectrumChart(report, Revision::New, chart);
+    const ChartFeedResult result = FeedSpectrumChart(report, chart);
 
     const Strings labels = {"20",  "25",   "31.5", "40",   "50", "63",   "80",    "100",  "125", "160", "200",
                             "250", "315",  "400",  "500",  "630", "800", "1k",    "1.25k", "1.6k", "2k",  "2.5k",
@@ -187,7 +187,7 @@ TEST(SpectrumChart, BandLabelsNameTheirBands)
 
     std::set<std::string> distinct;
     ChartModel chart;
-    FeedSpectrumChart(SpectrumRecord(BandLines(kThirdOctaves, 70.0), 0), Revision::New, chart);
+    FeedSpectrumChart(SpectrumRecord(BandLines(kThirdOctaves, 70.0), 0), chart);
     for (const ChartItem& item : chart.items) distinct.insert(item.label);
     EXPECT_EQ(distinct.size(), kThirdOctaves.size());
 }
@@ -211,7 +211,7 @@ TEST(SpectrumChart, BadInputShowsWhatThereIs)
     };
     for (const auto& c : cases) {
         ChartModel chart;
-        FeedSpectrumChart(SpectrumRecord(c.bands, c.gain, c.revision), c.revision, chart);
+        FeedSpectrumChart(SpectrumRecord(c.bands, c.gain, c.revision), chart);
         EXPECT_EQ(chart.items.size(), c.bars) << c.what;
         EXPECT_EQ(chart.min, c.min) << c.what;
         EXPECT_EQ(chart.max, c.max) << c.what;
@@ -223,7 +223,7 @@ TEST(SpectrumChart, BadInputShowsWhatThereIs)
     }
 
     ChartModel many;
-    FeedSpectrumChart(SpectrumRecord(BandLines(Strings(40, "63"), 70.0), 0), Revision::New, many);
+    FeedSpectrumChart(SpectrumRecord(BandLines(Strings(40, "63"), 70.0), 0), many);
     EXPECT_EQ(many.items.size(), 40u);
 }
 

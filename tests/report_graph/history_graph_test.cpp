@@ -142,10 +142,23 @@ TEST(HistoryGraph, BreakMaskRisesToTheDataAroundEachBreak)
 // row on its right the mask stays at the dip there, beside one on its left it has no point.
 TEST(HistoryGraph, ALevelBeyondTheAxisLeavesNoPointAndTheMaskAtTheDip)
 {
+    // Lines are short, so no level read from a file is beyond a double; the graph still
+    // keeps such a level off its lines.
     Report report = LeqRecord({"12 MAY 24 @ 10:30:00", "   75.0"}, kHistoryTable);
-    const std::string huge(400, '9');
-    const std::string start = std::string(report.rows[0]);
-    report.rows = ReportRows(std::vector<std::string>{start, huge, start, huge, "76.0 dB"});
+    LevelReading beyond;
+    beyond.isLevel = true;
+    beyond.value = HUGE_VAL;
+    HistoryLevels levels;
+    for (int block = 0; block < 2; ++block) {
+        levels.AddBlockStart(HeaderValues::kNone);
+        levels.AddLevel(beyond);
+    }
+    levels.AddLevel(ReadLevelText("76.0"));
+    levels.Finish(1.0, report.header.range);
+    report.history = levels;
+    const std::string start(report.rows[0]);
+    report.rows = ReportRows(std::vector<std::string>{start, "inf", start, "inf", "76.0 dB"});
+    report.tableRowCount = 5;
     CGraphWnd graphs(kReportGraphCapacity);
     BuildHistoryGraph(report, {}, graphs);
     EXPECT_EQ(PointsOf(graphs, 0), (Points{{1, 70}, {3, 76}}));

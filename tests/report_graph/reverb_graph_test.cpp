@@ -102,7 +102,7 @@ TEST(ReportGraphChoice, EachReportKindHasItsGraph)
         {7, 0, Revision::New, S::None},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GraphStyleOf(c.program, c.leqView, c.revision), c.style)
+        EXPECT_EQ(GraphStyleOf(KindOfReport(c.program, c.leqView, c.revision)), c.style)
             << c.program << " " << c.leqView << " " << RevisionName(c.revision);
 }
 

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "data/report.h"
+#include "data/report_dumps.h"
 #include "ui/limit_marks.h"
 #include "ui/report_column_widths.h"
-#include "ui/report_kind.h"
+#include "data/report_kind.h"
 #include "ui/report_selection.h"
 #include "ui/table_clipboard_text.h"
 
@@ -54,8 +55,6 @@ TEST(ReportColumnWidths, ShownAndOnResizePerKind)
     EXPECT_EQ(ColumnWidthsFor(ReportKind::SingleData, 20, 10, false).table.front(), 65536 - 5);
 }
 
-// A Leq history shown as a table.
-constexpr DocumentFacts kHistoryShown{.hasData = true, .openedFromFile = false, .curProgram = 1, .leqView = 0};
 
 SessionState HistoryWithLimits(const char* upper, const char* lower)
 {
@@ -69,50 +68,58 @@ SessionState HistoryWithLimits(const char* upper, const char* lower)
 
 TEST(LimitMarks, LevelsOutsideALimitAreMarked)
 {
+    using testing::HistoryBody;
+    // Rows: block start, 72.5 dB, a line that is not a level.
+    std::vector<std::string> body = HistoryBody({72.5});
+    body.push_back("   -80");
+    const Report history = testing::LeqRecord(body, kHistoryTable);
+    ASSERT_EQ(history.rows.size(), 3u);
     const struct {
         const char* upper;
         const char* lower;
-        const char* row;
+        std::size_t row;
         int image;
     } cases[] = {
-        {"70", "", "72.5 dB", kOutOfLimitImage},
-        {"", "75", "72.5 dB", kOutOfLimitImage},
-        {"72.5", "72.5", "72.5 dB", kNoImage},
-        {"", "", "72.5 dB", kNoImage},
-        {"70", "75", "Start Date-Time :12/05/24 10:30:00", kNoImage},
-        {"abc", "", "72.5 dB", kOutOfLimitImage},  // a limit that is no number counts as 0
+        {"70", "", 1, kOutOfLimitImage},
+        {"", "75", 1, kOutOfLimitImage},
+        {"72.5", "72.5", 1, kNoImage},
+        {"", "", 1, kNoImage},
+        {"70", "75", 0, kNoImage},      // a block start
+        {"70", "75", 2, kNoImage},      // not a level
+        {"abc", "", 1, kOutOfLimitImage},  // a limit that is no number counts as 0
     };
     for (const auto& c : cases) {
         const SessionState s = HistoryWithLimits(c.upper, c.lower);
-        EXPECT_EQ(TableRowImage(c.row, s, kHistoryShown, kNoImage), c.image) << c.upper << "/" << c.lower << " " << c.row;
+        EXPECT_EQ(TableRowImage(history, c.row, s, kNoImage), c.image) << c.upper << "/" << c.lower << " " << c.row;
     }
 }
 
 TEST(LimitMarks, OnHistoryAndReverberationTablesWithLimitLinesOn)
 {
+    using testing::ReverbRecord;
+    const Report history = testing::LeqRecord(testing::HistoryBody({81.0}), kHistoryTable);
+    const Report statistics = testing::LeqRecord(testing::StatisticsBody({"  81.0  100.0 |*"}), kStatisticsTable);
+    const Report spectrum = testing::SpectrumRecord({"  63        81.0 |***"}, 0);
+    const Report decayNew = ReverbRecord({81.0}, 0, Revision::New);
+    const Report decayOld = ReverbRecord({81.0}, 0, Revision::Old);
     const struct {
-        Revision revision;
-        int program;
-        int leqView;
+        const Report* report;
+        std::size_t row;
         bool limitsShown;
         int image;
     } cases[] = {
-        {Revision::New, 1, 0, true, kOutOfLimitImage},   // Leq history
-        {Revision::New, 1, 0, false, kNoImage},          // limit lines off
-        {Revision::New, 1, 1, true, kNoImage},           // statistics
-        {Revision::New, 2, 0, true, kNoImage},           // spectrum
-        {Revision::New, 4, 0, true, kOutOfLimitImage},   // reverberation
-        {Revision::Old, 3, 0, true, kOutOfLimitImage},   // reverberation of the old build
-        {Revision::Old, 4, 0, true, kNoImage},
+        {&history, 1, true, kOutOfLimitImage},
+        {&history, 1, false, kNoImage},  // limit lines off
+        {&statistics, 0, true, kNoImage},
+        {&spectrum, 0, true, kNoImage},
+        {&decayNew, 0, true, kOutOfLimitImage},
+        {&decayOld, 0, true, kOutOfLimitImage},
     };
     for (const auto& c : cases) {
         SessionState s = HistoryWithLimits("80", "");
-        s.revision = c.revision;
         s.m_bLimitsShown = c.limitsShown;
-        DocumentFacts d = kHistoryShown;
-        d.curProgram = c.program;
-        d.leqView = c.leqView;
-        EXPECT_EQ(TableRowImage("81.0 dB", s, d, kNoImage), c.image) << c.program << "/" << c.leqView;
+        EXPECT_EQ(TableRowImage(*c.report, c.row, s, kNoImage), c.image)
+            << static_cast<int>(c.report->kind) << " " << c.limitsShown;
     }
 }
 

@@ -38,13 +38,18 @@ SpreadsheetExportCommand::~SpreadsheetExportCommand() = default;
 
 std::optional<std::string> SpreadsheetExportCommand::Export(QWidget* parent, const SpreadsheetExportRequest& request)
 {
-    if (!request.rows || request.rows->empty() || request.kind == ReportKind::SingleData || request.kind == ReportKind::None)
+    if (!request.report) return std::nullopt;
+    const Report& report = *request.report;
+    if (report.kind == ReportKind::SingleData || report.kind == ReportKind::None) return std::nullopt;
+    if (ExportValueCount(report) == 0) {
+        showMessage(parent, "The report holds no values to export.", true);
         return std::nullopt;
-    const ReportRows& rows = *request.rows;
-    RowRange range = WholeExportRange(rows, request.kind);
+    }
+    const ReportRows& rows = report.rows;
+    RowRange range = WholeExportRange(report);
     {
         WaitCursor wait;
-        if (ExportNeedsInterval(rows)) {
+        if (ExportNeedsInterval(report)) {
             showMessage(parent, "Excel process max 30000 datas.\nPlease select an interval to export", false);
             const auto chosen = chooseInterval(parent, static_cast<int>(rows.size()));
             if (!chosen) return std::nullopt;
@@ -61,8 +66,8 @@ std::optional<std::string> SpreadsheetExportCommand::Export(QWidget* parent, con
     bool written = false;
     {
         WaitCursor wait;
-        path = FreeExportPath(request.folder, ExportFileName(request.sessionPath, request.reportNumber, request.kind));
-        written = WriteExportFile({&rows, request.kind, range}, path, false, error);
+        path = FreeExportPath(request.folder, ExportFileName(request.sessionPath, request.reportNumber, report.kind));
+        written = WriteExportFile({&report, range}, path, false, error);
     }
     if (!written) {
         showMessage(parent, "The report could not be exported.\n" + error, true);

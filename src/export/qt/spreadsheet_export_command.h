@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "export/export_rows.h"
-#include "ui/report_kind.h"
+#include "data/report_kind.h"
 
 class QWidget;
 
@@ -15,12 +15,10 @@ namespace sonara4 {
 
 class ExportWaitBox;
 
-// What "Export to Excel" exports: the table rows of the report shown (m_reportRows), its
-// kind, and the session file and report number that name the workbook, written into
-// folder.
+// What "Export to Excel" exports: the report shown (its kind and values), and the session
+// file and report number that name the workbook, written into folder.
 struct SpreadsheetExportRequest {
-    const ReportRows* rows = nullptr;
-    ReportKind kind = ReportKind::None;
+    const Report* report = nullptr;
     std::string sessionPath;
     int reportNumber = 0;
     std::string folder;

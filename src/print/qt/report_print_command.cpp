@@ -90,7 +90,7 @@ bool ReportPrintCommand::Print(QWidget* parent, const ReportPrintRequest& reques
 {
     if (!request.report) return false;
     m_sessionPath = request.sessionPath;
-    const auto title = askTitle(parent, DefaultPrintTitle(request.kind, request.model, request.reportNumber));
+    const auto title = askTitle(parent, DefaultPrintTitle(request.report->kind, request.model, request.reportNumber));
     if (!title) return false;
     if (request.graphMode) {
         m_graphTitle = *title;
@@ -102,7 +102,7 @@ bool ReportPrintCommand::Print(QWidget* parent, const ReportPrintRequest& reques
 
 bool ReportPrintCommand::PrintTable(QWidget* parent, const ReportPrintRequest& request, const std::string& title)
 {
-    const auto documents = TablePrintDocuments(*request.report, request.kind, request.comments, title);
+    const auto documents = TablePrintDocuments(*request.report, request.report->kind, request.comments, title);
     if (documents.empty()) return false;
     const PrintTime time = CurrentPrintTime();
     m_printer->setDocName(QString::fromStdString(title));

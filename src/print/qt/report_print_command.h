@@ -8,7 +8,7 @@
 
 #include "data/report.h"
 #include "print/qt/list_printer.h"
-#include "ui/report_kind.h"
+#include "data/report_kind.h"
 
 class QPainter;
 class QPrinter;
@@ -21,7 +21,6 @@ namespace sonara4 {
 // shown instead of the table, and the session file it comes from (never printed over).
 struct ReportPrintRequest {
     const Report* report = nullptr;
-    ReportKind kind = ReportKind::None;
     std::string model;
     int reportNumber = 0;
     std::string comments;

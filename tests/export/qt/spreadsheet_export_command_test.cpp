@@ -12,6 +12,7 @@
 
 #include "export/qt/export_interval_dialog.h"
 #include "export/qt/export_wait_box.h"
+#include "data/report_dumps.h"
 #include "export/xlsx_sheet_reader.h"
 #include "support/temp_dir.h"
 
@@ -21,11 +22,11 @@ namespace {
 using testing::ReadSheetCells;
 using testing::TempDir;
 
-ReportRows History(int values)
+Report History(int values)
 {
-    std::vector<std::string> rows{"Start Date-Time :2024/05/12  10:30:00"};
-    for (int i = 0; i < values; ++i) rows.push_back(std::to_string(40 + i % 50) + ".5 dB");
-    return rows;
+    std::vector<std::string> body{"12 MAY 24 @ 10:30:00"};
+    for (int i = 0; i < values; ++i) body.push_back("   " + std::to_string(40 + i % 50) + ".5");
+    return testing::LeqRecord(body, kHistoryTable);
 }
 
 struct Told {
@@ -65,7 +66,7 @@ TEST(SpreadsheetExportCommand, WritesANamedWorkbookShowsTheWaitBoxAndOpensIt)
     SpreadsheetExportCommand command;
     Told told;
     Record(command, told, true);
-    const auto path = command.Export(nullptr, {&rows, ReportKind::LeqHistory, "/data/Hall.sal", 2, dir.path().string()});
+    const auto path = command.Export(nullptr, {&rows, "/data/Hall.sal", 2, dir.path().string()});
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(*path, dir.file("Hall_Report2_LeqHistory.xlsx"));
     EXPECT_EQ(told.opened, std::vector<std::string>{*path});
@@ -79,7 +80,7 @@ TEST(SpreadsheetExportCommand, WritesANamedWorkbookShowsTheWaitBoxAndOpensIt)
     // the user is told where it is.
     Told second;
     Record(command, second, false);
-    const auto again = command.Export(nullptr, {&rows, ReportKind::LeqHistory, "/data/Hall.sal", 2, dir.path().string()});
+    const auto again = command.Export(nullptr, {&rows, "/data/Hall.sal", 2, dir.path().string()});
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(*again, dir.file("Hall_Report2_LeqHistory (2).xlsx"));
     ASSERT_EQ(second.messages.size(), 1u);
@@ -99,14 +100,14 @@ TEST(SpreadsheetExportCommand, MoreThanTheLimitAsksForAnIntervalThroughTheRealDi
         d->List()->topLevelItem(1)->setSelected(true);
         d->OkButton()->click();
     });
-    const auto path = command.Export(nullptr, {&rows, ReportKind::LeqHistory, "S.sal", 1, dir.path().string()});
+    const auto path = command.Export(nullptr, {&rows, "S.sal", 1, dir.path().string()});
     ASSERT_TRUE(path.has_value());
     ASSERT_EQ(told.messages.size(), 1u);
     EXPECT_EQ(told.messages[0], "Excel process max 30000 datas.\nPlease select an interval to export");
     EXPECT_EQ(ReadSheetCells(*path).size(), 2u * 2u);  // rows 30000 and 30001 of the table
 
     command.chooseInterval = [](QWidget*, int) { return std::optional<RowRange>(); };
-    EXPECT_FALSE(command.Export(nullptr, {&rows, ReportKind::LeqHistory, "T.sal", 1, dir.path().string()}).has_value());
+    EXPECT_FALSE(command.Export(nullptr, {&rows, "T.sal", 1, dir.path().string()}).has_value());
     EXPECT_FALSE(std::filesystem::exists(dir.file("T_Report1_LeqHistory.xlsx")));
 }
 
@@ -116,11 +117,23 @@ TEST(SpreadsheetExportCommand, AFolderThatCannotBeWrittenIsToldAndSingleDataIsNo
     SpreadsheetExportCommand command;
     Told told;
     Record(command, told, true);
-    EXPECT_FALSE(command.Export(nullptr, {&rows, ReportKind::LeqHistory, "S.sal", 1, "/sys"}).has_value());
+    EXPECT_FALSE(command.Export(nullptr, {&rows, "S.sal", 1, "/sys"}).has_value());
     ASSERT_EQ(told.messages.size(), 1u);
     EXPECT_NE(told.messages[0].find("permission denied"), std::string::npos);
     EXPECT_TRUE(told.opened.empty());
-    EXPECT_FALSE(command.Export(nullptr, {&rows, ReportKind::SingleData, "S.sal", 1, "/tmp"}).has_value());
+    const Report single = testing::LoadDump(
+        "Section: 1\nProgram: 0  SINGLE DATA RECORD\n12 MAY 24 @ 10:22:05\nGAIN 20\nMEMORY UNIT 3\nSPL A FAST 78.4 dB\n",
+        testing::kNew4420);
+    EXPECT_FALSE(command.Export(nullptr, {&single, "S.sal", 1, "/tmp"}).has_value());
+
+    // A history without a level: the user is told, and nothing is written.
+    TempDir dir;
+    Told empty;
+    Record(command, empty, true);
+    const Report noLevels = testing::LeqRecord({"12 MAY 24 @ 10:30:00", "   nan"}, kHistoryTable);
+    EXPECT_FALSE(command.Export(nullptr, {&noLevels, "S.sal", 1, dir.path().string()}).has_value());
+    EXPECT_EQ(empty.messages, std::vector<std::string>{"The report holds no values to export."});
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ ChartModel SpectrumChart()
                                           "  250       82.3 |*****", "  1.0k      90.1 |******"},
                                          0);
     ChartModel chart;
-    FeedSpectrumChart(report, Revision::New, chart);
+    FeedSpectrumChart(report, chart);
     return chart;
 }
 

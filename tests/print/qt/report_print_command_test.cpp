@@ -29,6 +29,7 @@ Report Spectrum()
 {
     Report report;
     report.program = 2;
+    report.kind = ReportKind::Spectrum;
     report.headerRows = {{kReportImage, {"FREQ. SPECTRUM"}}, {}, {kValueRowImage, {"2024/05/12  11:00:00", "20", "3", "1 s"}}};
     report.tableColumns = {{"Freq", 120}, {"Leq", 120}};
     report.rows = {"31.5  Hz#63.3 dB", "1.0  kHz#59.5 dB"};
@@ -85,7 +86,7 @@ TEST_F(ReportPrintCommandTest, TheTitlePromptStartsWithTheReportTitleAndItsTextI
         d.TitleEdit()->setText("Hall B spectrum");
         d.accept();
     });
-    ASSERT_TRUE(command.Print(nullptr, {&report, ReportKind::Spectrum, "SL4420", 3, "\r\nnote\r\n", false, ""}));
+    ASSERT_TRUE(command.Print(nullptr, {&report, "SL4420", 3, "\r\nnote\r\n", false, ""}));
     EXPECT_EQ(command.TableTitle(), "Hall B spectrum");
     EXPECT_EQ(PdfPageCount(dir.file("p.pdf")), 2);
     const auto pages = PdfPages(dir.file("p.pdf"));
@@ -99,7 +100,7 @@ TEST_F(ReportPrintCommandTest, TheTitlePromptStartsWithTheReportTitleAndItsTextI
 
 TEST_F(ReportPrintCommandTest, CancelAtEachStepPrintsNothing)
 {
-    const ReportPrintRequest request{&report, ReportKind::Spectrum, "SL4420", 3, "", false, ""};
+    const ReportPrintRequest request{&report, "SL4420", 3, "", false, ""};
     PrintToFile(command, seen, dir.file("p.pdf"), false);
     OnNextDialog<PrintTitleDialog>([](PrintTitleDialog& d) { d.reject(); });
     EXPECT_FALSE(command.Print(nullptr, request));
@@ -119,7 +120,7 @@ TEST_F(ReportPrintCommandTest, TheSystemPrintDialogOpensAndCanBeCancelled)
         opened = true;
         d.reject();
     });
-    EXPECT_FALSE(command.Print(nullptr, {&report, ReportKind::Spectrum, "SL4420", 3, "", false, ""}));
+    EXPECT_FALSE(command.Print(nullptr, {&report, "SL4420", 3, "", false, ""}));
     EXPECT_TRUE(opened);
 }
 
@@ -127,7 +128,7 @@ TEST_F(ReportPrintCommandTest, AFileThatCannotBeWrittenIsToldAndLeavesNothing)
 {
     PrintToFile(command, seen, dir.file("missing/p.pdf"));
     SkipTitlePrompt();
-    EXPECT_FALSE(command.Print(nullptr, {&report, ReportKind::Spectrum, "SL4420", 3, "", false, ""}));
+    EXPECT_FALSE(command.Print(nullptr, {&report, "SL4420", 3, "", false, ""}));
     ASSERT_EQ(seen.messages.size(), 1u);
     EXPECT_NE(seen.messages[0].find(dir.file("missing/p.pdf") + ": a folder on the way does not exist"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
@@ -137,7 +138,7 @@ TEST_F(ReportPrintCommandTest, GraphModePrintsOnePageThroughTheGraphHook)
 {
     PrintToFile(command, seen, dir.file("g.pdf"));
     command.askTitle = [](QWidget*, const std::string&) { return std::optional<std::string>("Graph title"); };
-    const ReportPrintRequest request{&report, ReportKind::Spectrum, "SL4420", 3, "", true, ""};
+    const ReportPrintRequest request{&report, "SL4420", 3, "", true, ""};
     EXPECT_FALSE(command.Print(nullptr, request));
     ASSERT_EQ(seen.messages.size(), 1u);
     EXPECT_NE(seen.messages[0].find("not available"), std::string::npos);

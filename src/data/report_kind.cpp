@@ -1,4 +1,4 @@
-#include "ui/report_kind.h"
+#include "data/report_kind.h"
 
 namespace sonara4 {
 
