@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4 {
 

@@ -10,7 +10,7 @@
 #include "data/comments_block.h"
 #include "data/significant_line.h"
 #include "base/atomic_file_replacement.h"
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4 {
 

@@ -8,7 +8,7 @@
 #include "data/measuring_range.h"
 #include "base/numeric_value.h"
 #include "data/report.h"
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4 {
 

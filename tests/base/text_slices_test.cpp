@@ -1,4 +1,4 @@
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 using namespace text;
 
-TEST(TextPositions, EdgeRulesOfTheThreeSubstringOperations)
+TEST(TextSlices, EdgeRulesOfTheThreeSubstringOperations)
 {
     EXPECT_EQ(Mid("abcdef", -3, 2), "ab");  // negative start counts as 0, n unchanged
     EXPECT_EQ(Mid("abcdef", 2, -1), "");
@@ -22,7 +22,7 @@ TEST(TextPositions, EdgeRulesOfTheThreeSubstringOperations)
     EXPECT_EQ(Left("abcdef", 99), "abcdef");
 }
 
-TEST(TextPositions, SearchesGiveFirstPositionAtOrAfterStart)
+TEST(TextSlices, SearchesGiveFirstPositionAtOrAfterStart)
 {
     EXPECT_EQ(Find("a=b=c", '=', 0), 1);
     EXPECT_EQ(Find("a=b=c", '=', 2), 3);
