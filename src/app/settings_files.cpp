@@ -5,7 +5,7 @@
 #include "base/atomic_file_replacement.h"
 #include "base/file_problem.h"
 #include "base/text_line_reader.h"
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4 {
 

@@ -81,53 +81,53 @@ void SyncFolderOf(const fs::path& file)
 }  // namespace
 
 AtomicFileReplacement::AtomicFileReplacement(std::string target, ReplacementRules rules)
-    : target_(std::move(target)), rules_(std::move(rules))
+    : m_target(std::move(target)), m_rules(std::move(rules))
 {
 }
 
 AtomicFileReplacement::~AtomicFileReplacement()
 {
-    writer_.Close();
-    if (!temp_.empty()) ::unlink(temp_.c_str());
-    if (lockFd_ >= 0) ::close(lockFd_);
+    m_writer.Close();
+    if (!m_temp.empty()) ::unlink(m_temp.c_str());
+    if (m_lockFd >= 0) ::close(m_lockFd);
 }
 
 std::string AtomicFileReplacement::TargetName() const
 {
-    return ToStandardOutput() ? std::string("the standard output") : target_;
+    return ToStandardOutput() ? std::string("the standard output") : m_target;
 }
 
 bool AtomicFileReplacement::Fail(int error)
 {
-    if (!error_) error_ = error ? error : EIO;
+    if (!m_error) m_error = error ? error : EIO;
     return false;
 }
 
 bool AtomicFileReplacement::Open()
 {
     if (ToStandardOutput()) return OpenStandardOutput();
-    if (const int problem = RegularFileProblem(target_, true)) return Fail(problem);
+    if (const int problem = RegularFileProblem(m_target, true)) return Fail(problem);
     struct stat st {};
-    const bool existed = ::stat(target_.c_str(), &st) == 0;
+    const bool existed = ::stat(m_target.c_str(), &st) == 0;
     if (existed) {
-        for (const std::string& input : rules_.inputs)
+        for (const std::string& input : m_rules.inputs)
             if (SameFile(st, input)) return Fail(kFileIsAnInput);
-        if (!rules_.replaceExisting) return Fail(EEXIST);
+        if (!m_rules.replaceExisting) return Fail(EEXIST);
     }
     std::error_code ec;
-    const fs::path real = existed ? fs::canonical(target_, ec) : fs::path(target_);
+    const fs::path real = existed ? fs::canonical(m_target, ec) : fs::path(m_target);
     if (ec) return Fail(ec.value());
-    final_ = real.string();
+    m_final = real.string();
     if (!OpenTemporaryIn(real.has_parent_path() ? real.parent_path().string() : ".", real.filename().string()))
         return false;
     // Keep the permissions of the file being replaced (a new file gets the usual ones).
-    ::fchmod(lockFd_, existed ? (st.st_mode & 07777) : (0666 & ~CurrentUmask()));
+    ::fchmod(m_lockFd, existed ? (st.st_mode & 07777) : (0666 & ~CurrentUmask()));
     return true;
 }
 
 bool AtomicFileReplacement::OpenStandardOutput()
 {
-    final_ = kStandardOutputName;
+    m_final = kStandardOutputName;
     return OpenTemporaryIn(fs::temp_directory_path().string(), kStandardOutputWorkName);
 }
 
@@ -141,9 +141,9 @@ bool AtomicFileReplacement::OpenTemporaryIn(const std::string& folder, const std
         // No such file or folder here means that the folder of the new file is missing.
         if (fd < 0) return Fail(errno == ENOENT ? ENOTDIR : errno);
         if (::flock(fd, LOCK_EX) == 0 && StillNamed(fd, name)) {
-            lockFd_ = ::dup(fd);
-            temp_ = name;
-            if (lockFd_ < 0 || !writer_.OpenDescriptor(fd)) return Fail(lockFd_ < 0 ? errno : writer_.Error());
+            m_lockFd = ::dup(fd);
+            m_temp = name;
+            if (m_lockFd < 0 || !m_writer.OpenDescriptor(fd)) return Fail(m_lockFd < 0 ? errno : m_writer.Error());
             return true;
         }
         // Another writer's clean-up took the file away before it was locked.
@@ -153,38 +153,38 @@ bool AtomicFileReplacement::OpenTemporaryIn(const std::string& folder, const std
 
 bool AtomicFileReplacement::Commit()
 {
-    if (temp_.empty() || error_) return false;
-    if (!writer_.Close(!ToStandardOutput())) return Fail(writer_.Error());
+    if (m_temp.empty() || m_error) return false;
+    if (!m_writer.Close(!ToStandardOutput())) return Fail(m_writer.Error());
     if (!(ToStandardOutput() ? CopyToStandardOutput() : RenameOverTarget())) return false;
-    temp_.clear();
+    m_temp.clear();
     return true;
 }
 
 bool AtomicFileReplacement::RenameOverTarget()
 {
     // A device, a pipe or a folder put under the name since Open is not replaced either.
-    if (const int problem = RegularFileProblem(final_, true)) return Fail(problem);
-    if (rules_.replaceExisting) {
-        if (std::rename(temp_.c_str(), final_.c_str()) != 0) return Fail(errno);
-    } else if (::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, final_.c_str(), RENAME_NOREPLACE) != 0) {
+    if (const int problem = RegularFileProblem(m_final, true)) return Fail(problem);
+    if (m_rules.replaceExisting) {
+        if (std::rename(m_temp.c_str(), m_final.c_str()) != 0) return Fail(errno);
+    } else if (::renameat2(AT_FDCWD, m_temp.c_str(), AT_FDCWD, m_final.c_str(), RENAME_NOREPLACE) != 0) {
         // A file system without that kind of rename: a new name that fails if one is there.
         if (errno != EINVAL && errno != ENOSYS) return Fail(errno);
-        if (::link(temp_.c_str(), final_.c_str()) != 0) return Fail(errno);
-        ::unlink(temp_.c_str());
+        if (::link(m_temp.c_str(), m_final.c_str()) != 0) return Fail(errno);
+        ::unlink(m_temp.c_str());
     }
-    SyncFolderOf(final_);
+    SyncFolderOf(m_final);
     return true;
 }
 
 bool AtomicFileReplacement::CopyToStandardOutput()
 {
     std::fflush(stdout);
-    const int fd = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(m_temp.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Fail(errno);
     // The content is read from the open file: a run ended while copying (a reader that
     // went away) leaves no file behind.
-    ::unlink(temp_.c_str());
-    temp_.clear();
+    ::unlink(m_temp.c_str());
+    m_temp.clear();
     char block[64 * 1024];
     int error = 0;
     for (ssize_t n; !error && (n = ::read(fd, block, sizeof block)) != 0;) {

@@ -52,18 +52,18 @@ public:
     // Checks the target against the rules and opens the temporary file; false when the
     // target is refused or the temporary file cannot be created. Error() tells why.
     bool Open();
-    TextFileWriter& Writer() { return writer_; }
+    TextFileWriter& Writer() { return m_writer; }
     // Closes the temporary file, forces it to disk and renames it over the target (or
     // copies it to the standard output); false (target untouched) on any failure.
     bool Commit();
 
-    const std::string& Target() const { return target_; }
-    bool ToStandardOutput() const { return target_ == kStandardOutputName; }
-    const std::string& TemporaryPath() const { return temp_; }
+    const std::string& Target() const { return m_target; }
+    bool ToStandardOutput() const { return m_target == kStandardOutputName; }
+    const std::string& TemporaryPath() const { return m_temp; }
     // The file that is replaced: the target with its symbolic links resolved.
-    const std::string& FinalPath() const { return final_; }
+    const std::string& FinalPath() const { return m_final; }
     // errno value (or kFileIsAnInput) of the first failure; 0 when none.
-    int Error() const { return error_; }
+    int Error() const { return m_error; }
     // What a message calls the target: its name as given, or "the standard output".
     std::string TargetName() const;
 
@@ -74,13 +74,13 @@ private:
     bool RenameOverTarget();
     bool Fail(int error);
 
-    std::string target_;
-    ReplacementRules rules_;
-    std::string final_;
-    std::string temp_;
-    TextFileWriter writer_;
-    int lockFd_ = -1;  // holds the lock on the temporary file until the rename is done
-    int error_ = 0;
+    std::string m_target;
+    ReplacementRules m_rules;
+    std::string m_final;
+    std::string m_temp;
+    TextFileWriter m_writer;
+    int m_lockFd = -1;  // holds the lock on the temporary file until the rename is done
+    int m_error = 0;
 };
 
 // The name prefix of the temporary files that replace the file named fileName.

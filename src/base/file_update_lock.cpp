@@ -17,11 +17,11 @@ bool FileUpdateLock::Lock(const std::string& path)
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
-            error_ = errno;
+            m_error = errno;
             return false;
         }
         if (::flock(fd, LOCK_EX) != 0) {
-            error_ = errno;
+            m_error = errno;
             ::close(fd);
             return false;
         }
@@ -31,20 +31,20 @@ bool FileUpdateLock::Lock(const std::string& path)
         struct stat named {};
         if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
             held.st_ino == named.st_ino) {
-            fd_ = fd;
-            error_ = 0;
+            m_fd = fd;
+            m_error = 0;
             return true;
         }
         ::close(fd);
     }
-    error_ = EAGAIN;
+    m_error = EAGAIN;
     return false;
 }
 
 void FileUpdateLock::Unlock()
 {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
 }
 
 }  // namespace sonara4

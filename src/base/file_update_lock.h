@@ -19,11 +19,11 @@ public:
     // False (errno value in Error()) when the file cannot be opened.
     bool Lock(const std::string& path);
     void Unlock();
-    int Error() const { return error_; }
+    int Error() const { return m_error; }
 
 private:
-    int fd_ = -1;
-    int error_ = 0;
+    int m_fd = -1;
+    int m_error = 0;
 };
 
 }  // namespace sonara4

@@ -5,7 +5,7 @@
 #include <string>
 #include <cmath>
 
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4 {
 

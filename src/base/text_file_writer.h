@@ -21,13 +21,13 @@ public:
     bool Open(const std::string& path, Mode mode = Mode::Truncate);
     // Writes to an open descriptor, which the writer then owns.
     bool OpenDescriptor(int fd);
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return m_file != nullptr; }
     // Text with the LF -> CR LF translation.
     void Write(std::string_view text);
     // Bytes exactly as given (copies of lines read from another file).
     void WriteRaw(std::string_view bytes);
     // errno value of the first failure (open, write, flush or close); 0 when none.
-    int Error() const { return error_; }
+    int Error() const { return m_error; }
     // Flushes (and with sync, forces the data to disk) and closes; false when any write,
     // the flush or the close failed.
     bool Close(bool sync = false);
@@ -35,9 +35,9 @@ public:
 private:
     void Fail();
 
-    std::FILE* file_ = nullptr;
-    bool failed_ = false;
-    int error_ = 0;
+    std::FILE* m_file = nullptr;
+    bool m_failed = false;
+    int m_error = 0;
 };
 
 }  // namespace sonara4

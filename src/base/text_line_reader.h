@@ -27,11 +27,11 @@ public:
     bool Open(const std::string& path);
     // errno value of the last failed Open (EISDIR for a folder, EINVAL for anything that
     // is not a regular file); 0 after a successful one.
-    int Error() const { return error_; }
+    int Error() const { return m_error; }
     // Writers that copy lines keep every byte, NUL bytes included.
-    void KeepNulBytes(bool keep) { keepNul_ = keep; }
+    void KeepNulBytes(bool keep) { m_keepNul = keep; }
     void Close();
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return m_file != nullptr; }
 
     // Reads the next line or piece, at most capacity - 1 characters. At the end of the
     // file (nothing read) returns false and leaves line unchanged.
@@ -39,23 +39,23 @@ public:
 
     // Raw byte offset of the next byte to be read; a line's start offset is this value
     // taken before reading it. Seek moves to such an offset.
-    std::uint64_t Offset() const { return base_ + pos_; }
+    std::uint64_t Offset() const { return m_base + m_pos; }
     bool Seek(std::uint64_t offset);
     // Bytes from the current offset to the end of the file as it was when opened.
-    std::uint64_t RemainingBytes() const { return size_ > Offset() ? size_ - Offset() : 0; }
+    std::uint64_t RemainingBytes() const { return m_size > Offset() ? m_size - Offset() : 0; }
 
 private:
     bool Fill();
     int Peek();
 
-    std::FILE* file_ = nullptr;
-    int error_ = 0;
-    bool keepNul_ = false;
-    std::string buffer_;
-    std::size_t pos_ = 0;
-    std::size_t len_ = 0;
-    std::uint64_t base_ = 0;
-    std::uint64_t size_ = 0;
+    std::FILE* m_file = nullptr;
+    int m_error = 0;
+    bool m_keepNul = false;
+    std::string m_buffer;
+    std::size_t m_pos = 0;
+    std::size_t m_len = 0;
+    std::uint64_t m_base = 0;
+    std::uint64_t m_size = 0;
 };
 
 }  // namespace sonara4

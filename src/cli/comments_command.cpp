@@ -6,7 +6,7 @@
 #include "cli/cli_prompts.h"
 #include "cli/json_writer.h"
 #include "data/comments_store.h"
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4::cli {
 namespace {

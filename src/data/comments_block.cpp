@@ -1,6 +1,6 @@
 #include "data/comments_block.h"
 
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4 {
 

@@ -11,7 +11,7 @@
 #include "base/file_update_lock.h"
 #include "base/atomic_file_replacement.h"
 #include "base/text_line_reader.h"
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 #include "data/session_file_commands.h"
 
 namespace sonara4 {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/numeric_value.h"
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4 {
 

@@ -1,6 +1,6 @@
 #include "data/dump_end_watch.h"
 
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4 {
 namespace {

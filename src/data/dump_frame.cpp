@@ -11,7 +11,7 @@
 #include "data/report_header_values.h"
 #include "data/significant_line.h"
 #include "base/atomic_file_replacement.h"
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4 {
 

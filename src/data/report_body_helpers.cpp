@@ -1,6 +1,6 @@
 #include "data/report_body_helpers.h"
 
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4::body {
 

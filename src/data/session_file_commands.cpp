@@ -10,7 +10,7 @@
 #include "base/file_problem.h"
 #include "base/atomic_file_replacement.h"
 #include "base/text_line_reader.h"
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 #include "data/comments_block.h"
 
 namespace sonara4 {

@@ -3,7 +3,7 @@
 #include "data/report_body_helpers.h"
 #include "data/report_parsers.h"
 #include "data/significant_line.h"
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4 {
 

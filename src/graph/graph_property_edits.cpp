@@ -25,14 +25,14 @@ GraphsPageData::GraphsPageData(const CGraphWnd& graphs)
         copy->m_nGraphIndex = slot;
         m_copies.push_back(std::move(copy));
     }
-    if (!m_copies.empty()) m_nSelected = 0;
+    if (!m_copies.empty()) m_selected = 0;
 }
 
-void GraphsPageData::Select(int index) { m_nSelected = index >= 0 && index < Count() ? index : -1; }
+void GraphsPageData::Select(int index) { m_selected = index >= 0 && index < Count() ? index : -1; }
 
 CGraphProps* GraphsPageData::SelectedCopy()
 {
-    return m_nSelected >= 0 ? m_copies[static_cast<std::size_t>(m_nSelected)].get() : nullptr;
+    return m_selected >= 0 ? m_copies[static_cast<std::size_t>(m_selected)].get() : nullptr;
 }
 
 void GraphsPageData::SetColor(GraphColor color)
@@ -52,13 +52,13 @@ void GraphsPageData::ToggleVisible()
 
 void GraphsPageData::ShowAll()
 {
-    if (m_nSelected < 0) return;
+    if (m_selected < 0) return;
     for (auto& copy : m_copies) copy->m_bVisible = true;
 }
 
 std::string GraphsPageData::VisibilityButtonText() const
 {
-    return m_nSelected >= 0 && !Copy(m_nSelected).m_bVisible ? "Show" : "Hide";
+    return m_selected >= 0 && !Copy(m_selected).m_bVisible ? "Show" : "Hide";
 }
 
 void GraphsPageData::Apply(CGraphWnd& graphs) const

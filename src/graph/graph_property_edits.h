@@ -34,7 +34,7 @@ public:
 
     int Count() const { return static_cast<int>(m_copies.size()); }
     const CGraphProps& Copy(int index) const { return *m_copies[static_cast<std::size_t>(index)]; }
-    int Selected() const { return m_nSelected; }
+    int Selected() const { return m_selected; }
     void Select(int index);
 
     // Every edit does nothing while no copy is selected.
@@ -51,7 +51,7 @@ public:
 private:
     CGraphProps* SelectedCopy();
     std::vector<std::unique_ptr<CGraphProps>> m_copies;
-    int m_nSelected = -1;
+    int m_selected = -1;
 };
 
 }  // namespace sonara4

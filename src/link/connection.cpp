@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 #include "link/instrument_protocol.h"
 #include "link/port_names.h"
 

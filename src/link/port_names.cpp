@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4 {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/comments_form.h"
 
 #include "data/comments_store.h"
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4 {
 

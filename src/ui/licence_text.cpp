@@ -1,7 +1,7 @@
 #include "ui/licence_text.h"
 
 #include "base/text_line_reader.h"
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 namespace sonara4 {
 

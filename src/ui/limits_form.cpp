@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/numeric_value.h"
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 #include <algorithm>
 

@@ -40,17 +40,17 @@ bool CGraphFrame::OnMenuCommand(int command)
 
 GraphWindow::GraphWindow(CGraphWnd& graphs, QWidget* parent) : QWidget(parent), m_graphs(graphs)
 {
-    m_pFrame = new CGraphFrame(graphs, this);
-    m_pFrame->setGeometry(rect());
-    m_pFrame->show();  // changing the window flags hid it
+    m_frame = new CGraphFrame(graphs, this);
+    m_frame->setGeometry(rect());
+    m_frame->show();  // changing the window flags hid it
 }
 
 GraphWindow::~GraphWindow() = default;
 
-void GraphWindow::resizeEvent(QResizeEvent*) { m_pFrame->setGeometry(rect()); }
+void GraphWindow::resizeEvent(QResizeEvent*) { m_frame->setGeometry(rect()); }
 
-CGraphPanel* GraphWindow::Panel() const { return m_pFrame->Container()->Panel(); }
-CPointViewBar* GraphWindow::PointsBar() const { return m_pFrame->PointsBar(); }
+CGraphPanel* GraphWindow::Panel() const { return m_frame->Container()->Panel(); }
+CPointViewBar* GraphWindow::PointsBar() const { return m_frame->PointsBar(); }
 
 void GraphWindow::SetPointsBarState(int bits)
 {

@@ -43,7 +43,7 @@ public:
     ~GraphWindow() override;
 
     CGraphWnd& Graphs() const { return m_graphs; }
-    CGraphFrame* Frame() const { return m_pFrame; }
+    CGraphFrame* Frame() const { return m_frame; }
     CGraphPanel* Panel() const;
     CPointViewBar* PointsBar() const;
 
@@ -58,7 +58,7 @@ protected:
 
 private:
     CGraphWnd& m_graphs;
-    CGraphFrame* m_pFrame;
+    CGraphFrame* m_frame;
     std::unique_ptr<AxisPageData> m_axisEdits;
     std::unique_ptr<GraphsPageData> m_graphsEdits;
 };

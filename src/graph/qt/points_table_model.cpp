@@ -11,43 +11,43 @@ PointsTableModel::PointsTableModel(const CGraphWnd& graphs, QObject* parent)
 
 int PointsTableModel::GraphPointCount() const
 {
-    const CGraphProps* graph = m_graphs.GetGraph(m_nSlot);
+    const CGraphProps* graph = m_graphs.GetGraph(m_slot);
     return graph ? graph->GetPointCount() : 0;
 }
 
 void PointsTableModel::SetSlot(int slot)
 {
     beginResetModel();
-    m_nSlot = slot;
-    m_nRows = GraphPointCount();
+    m_slot = slot;
+    m_rows = GraphPointCount();
     endResetModel();
 }
 
 void PointsTableModel::Refresh()
 {
     const int count = GraphPointCount();
-    if (count != m_nRows) {
+    if (count != m_rows) {
         beginResetModel();
-        m_nRows = count;
+        m_rows = count;
         endResetModel();
-    } else if (m_nRows > 0) {
-        emit dataChanged(index(0, 0), index(m_nRows - 1, 1));
+    } else if (m_rows > 0) {
+        emit dataChanged(index(0, 0), index(m_rows - 1, 1));
     }
 }
 
 void PointsTableModel::PointAdded(int position)
 {
-    if (GraphPointCount() != m_nRows + 1 || position < 0 || position > m_nRows) return Refresh();
+    if (GraphPointCount() != m_rows + 1 || position < 0 || position > m_rows) return Refresh();
     beginInsertRows({}, position, position);
-    ++m_nRows;
+    ++m_rows;
     endInsertRows();
 }
 
 void PointsTableModel::PointRemoved(int position)
 {
-    if (GraphPointCount() != m_nRows - 1 || position < 0 || position >= m_nRows) return Refresh();
+    if (GraphPointCount() != m_rows - 1 || position < 0 || position >= m_rows) return Refresh();
     beginRemoveRows({}, position, position);
-    --m_nRows;
+    --m_rows;
     endRemoveRows();
 }
 
@@ -58,14 +58,14 @@ void PointsTableModel::PointChanged(int position)
     Refresh();
 }
 
-int PointsTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_nRows; }
+int PointsTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
 
 int PointsTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
 QVariant PointsTableModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    const CGraphProps* graph = m_graphs.GetGraph(m_nSlot);
+    const CGraphProps* graph = m_graphs.GetGraph(m_slot);
     const GraphPoint* point = graph ? graph->GetPoint(index.row()) : nullptr;
     if (point == nullptr) return {};
     // Column 0 is x (axis 1), column 1 is y (axis 0).

@@ -15,7 +15,7 @@ public:
 
     // Lists the points of `slot` (-1: none).
     void SetSlot(int slot);
-    int Slot() const { return m_nSlot; }
+    int Slot() const { return m_slot; }
 
     // Follows one change: a point inserted, removed or changed at `position`. When the graph
     // no longer agrees with the rows by one point (a replaced point, a re-placed point), all
@@ -34,8 +34,8 @@ public:
 private:
     int GraphPointCount() const;
     const CGraphWnd& m_graphs;
-    int m_nSlot = -1;
-    int m_nRows = 0;
+    int m_slot = -1;
+    int m_rows = 0;
 };
 
 }  // namespace sonara4

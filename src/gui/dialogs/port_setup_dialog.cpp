@@ -48,33 +48,33 @@ CPortSetupDlg::CPortSetupDlg(PortSettings& settings, std::string workDir, IUserP
 {
     setWindowTitle(QStringLiteral("Port Setup"));
 
-    m_port = MakeBox("port", kPortItems, this);
-    m_autoDetect = new QCheckBox(QStringLiteral("&Auto detect"), this);
-    m_autoDetect->setObjectName(QStringLiteral("autoDetect"));
-    m_baudRate = MakeBox("baudRate", kBaudRateItems, this);
-    m_dataBits = MakeBox("dataBits", kDataBitsItems, this);
-    m_parity = MakeBox("parity", kParityItems, this);
-    m_stopBits = MakeBox("stopBits", kStopBitsItems, this);
-    m_flowCtrl = MakeBox("flowCtrl", kFlowCtrlItems, this);
-    m_device = new QLabel(this);
-    m_device->setObjectName(QStringLiteral("device"));
-    m_device->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pPort = MakeBox("port", kPortItems, this);
+    m_pAutoDetect = new QCheckBox(QStringLiteral("&Auto detect"), this);
+    m_pAutoDetect->setObjectName(QStringLiteral("autoDetect"));
+    m_pBaudRate = MakeBox("baudRate", kBaudRateItems, this);
+    m_pDataBits = MakeBox("dataBits", kDataBitsItems, this);
+    m_pParity = MakeBox("parity", kParityItems, this);
+    m_pStopBits = MakeBox("stopBits", kStopBitsItems, this);
+    m_pFlowCtrl = MakeBox("flowCtrl", kFlowCtrlItems, this);
+    m_pDevice = new QLabel(this);
+    m_pDevice->setObjectName(QStringLiteral("device"));
+    m_pDevice->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // Each port item tells the device it stands for (devices.ini or SONARA4_COMn).
-    for (int i = 0; i < m_port->count(); ++i) {
-        const std::string device = ResolvePortName(m_port->itemText(i).toStdString(), m_strWorkDir);
-        m_port->setItemData(i, QString::fromStdString(device), Qt::ToolTipRole);
+    for (int i = 0; i < m_pPort->count(); ++i) {
+        const std::string device = ResolvePortName(m_pPort->itemText(i).toStdString(), m_strWorkDir);
+        m_pPort->setItemData(i, QString::fromStdString(device), Qt::ToolTipRole);
     }
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Port"), m_port);
-    form->addRow(QString(), m_device);
-    form->addRow(QString(), m_autoDetect);
-    form->addRow(QStringLiteral("&Baud Rate"), m_baudRate);
-    form->addRow(QStringLiteral("&Num Bit"), m_dataBits);
-    form->addRow(QStringLiteral("Pa&rity"), m_parity);
-    form->addRow(QStringLiteral("Bit &Stop"), m_stopBits);
-    form->addRow(QStringLiteral("&Flow Control"), m_flowCtrl);
+    form->addRow(QStringLiteral("&Port"), m_pPort);
+    form->addRow(QString(), m_pDevice);
+    form->addRow(QString(), m_pAutoDetect);
+    form->addRow(QStringLiteral("&Baud Rate"), m_pBaudRate);
+    form->addRow(QStringLiteral("&Num Bit"), m_pDataBits);
+    form->addRow(QStringLiteral("Pa&rity"), m_pParity);
+    form->addRow(QStringLiteral("Bit &Stop"), m_pStopBits);
+    form->addRow(QStringLiteral("&Flow Control"), m_pFlowCtrl);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -85,19 +85,19 @@ CPortSetupDlg::CPortSetupDlg(PortSettings& settings, std::string workDir, IUserP
     layout->addWidget(buttons);
 
     const PortSetupForm opening = OpenPortSetupForm(m_settings);
-    ShowText(m_port, opening.port);
-    ShowText(m_baudRate, opening.baudRate);
-    ShowText(m_dataBits, opening.dataBits);
-    ShowText(m_parity, opening.parity);
-    ShowText(m_stopBits, opening.stopBits);
-    ShowText(m_flowCtrl, opening.flowCtrl);
-    m_autoDetect->setChecked(opening.autoDetect);
-    for (QComboBox* fixed : {m_dataBits, m_parity, m_stopBits, m_flowCtrl}) fixed->setEnabled(false);
+    ShowText(m_pPort, opening.port);
+    ShowText(m_pBaudRate, opening.baudRate);
+    ShowText(m_pDataBits, opening.dataBits);
+    ShowText(m_pParity, opening.parity);
+    ShowText(m_pStopBits, opening.stopBits);
+    ShowText(m_pFlowCtrl, opening.flowCtrl);
+    m_pAutoDetect->setChecked(opening.autoDetect);
+    for (QComboBox* fixed : {m_pDataBits, m_pParity, m_pStopBits, m_pFlowCtrl}) fixed->setEnabled(false);
     UpdatePortBoxes();
     ShowDevice();
 
-    connect(m_autoDetect, &QCheckBox::clicked, this, &CPortSetupDlg::OnAutoDetectClicked);
-    connect(m_port, &QComboBox::currentTextChanged, this, &CPortSetupDlg::ShowDevice);
+    connect(m_pAutoDetect, &QCheckBox::clicked, this, &CPortSetupDlg::OnAutoDetectClicked);
+    connect(m_pPort, &QComboBox::currentTextChanged, this, &CPortSetupDlg::ShowDevice);
 }
 
 void CPortSetupDlg::OnAutoDetectClicked(bool checked)
@@ -108,34 +108,34 @@ void CPortSetupDlg::OnAutoDetectClicked(bool checked)
 
 void CPortSetupDlg::UpdatePortBoxes()
 {
-    const bool enabled = !m_autoDetect->isChecked();
-    m_port->setEnabled(enabled);
-    m_baudRate->setEnabled(enabled);
+    const bool enabled = !m_pAutoDetect->isChecked();
+    m_pPort->setEnabled(enabled);
+    m_pBaudRate->setEnabled(enabled);
 }
 
 void CPortSetupDlg::ShowDevice()
 {
-    const QString name = m_port->currentText().trimmed();
+    const QString name = m_pPort->currentText().trimmed();
     if (name.isEmpty()) {
-        m_device->clear();
+        m_pDevice->clear();
         return;
     }
     const QString device = QString::fromStdString(ResolvePortName(name.toStdString(), m_strWorkDir));
     QString text = tr("%1 is the device %2").arg(name, device);
     if (!QFileInfo::exists(device)) text += tr(" (not present)");
-    m_device->setText(text);
+    m_pDevice->setText(text);
 }
 
 void CPortSetupDlg::accept()
 {
     PortSetupForm form;
-    form.port = TextOf(m_port);
-    form.baudRate = TextOf(m_baudRate);
-    form.dataBits = TextOf(m_dataBits);
-    form.parity = TextOf(m_parity);
-    form.stopBits = TextOf(m_stopBits);
-    form.flowCtrl = TextOf(m_flowCtrl);
-    form.autoDetect = m_autoDetect->isChecked();
+    form.port = TextOf(m_pPort);
+    form.baudRate = TextOf(m_pBaudRate);
+    form.dataBits = TextOf(m_pDataBits);
+    form.parity = TextOf(m_pParity);
+    form.stopBits = TextOf(m_pStopBits);
+    form.flowCtrl = TextOf(m_pFlowCtrl);
+    form.autoDetect = m_pAutoDetect->isChecked();
     ConfirmPortSetupForm(form, m_settings, m_strWorkDir, m_prompts);
     QDialog::accept();
 }

@@ -34,14 +34,14 @@ private:
     std::string m_strWorkDir;
     IUserPrompts& m_prompts;
 
-    QComboBox* m_port;
-    QCheckBox* m_autoDetect;
-    QComboBox* m_baudRate;
-    QComboBox* m_dataBits;
-    QComboBox* m_parity;
-    QComboBox* m_stopBits;
-    QComboBox* m_flowCtrl;
-    QLabel* m_device;
+    QComboBox* m_pPort;
+    QCheckBox* m_pAutoDetect;
+    QComboBox* m_pBaudRate;
+    QComboBox* m_pDataBits;
+    QComboBox* m_pParity;
+    QComboBox* m_pStopBits;
+    QComboBox* m_pFlowCtrl;
+    QLabel* m_pDevice;
 };
 
 }  // namespace sonara4

@@ -59,7 +59,7 @@ std::string QtLinkPrompts::ChooseRescueFile()
 std::string QtLinkPrompts::ChooseModel()
 {
     // The search's pointer must not stay over a dialog that waits for the user.
-    const int image = m_nPointerImage;
+    const int image = m_pointerImage;
     ShowBusyPointer(0);
     CInstrTypeDlg dialog(m_mainWindow);
     dialog.exec();
@@ -69,9 +69,9 @@ std::string QtLinkPrompts::ChooseModel()
 
 void QtLinkPrompts::ShowBusyPointer(int image)
 {
-    if (m_nPointerImage != 0) QApplication::restoreOverrideCursor();
-    m_nPointerImage = image >= 1 && image <= 3 ? image : 0;
-    if (m_nPointerImage != 0) QApplication::setOverrideCursor(WaitPointer(m_nPointerImage));
+    if (m_pointerImage != 0) QApplication::restoreOverrideCursor();
+    m_pointerImage = image >= 1 && image <= 3 ? image : 0;
+    if (m_pointerImage != 0) QApplication::setOverrideCursor(WaitPointer(m_pointerImage));
 }
 
 void QtLinkPrompts::ShowDownloadStatus()

@@ -62,7 +62,7 @@ private:
     QPointer<CDownloadStatusDlg> m_status;
     QPointer<CHowDumpDlg> m_howDump;
     QPointer<CWaitElabInfoDlg> m_processing;
-    int m_nPointerImage = 0;  // 0: the normal pointer
+    int m_pointerImage = 0;  // 0: the normal pointer
 };
 
 }  // namespace sonara4

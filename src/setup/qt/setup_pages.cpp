@@ -58,19 +58,19 @@ CSelItaEngPropPage::CSelItaEngPropPage(CSetupWizard& wizard) : m_wizard(wizard)
 
 void CSelItaEngPropPage::initializePage()
 {
-    (m_wizard.language == SetupLanguage::English ? m_english : m_italian)->setChecked(true);
+    (m_wizard.m_language == SetupLanguage::English ? m_english : m_italian)->setChecked(true);
 }
 
 void CSelItaEngPropPage::Choose(SetupLanguage language)
 {
-    m_wizard.language = language;
+    m_wizard.m_language = language;
     m_wizard.ApplyLanguageToButtons();
     m_wizard.ApplyButtonRules();
 }
 
 bool CSelItaEngPropPage::validatePage()
 {
-    m_wizard.language = m_english->isChecked() ? SetupLanguage::English : SetupLanguage::Italian;
+    m_wizard.m_language = m_english->isChecked() ? SetupLanguage::English : SetupLanguage::Italian;
     return true;
 }
 
@@ -92,8 +92,8 @@ CWelcomePropPage::CWelcomePropPage(CSetupWizard& wizard, const char* fileName, c
 void CWelcomePropPage::initializePage()
 {
     m_text->clear();
-    m_wizard.setWindowTitle(Q(CaptionFor(WizardPage::Welcome, m_wizard.language)));
-    const auto text = ReadWizardText(WizardTextFile(m_wizard.options().sourceFolder, m_wizard.language, m_fileName));
+    m_wizard.setWindowTitle(Q(CaptionFor(WizardPage::Welcome, m_wizard.m_language)));
+    const auto text = ReadWizardText(WizardTextFile(m_wizard.options().sourceFolder, m_wizard.m_language, m_fileName));
     if (!text) {
         m_wizard.prompts().ShowMessage(m_missingMessage, MessageIcon::None);
         return;
@@ -137,11 +137,11 @@ void CLicensePropPage::initializePage()
 
 void CLicensePropPage::SetAccepted(bool accepted)
 {
-    m_wizard.licenceAccepted = accepted;
+    m_wizard.m_licenceAccepted = accepted;
     emit completeChanged();
 }
 
-bool CLicensePropPage::isComplete() const { return m_wizard.licenceAccepted; }
+bool CLicensePropPage::isComplete() const { return m_wizard.m_licenceAccepted; }
 
 // --- Page 4 ------------------------------------------------------------------------------
 
@@ -187,7 +187,7 @@ void CSelInstrPropPage::initializePage()
 
 bool CSelInstrPropPage::validatePage()
 {
-    m_wizard.revision = m_new->isChecked() ? Revision::New : Revision::Old;
+    m_wizard.m_revision = m_new->isChecked() ? Revision::New : Revision::Old;
     return true;
 }
 
@@ -222,55 +222,55 @@ CSelDirPropPage::CSelDirPropPage(CSetupWizard& wizard) : m_wizard(wizard)
 void CSelDirPropPage::initializePage()
 {
     const SetupTexts& t = m_wizard.texts();
-    m_wizard.baseFolder = ProposedBaseFolder(m_wizard.options().user);
+    m_wizard.m_baseFolder = ProposedBaseFolder(m_wizard.options().user);
     m_text->setText(Q(t.folderText));
     m_browse->setText(Q(t.browse));
     m_status->setText(Q(t.copyingPrefix));
     m_status->hide();
     m_progress->setValue(0);
     ShowFolder();
-    const char* problem = NoHomeProblem(m_wizard.options().user, m_wizard.language);
+    const char* problem = NoHomeProblem(m_wizard.options().user, m_wizard.m_language);
     m_browse->setEnabled(!problem);
     if (problem) m_wizard.prompts().ShowMessage(problem, MessageIcon::Error);
 }
 
 void CSelDirPropPage::ShowFolder()
 {
-    const bool none = m_wizard.baseFolder.empty();
-    m_folder->setText(none ? QString() : Q(InstallFolderFor(m_wizard.baseFolder, m_wizard.revision).string()));
+    const bool none = m_wizard.m_baseFolder.empty();
+    m_folder->setText(none ? QString() : Q(InstallFolderFor(m_wizard.m_baseFolder, m_wizard.m_revision).string()));
 }
 
 void CSelDirPropPage::Browse()
 {
-    QFileDialog dialog(this, Q(m_wizard.texts().caption), Q(m_wizard.baseFolder.parent_path().string()),
+    QFileDialog dialog(this, Q(m_wizard.texts().caption), Q(m_wizard.m_baseFolder.parent_path().string()),
                        QStringLiteral("Sonara4 (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(QStringLiteral("Sonara4"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    m_wizard.baseFolder = dialog.selectedFiles().first().toStdString();
+    m_wizard.m_baseFolder = dialog.selectedFiles().first().toStdString();
     ShowFolder();
 }
 
 bool CSelDirPropPage::validatePage()
 {
-    if (const char* problem = NoHomeProblem(m_wizard.options().user, m_wizard.language)) {
+    if (const char* problem = NoHomeProblem(m_wizard.options().user, m_wizard.m_language)) {
         m_wizard.prompts().ShowMessage(problem, MessageIcon::Error);
         return false;
     }
     InstallChoice choice;
-    choice.language = m_wizard.language;
-    choice.revision = m_wizard.revision;
+    choice.language = m_wizard.m_language;
+    choice.revision = m_wizard.m_revision;
     choice.sourceFolder = m_wizard.options().sourceFolder;
-    choice.baseFolder = m_wizard.baseFolder;
+    choice.baseFolder = m_wizard.m_baseFolder;
     choice.user = m_wizard.options().user;
-    m_wizard.plan = MakeInstallPlan(choice);
+    m_wizard.m_plan = MakeInstallPlan(choice);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_wizard.SetCancelEnabled(false);
     m_browse->setEnabled(false);
     m_progress->setValue(0);
     const InstallResult result =
-        RunInstall(m_wizard.plan, m_wizard.language, m_wizard.prompts(), *this, m_wizard.options().libraryProbe);
+        RunInstall(m_wizard.m_plan, m_wizard.m_language, m_wizard.prompts(), *this, m_wizard.options().libraryProbe);
     QApplication::restoreOverrideCursor();
     m_browse->setEnabled(true);
     if (result.outcome == InstallOutcome::EndInstaller) {
@@ -323,7 +323,7 @@ CEndPropPage::CEndPropPage(CSetupWizard& wizard) : m_wizard(wizard)
 void CEndPropPage::initializePage()
 {
     const SetupTexts& t = m_wizard.texts();
-    m_wizard.setWindowTitle(Q(CaptionFor(WizardPage::End, m_wizard.language)));
+    m_wizard.setWindowTitle(Q(CaptionFor(WizardPage::End, m_wizard.m_language)));
     m_text->setText(Q(t.shortcutQuestion));
     m_desktop->setText(Q(t.shortcutCheck));
     m_desktop->setChecked(true);

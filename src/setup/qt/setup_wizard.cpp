@@ -14,7 +14,7 @@ CSetupWizard::CSetupWizard(Options options, IUserPrompts& prompts, QWidget* pare
     setOption(QWizard::NoBackButtonOnLastPage);
     setOption(QWizard::HaveHelpButton, false);
     setWindowTitle(QString::fromUtf8(setup_text::kFirstCaption));
-    baseFolder = ProposedBaseFolder(m_options.user);
+    m_baseFolder = ProposedBaseFolder(m_options.user);
 
     setPage(static_cast<int>(WizardPage::Language), new CSelItaEngPropPage(*this));
     setPage(static_cast<int>(WizardPage::Welcome), new CWelcomePropPage(*this));
@@ -42,7 +42,7 @@ void CSetupWizard::ApplyLanguageToButtons()
 void CSetupWizard::ApplyButtonRules()
 {
     if (currentId() < 0) return;
-    const WizardButtons rule = ButtonsFor(static_cast<WizardPage>(currentId()), licenceAccepted);
+    const WizardButtons rule = ButtonsFor(static_cast<WizardPage>(currentId()), m_licenceAccepted);
     button(QWizard::BackButton)->setEnabled(rule.back);
     button(QWizard::NextButton)->setEnabled(rule.next);
 }
@@ -67,7 +67,7 @@ void CSetupWizard::reject()
 void CSetupWizard::accept()
 {
     auto* end = static_cast<CEndPropPage*>(page(static_cast<int>(WizardPage::End)));
-    FinishInstall(plan, language, end->DesktopEntryWanted());
+    FinishInstall(m_plan, m_language, end->DesktopEntryWanted());
     QWizard::accept();
 }
 

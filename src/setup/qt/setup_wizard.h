@@ -30,15 +30,15 @@ public:
     int ExitCode() const { return m_exitCode; }
 
     // Shared by the pages.
-    SetupLanguage language = SetupLanguage::Italian;
-    Revision revision = Revision::Old;
-    std::filesystem::path baseFolder;
-    bool licenceAccepted = false;
-    InstallPlan plan;  // the last installation run
+    SetupLanguage m_language = SetupLanguage::Italian;
+    Revision m_revision = Revision::Old;
+    std::filesystem::path m_baseFolder;
+    bool m_licenceAccepted = false;
+    InstallPlan m_plan;  // the last installation run
 
     const Options& options() const { return m_options; }
     IUserPrompts& prompts() { return m_prompts; }
-    const SetupTexts& texts() const { return TextsFor(language); }
+    const SetupTexts& texts() const { return TextsFor(m_language); }
 
     // Sets the button texts of the current language and applies the page's button rule.
     void ApplyLanguageToButtons();

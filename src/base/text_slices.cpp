@@ -1,4 +1,4 @@
-#include "base/text_pos.h"
+#include "base/text_slices.h"
 
 #include <algorithm>
 

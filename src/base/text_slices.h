@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-// Text position helpers with the edge rules every parser relies on. Positions count
-// from 0; "none" is -1. The edge behaviour is part of the parsers' results, so these
-// never throw and never read out of range.
+// Slicing and searching a line of text (Mid, Left, Find, Trim, ...) with the edge rules
+// every parser relies on. Positions count from 0; "none" is -1. The edge behaviour is
+// part of the parsers' results, so these never throw and never read out of range.
 namespace sonara4::text {
 
 constexpr int npos = -1;
