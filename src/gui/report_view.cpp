@@ -110,8 +110,8 @@ QTreeWidget* MakeList(QWidget* list)
 
 }  // namespace
 
-CSonara4_NView::CSonara4_NView(SessionState& session, MainFrameState& frame, SessionDocument& document,
-                               QWidget* parent)
+CReportView::CReportView(SessionState& session, MainFrameState& frame, SessionDocument& document,
+                         QWidget* parent)
     : QWidget(parent), m_session(session), m_frame(frame), m_document(document)
 {
     setObjectName(QStringLiteral("reportView"));
@@ -152,31 +152,34 @@ CSonara4_NView::CSonara4_NView(SessionState& session, MainFrameState& frame, Ses
     m_chart->setGeometry(kTableRect);
     m_chart->hide();
 
-    connect(m_reportList, &ReportListWidget::clicked, this, &CSonara4_NView::OnReportListClick);
+    connect(m_reportList, &ReportListWidget::clicked, this, &CReportView::OnReportListClick);
     m_document.AddObserver(this);
 }
 
-CSonara4_NView::~CSonara4_NView()
+CReportView::~CReportView()
 {
     m_document.RemoveObserver(this);
     DestroyGraph();
     if (m_splash) m_splash->deleteLater();
 }
 
-void CSonara4_NView::OnDocumentChanged(unsigned changes)
+void CReportView::OnDocumentChanged(unsigned changes)
 {
     // Another session (Open, Close, Clear, a download): the graph of the last one goes and
     // the table is shown again.
     if (changes & kSessionFileChanged) {
         DestroyGraph();
-        m_frame.m_nDisplayMode = 0;
+        m_nDisplayMode = 0;
         m_table->show();
     }
     if (changes & kReportListChanged) SetReportList(m_document.ReportRows());
-    if (changes & kReportChanged) ShowReport();
+    if (changes & kReportChanged) {
+        m_bGraphsFed = false;
+        ShowReport();
+    }
 }
 
-void CSonara4_NView::OnInitialUpdate()
+void CReportView::OnInitialUpdate()
 {
     if (!m_splash) {
         m_splash = new CSplashScreenDlg();
@@ -207,18 +210,18 @@ void CSonara4_NView::OnInitialUpdate()
     const int w = (m_headerList->width() - 40) / 4 - 10;
     for (int c = 0; c < 4; ++c) m_headerList->header()->resizeSection(c, w);
 
-    m_frame.m_nDisplayMode = 0;
+    m_nDisplayMode = 0;
     m_bNotInitialised = false;
     ApplyLayoutRules();
     OnUpdate();
 }
 
-ReportKind CSonara4_NView::CurrentKind() const
+ReportKind CReportView::CurrentKind() const
 {
-    return KindOfReport(m_document.CurrentProgram(), m_document.LeqView(), m_session.revision);
+    return KindOfReport(m_document.CurrentProgram(), m_document.LeqView(), m_session.m_revision);
 }
 
-void CSonara4_NView::SetReportList(const std::vector<std::string>& rows)
+void CReportView::SetReportList(const std::vector<std::string>& rows)
 {
     m_bReportsChosen = false;
     m_reportList->clear();
@@ -232,7 +235,7 @@ void CSonara4_NView::SetReportList(const std::vector<std::string>& rows)
     m_reportList->addTopLevelItems(items);
 }
 
-void CSonara4_NView::ShowReport()
+void CReportView::ShowReport()
 {
     const Report& report = m_document.ShownReport();
     m_headerList->clear();
@@ -261,7 +264,7 @@ void CSonara4_NView::ShowReport()
     ApplyColumnWidths(false);
 }
 
-void CSonara4_NView::RefreshTable()
+void CReportView::RefreshTable()
 {
     if (m_model->rowCount() > 0)
         emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, 0),
@@ -269,7 +272,7 @@ void CSonara4_NView::RefreshTable()
     m_table->viewport()->update();
 }
 
-std::vector<int> CSonara4_NView::SelectedReportRows() const
+std::vector<int> CReportView::SelectedReportRows() const
 {
     std::vector<int> rows;
     for (const QModelIndex& index : m_reportList->selectionModel()->selectedRows()) rows.push_back(index.row());
@@ -277,7 +280,7 @@ std::vector<int> CSonara4_NView::SelectedReportRows() const
     return rows;
 }
 
-std::vector<std::string> CSonara4_NView::SelectedReportRowTexts() const
+std::vector<std::string> CReportView::SelectedReportRowTexts() const
 {
     std::vector<std::string> texts;
     int lastReport = -1;
@@ -290,12 +293,12 @@ std::vector<std::string> CSonara4_NView::SelectedReportRowTexts() const
     return texts;
 }
 
-std::string CSonara4_NView::TableText() const
+std::string CReportView::TableText() const
 {
     return TableClipboardText(m_document.ShownReport().rows, m_model->rowCount());
 }
 
-void CSonara4_NView::SelectRows(const std::vector<int>& rows)
+void CReportView::SelectRows(const std::vector<int>& rows)
 {
     QItemSelectionModel* selection = m_reportList->selectionModel();
     selection->clearSelection();
@@ -306,7 +309,7 @@ void CSonara4_NView::SelectRows(const std::vector<int>& rows)
         selection->setCurrentIndex(m_reportList->model()->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
 }
 
-void CSonara4_NView::OnReportListClick(bool ctrlHeld)
+void CReportView::OnReportListClick(bool ctrlHeld)
 {
     const ReportListClick click = ResolveReportListClick(SelectedReportRows(), ctrlHeld);
     m_bReportsChosen = click.multiple;
@@ -317,23 +320,21 @@ void CSonara4_NView::OnReportListClick(bool ctrlHeld)
     // With no report listed there is no row to move to: the click only leaves the
     // selection as it is.
     if (m_reportList->topLevelItemCount() > 0) SelectRows(click.selectedRows);
+    // The report shown chosen again changes nothing: its graphs stay as they are, or are
+    // still to be fed.
     const int n = click.report;
-    if (n == m_document.CurrentReport()) {
-        m_frame.m_bReportChanged = false;
-        return;
-    }
-    m_frame.m_bReportChanged = true;
+    if (n == m_document.CurrentReport()) return;
     m_session.m_bLimitsShown = false;
     if (!m_document.HasData()) return;
     m_document.Show(n, kHistoryTable);
-    if (m_frame.m_nDisplayMode == 1) {
-        m_frame.m_nDisplayMode = 0;
+    if (m_nDisplayMode == 1) {
+        m_nDisplayMode = 0;
         m_bGraphFollowsResize = true;
         OnUpdate();
     }
 }
 
-void CSonara4_NView::resizeEvent(QResizeEvent* event)
+void CReportView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_layoutRules.empty()) return;
@@ -342,7 +343,7 @@ void CSonara4_NView::resizeEvent(QResizeEvent* event)
     PlaceGraphs();
 }
 
-void CSonara4_NView::ApplyLayoutRules()
+void CReportView::ApplyLayoutRules()
 {
     const QSize now = size();
     const int dW = now.width() - m_layoutReference.width();
@@ -368,7 +369,7 @@ void CSonara4_NView::ApplyLayoutRules()
     }
 }
 
-void CSonara4_NView::ApplyColumnWidths(bool onResize)
+void CReportView::ApplyColumnWidths(bool onResize)
 {
     const ReportColumnWidths widths =
         ColumnWidthsFor(CurrentKind(), m_headerList->width(), m_table->width(), onResize);
@@ -376,7 +377,7 @@ void CSonara4_NView::ApplyColumnWidths(bool onResize)
     FitColumns(*m_table, widths.table);
 }
 
-void CSonara4_NView::FitColumns(QAbstractItemView& view, const std::vector<int>& kindWidths)
+void CReportView::FitColumns(QAbstractItemView& view, const std::vector<int>& kindWidths)
 {
     // The kind's widths are where the columns start; each is then widened to its texts and
     // the columns are fitted into the list's visible width, so that no text is cut short

@@ -22,15 +22,15 @@ constexpr int kSpectrumCopyScale = 6;
 
 }  // namespace
 
-ReportGraphStyle CSonara4_NView::CurrentGraphStyle() const
+ReportGraphStyle CReportView::CurrentGraphStyle() const
 {
-    return GraphStyleOf(m_document.CurrentProgram(), m_document.LeqView(), m_session.revision);
+    return GraphStyleOf(m_document.CurrentProgram(), m_document.LeqView(), m_session.m_revision);
 }
 
-void CSonara4_NView::OnUpdate()
+void CReportView::OnUpdate()
 {
     // Single data has no graph: whatever the mode, its table stays.
-    if (m_frame.m_nDisplayMode == 0 || CurrentKind() == ReportKind::SingleData) {
+    if (m_nDisplayMode == 0 || CurrentKind() == ReportKind::SingleData) {
         m_table->show();
         if (m_pGraphWnd) m_pGraphWnd->hide();
         m_chart->hide();
@@ -41,8 +41,8 @@ void CSonara4_NView::OnUpdate()
     PlaceGraphs();
     if (IsBarChart(style)) {
         if (m_pGraphWnd) m_pGraphWnd->hide();
-        if (m_frame.m_bReportChanged) {
-            m_frame.m_bReportChanged = false;
+        if (!m_bGraphsFed) {
+            m_bGraphsFed = true;
             FeedChart(style);
         }
         m_chart->show();
@@ -51,8 +51,8 @@ void CSonara4_NView::OnUpdate()
         return;
     }
     // A line graph is built again whenever its report changed since it was built.
-    if (m_frame.m_bReportChanged || !m_pGraphWnd) {
-        m_frame.m_bReportChanged = false;
+    if (!m_bGraphsFed || !m_pGraphWnd) {
+        m_bGraphsFed = true;
         BuildGraph(style);
     }
     m_pGraphWnd->show();
@@ -61,12 +61,12 @@ void CSonara4_NView::OnUpdate()
     m_table->hide();
 }
 
-void CSonara4_NView::BuildGraph(ReportGraphStyle style)
+void CReportView::BuildGraph(ReportGraphStyle style)
 {
     DestroyGraph();
     m_graphModel = std::make_unique<CGraphWnd>(kReportGraphCapacity);
     ReportGraphOptions options;
-    options.revision = m_session.revision;
+    options.revision = m_session.m_revision;
     options.limitsShown = m_session.m_bLimitsShown;
     if (!m_session.m_upperLimits.empty()) options.upperLimit = m_session.m_upperLimits.front();
     if (!m_session.m_lowerLimits.empty()) options.lowerLimit = m_session.m_lowerLimits.front();
@@ -77,7 +77,7 @@ void CSonara4_NView::BuildGraph(ReportGraphStyle style)
     m_graphModel->UseZoomCounter(&m_frame.m_nZoomCount);
     // The tooltip names the level and time of the point under the pointer.
     m_graphModel->SetPointReadoutFilter([this](std::string& readout) {
-        FormatPointReadout(readout, m_document.CurrentProgram(), m_session.revision, m_document.ShownReport(),
+        FormatPointReadout(readout, m_document.CurrentProgram(), m_session.m_revision, m_document.ShownReport(),
                            m_session.m_nLastStartRow);
     });
     m_pGraphWnd = new GraphWindow(*m_graphModel, this);
@@ -87,14 +87,14 @@ void CSonara4_NView::BuildGraph(ReportGraphStyle style)
     PlaceGraphs();
 }
 
-void CSonara4_NView::FeedChart(ReportGraphStyle style)
+void CReportView::FeedChart(ReportGraphStyle style)
 {
     ChartModel chart = m_chart->Model();
-    FeedReportChart(style, m_document.ShownReport(), m_session.revision, chart);
+    FeedReportChart(style, m_document.ShownReport(), m_session.m_revision, chart);
     m_chart->SetModel(std::move(chart));
 }
 
-void CSonara4_NView::DestroyGraph()
+void CReportView::DestroyGraph()
 {
     // The window goes first: it observes the model.
     delete m_pGraphWnd;
@@ -108,14 +108,14 @@ void CSonara4_NView::DestroyGraph()
     }
 }
 
-void CSonara4_NView::PlaceGraphs()
+void CReportView::PlaceGraphs()
 {
     const QRect place = m_table->geometry();
     if (m_pGraphWnd && m_bGraphFollowsResize) m_pGraphWnd->setGeometry(place);
     m_chart->setGeometry(place);
 }
 
-QImage CSonara4_NView::GraphPicture() const
+QImage CReportView::GraphPicture() const
 {
     const ReportGraphStyle style = CurrentGraphStyle();
     if (IsLineGraph(style) && m_pGraphWnd && m_graphModel) {

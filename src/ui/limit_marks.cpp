@@ -13,7 +13,7 @@ int TableRowImage(std::string_view row, const SessionState& s, const DocumentFac
     if (!s.m_bLimitsShown || !s.m_pInstrument) return requestedImage;
     // Limits are set on a Leq history or a reverberation decay, and both tables mark what
     // lies outside them; the graphs of both draw the limit lines.
-    const ReportKind kind = KindOfReport(shown.curProgram, shown.leqView, s.revision);
+    const ReportKind kind = KindOfReport(shown.curProgram, shown.leqView, s.m_revision);
     if (kind != ReportKind::LeqHistory && kind != ReportKind::Reverb) return requestedImage;
     if (row.find("Start Date") != std::string::npos) return requestedImage;
 

@@ -107,7 +107,7 @@ TEST(LimitMarks, OnHistoryAndReverberationTablesWithLimitLinesOn)
     };
     for (const auto& c : cases) {
         SessionState s = HistoryWithLimits("80", "");
-        s.revision = c.revision;
+        s.m_revision = c.revision;
         s.m_bLimitsShown = c.limitsShown;
         DocumentFacts d = kHistoryShown;
         d.curProgram = c.program;
