@@ -73,8 +73,8 @@ public:
 
     // The graph window and its model (null while none exists), and the bar chart.
     GraphWindow* GraphWnd() const { return m_pGraphWnd; }
-    CGraphWnd* GraphModel() const { return m_graphModel.get(); }
-    ChartWindow* Chart() const { return m_chart; }
+    CGraphWnd* GraphModel() const { return m_pGraphModel.get(); }
+    ChartWindow* Chart() const { return m_pChart; }
     // What graph mode shows for the report shown.
     ReportGraphStyle CurrentGraphStyle() const;
     // The picture Copy to Clipboard takes in graph mode: the graph window with its rulers,
@@ -101,10 +101,10 @@ public:
 
     void SetGraphFollowsResize(bool follow) { m_bGraphFollowsResize = follow; }
 
-    ReportListWidget* ReportList() const { return m_reportList; }
-    QTreeWidget* HeaderList() const { return m_headerList; }
-    QTableView* ReportTable() const { return m_table; }
-    ReportTableModel* TableModel() const { return m_model; }
+    ReportListWidget* ReportList() const { return m_pReportList; }
+    QTreeWidget* HeaderList() const { return m_pHeaderList; }
+    QTableView* ReportTable() const { return m_pTable; }
+    ReportTableModel* TableModel() const { return m_pTableModel; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -137,14 +137,14 @@ private:
     MainFrameState& m_frame;
     SessionDocument& m_document;
 
-    ReportListWidget* m_reportList;
-    QTableView* m_table;
-    QTreeWidget* m_headerList;
-    ReportTableModel* m_model;
-    QPointer<CSplashScreenDlg> m_splash;
-    std::unique_ptr<CGraphWnd> m_graphModel;
+    ReportListWidget* m_pReportList;
+    QTableView* m_pTable;
+    QTreeWidget* m_pHeaderList;
+    ReportTableModel* m_pTableModel;
+    QPointer<CSplashScreenDlg> m_pSplash;
+    std::unique_ptr<CGraphWnd> m_pGraphModel;
     GraphWindow* m_pGraphWnd = nullptr;
-    ChartWindow* m_chart = nullptr;
+    ChartWindow* m_pChart = nullptr;
 
     std::vector<LayoutRule> m_layoutRules;
     QSize m_layoutReference;
