@@ -27,13 +27,12 @@ bool AnyLimit(const SessionState& s)
 CommandStates EvaluateCommandRules(const CommandRuleInputs& in)
 {
     const SessionState& s = in.session;
-    const MainFrameState& f = in.frame;
     const DocumentFacts& d = in.document;
     const bool idle = !s.m_bDownloading;            // no download runs
     const bool data = d.hasData;
     const bool connected = s.m_bConnected;
-    const bool table = f.m_nDisplayMode == 0;
-    const bool graph = f.m_nDisplayMode == 1;
+    const bool table = in.displayMode == 0;
+    const bool graph = in.displayMode == 1;
     const bool rows = in.tableRowCount > 0;
     const int program = d.curProgram;
     const bool leq = program == 1;
@@ -51,7 +50,7 @@ CommandStates EvaluateCommandRules(const CommandRuleInputs& in)
     c.Set(ID_FILE_CLOSE, work && !connected && d.openedFromFile);
     c.Set(ID_FILE_PRINT, work);
     c.Set(ID_FILE_PRINT_SETUP, idle);
-    c.Set(PrintGraphSettingCommand(s.revision), true);
+    c.Set(PrintGraphSettingCommand(s.m_revision), true);
     c.Set(ID_APP_EXIT, idle);
 
     c.Set(ID_CONNECT, idle && !connected && !data);
@@ -80,7 +79,7 @@ CommandStates EvaluateCommandRules(const CommandRuleInputs& in)
     c.Set(ID_VIEW_TOOLBAR, true, in.toolbarVisible);
     c.Set(ID_VIEW_STATUS_BAR, true, in.statusBarVisible);
 
-    c.Set(CopyToClipboardCommand(s.revision), work);
+    c.Set(CopyToClipboardCommand(s.m_revision), work);
     const bool limits = work && ((leq && history) || reverb);
     c.Set(ID_SET_LIMIT, limits);
     c.Set(ID_VIEW_LIMIT, limits && AnyLimit(s), s.m_bLimitsShown);

@@ -24,7 +24,7 @@ struct DocumentFacts {
 // Everything the enabling rules read.
 struct CommandRuleInputs {
     const SessionState& session;
-    const MainFrameState& frame;
+    int displayMode = 0;           // what the view shows: 0 a table, 1 a graph or bar chart
     DocumentFacts document;
     int tableRowCount = 0;         // rows of the report table now shown
     int selectedReports = 0;       // reports selected in the report list

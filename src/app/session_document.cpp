@@ -37,13 +37,10 @@ OpenedSession SessionDocument::Open(const std::string& path)
     const OpenedSession opened = OpenSessionFile(path, m_prompts);
     if (opened.status != OpenStatus::Opened) return opened;
     m_strSessionFile = opened.path;
-    m_session.m_strModel = opened.model;
+    m_strModel = opened.model;
     m_session.ResetInstrument(opened.model);
     m_bFileOpened = true;
     m_bUnsavedDownload = false;
-    // The previous report leaves the table while the new file is read.
-    m_report = Report{};
-    Notify(kSessionFileChanged | kReportChanged);
     ListAndShowFirst(true);
     return opened;
 }
@@ -52,7 +49,7 @@ bool SessionDocument::Read(const std::string& path)
 {
     m_strSessionFile = path;
     m_bUnsavedDownload = false;
-    m_session.m_strModel = ReadSessionModel(path);
+    m_strModel = ReadSessionModel(path);
     m_reportList.clear();
     m_report = Report{};
     m_nCurReport = -1;
@@ -71,6 +68,8 @@ void SessionDocument::BeginDownload(const std::string& path)
 void SessionDocument::AdoptDownloadedFile(const std::string& path)
 {
     m_strSessionFile = path;
+    // The instrument the link talks to wrote it.
+    m_strModel = m_session.m_strModel;
     // Its only copy is the working folder's session file, which the next download replaces.
     m_bUnsavedDownload = true;
     // The download shows its own processing notice around this.
@@ -94,9 +93,10 @@ void SessionDocument::ListAndShowFirst(bool announceBusy)
     m_index.Invalidate();
     m_nCurReport = 1;
     m_nLeqView = 0;
-    const bool listed = ListReports(m_strSessionFile, m_reportList, m_nCurProgram, m_prompts, &m_index);
-    Notify(kSessionFileChanged | kReportListChanged);
-    if (listed) Show(1, kHistoryTable);
+    // The observers hear of the new session once, with its list and report 1 in place.
+    if (ListReports(m_strSessionFile, m_reportList, m_nCurProgram, m_prompts, &m_index)) Load(kHistoryTable);
+    Notify(kSessionFileChanged | kReportListChanged | kReportChanged);
+    ShowLoadMessages();
     if (announceBusy && m_onBusy) m_onBusy(false);
 }
 
@@ -106,23 +106,28 @@ bool SessionDocument::Show(int section, int tableMode)
     if (tableMode == kHistoryTable) m_nLeqView = 0;
     else if (tableMode == kStatisticsTable) m_nLeqView = 1;
     Load(tableMode);
+    Notify(kReportChanged);
+    ShowLoadMessages();
     return m_bReportFound;
 }
 
 void SessionDocument::Reload()
 {
-    Load(m_nLeqView);
+    Show(m_nCurReport, m_nLeqView);
 }
 
 void SessionDocument::Load(int tableMode)
 {
-    m_tableMode = tableMode;
+    m_nTableMode = tableMode;
     m_report = Report{};
-    const ParseContext ctx{m_session.revision, m_session.m_strModel};
+    const ParseContext ctx{m_session.m_revision, m_strModel};
     m_bReportFound = LoadReport(m_strSessionFile, m_nCurReport, tableMode, ctx, m_report, &m_index);
     // A section that was not found leaves the report empty; the kind shown stays.
     if (!m_report.headerRows.empty() || !m_report.tableColumns.empty()) m_nCurProgram = m_report.program;
-    Notify(kReportChanged);
+}
+
+void SessionDocument::ShowLoadMessages()
+{
     for (const UserMessage& message : m_report.messages) m_prompts.ShowMessage(message.text, message.icon);
 }
 

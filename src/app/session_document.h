@@ -38,8 +38,9 @@ public:
 // tells the observers, in the order they were added, after the change is complete.
 class SessionDocument {
 public:
-    // session: the program's state; Open writes its model and instrument descriptor, and
-    // the revision and model choose how reports are read.
+    // session: the program's state; Open writes its instrument descriptor (and empties the
+    // limits), its revision chooses how reports are read, and a downloaded file takes the
+    // model of the instrument its link talks to.
     SessionDocument(SessionState& session, IUserPrompts& prompts);
 
     void AddObserver(IDocumentObserver* observer);
@@ -50,6 +51,10 @@ public:
 
     // --- what is loaded
     const std::string& SessionFile() const { return m_strSessionFile; }  // empty: no data
+    // "SL4410" or "SL4420": the model named by the banner of the file opened or read, or
+    // the model of the instrument that a download came from. The model chooses how reports
+    // are read and is shown in titles; a session that ends leaves it as it is.
+    const std::string& Model() const { return m_strModel; }
     bool HasData() const { return !m_strSessionFile.empty(); }
     bool OpenedFromFile() const { return m_bFileOpened; }  // by Open, not by a download
     // The data loaded came from a download and has not been saved under another name
@@ -60,7 +65,7 @@ public:
     int CurrentReport() const { return m_nCurReport; }    // from 1; -1 none
     int CurrentProgram() const { return m_nCurProgram; }  // program of the report shown
     int LeqView() const { return m_nLeqView; }            // program 1: 0 history, 1 statistics
-    int TableMode() const { return m_tableMode; }         // mode the report shown was read in
+    int TableMode() const { return m_nTableMode; }         // mode the report shown was read in
     const Report& ShownReport() const { return m_report; }
     bool ReportFound() const { return m_bReportFound; }  // the last load found its section
     // What the command rules read of it.
@@ -68,7 +73,8 @@ public:
 
     // --- loading
     // File > Open after its dialog: checks the name and the banner (with the usual
-    // messages), then lists the reports and shows report 1 as a history table.
+    // messages), then lists the reports and shows report 1 as a history table. The
+    // observers are told once, when report 1 is loaded.
     OpenedSession Open(const std::string& path);
     // Takes a file for a tool that reads whatever it is given: no name check, the model
     // from the banner, the report list and index built, no report loaded yet. False when
@@ -76,7 +82,8 @@ public:
     bool Read(const std::string& path);
     // A download is writing the session file at path: it becomes the file of the session.
     void BeginDownload(const std::string& path);
-    // The download wrote its session file at path: lists it and shows report 1.
+    // The download wrote its session file at path: lists it and shows report 1, telling
+    // the observers once as Open does.
     void AdoptDownloadedFile(const std::string& path);
     // The download ended without writing a file: the session has no data.
     void ForgetFile();
@@ -107,8 +114,12 @@ public:
     bool WriteComments(const std::string& comment);
 
 private:
+    // Lists the session file's reports and loads report 1, then tells the observers.
     void ListAndShowFirst(bool announceBusy);
+    // Loads report m_nCurReport in tableMode; tells no one.
     void Load(int tableMode);
+    // The messages of the report just loaded (bad lines and the like).
+    void ShowLoadMessages();
     void Notify(unsigned changes);
 
     SessionState& m_session;
@@ -117,6 +128,7 @@ private:
     std::function<void(bool)> m_onBusy;
 
     std::string m_strSessionFile;
+    std::string m_strModel;
     bool m_bFileOpened = false;
     bool m_bUnsavedDownload = false;
     std::vector<std::string> m_reportList;
@@ -124,7 +136,7 @@ private:
     int m_nCurReport = -1;
     int m_nCurProgram = 0;
     int m_nLeqView = 0;
-    int m_tableMode = kHistoryTable;
+    int m_nTableMode = kHistoryTable;
     Report m_report;  // m_reportRows of the report shown are m_report.rows
     bool m_bReportFound = false;
 };

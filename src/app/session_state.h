@@ -10,9 +10,10 @@
 namespace sonara4 {
 
 // The state every window of the program reads besides the session document: the
-// instrument link's state (revision, working folder, model, port settings, connected,
-// downloading), the instrument descriptor, the limits and the handbook page. One per
-// process. What is loaded (file, report list, report shown) is the session document's.
+// instrument link's state (revision, working folder, model of the instrument connected,
+// port settings, connected, downloading), the instrument descriptor, the limits and the
+// handbook page. One per process. What is loaded (file, its model, report list, report
+// shown) is the session document's.
 struct SessionState : LinkState {
     bool m_bLimitsShown = false;
     std::vector<std::string> m_lowerLimits;
@@ -21,17 +22,18 @@ struct SessionState : LinkState {
     std::string m_strHandbook;     // handbook start page, relative to m_strWorkDir
     std::unique_ptr<CSL_Instrument> m_pInstrument;
 
-    int ReverbProgram() const { return sonara4::ReverbProgram(revision); }
+    int ReverbProgram() const { return sonara4::ReverbProgram(m_revision); }
 
     // A new descriptor for model; the per-channel limits are resized to its channel
     // count and emptied (as Connect and File Open do).
     void ResetInstrument(const std::string& model);
 };
 
-// What the user is doing at the moment: the main window's flags.
+// What the main window keeps of the user's work besides the document and the view: the
+// zoom count, which survives every graph built anew until "Zoom -". Whether a table or a
+// graph is shown is the view's (CReportView::DisplayMode); whether the graphs must be fed
+// again follows from the document's kReportChanged.
 struct MainFrameState {
-    bool m_bReportChanged = false;  // the report shown changed since the graphs were last fed
-    int m_nDisplayMode = 0;      // 0 a table is shown, 1 a graph or bar chart
     int m_nZoomCount = 0;        // zoom steps applied to the graph since the last Zoom -
 };
 

@@ -81,7 +81,7 @@ int ApplyPortLine(const std::string& line, PortSettings& port)
 
 void readPortFile(SessionState& state, IUserPrompts& prompts)
 {
-    PortSettings& port = state.port;
+    PortSettings& port = state.m_port;
     int marker = 1;
     TextLineReader file;
     if (file.Open(state.m_strWorkDir + kPortFileName)) {

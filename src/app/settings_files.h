@@ -16,7 +16,7 @@ inline constexpr const char* kPortFileName = "port.ini";
 // and the print-size settings writer put it.
 void readSettingsFile(SessionState& state, const std::string& currentDir, IUserPrompts& prompts);
 
-// Reads port.ini in m_strWorkDir into state.port, or loads the defaults (COM2, 9600,
+// Reads port.ini in m_strWorkDir into state.m_port, or loads the defaults (COM2, 9600,
 // 8 data bits, 1 stop bit, no parity, hardware handshake) with a warning when the file
 // is missing or its last recognised key is not FLOW_CTRL. m_bAutoDetect keeps what the
 // file set.

@@ -49,12 +49,12 @@ int RunIdentify(const std::vector<std::string>& args)
     const auto& firmware = link.connection.Firmware();
     if (options->json) {
         std::cout << "{\"connected\":true,\"model\":" << JsonWriter::Quote(link.state.m_strModel)
-                  << ",\"port\":" << link.state.port.m_nComPort << ",\"baud\":" << link.state.port.m_nBaudRate
+                  << ",\"port\":" << link.state.m_port.m_nComPort << ",\"baud\":" << link.state.m_port.m_nBaudRate
                   << ",\"firmware\":" << (firmware ? JsonWriter::Quote(*firmware) : std::string("null"))
                   << ",\"messages\":" << messages.Text() << "}\n";
     } else {
-        std::cout << "connected: " << link.state.m_strModel << " on COM" << link.state.port.m_nComPort << " ("
-                  << link.channel.DevicePath() << ") at " << link.state.port.m_nBaudRate << " bit/s\n";
+        std::cout << "connected: " << link.state.m_strModel << " on COM" << link.state.m_port.m_nComPort << " ("
+                  << link.channel.DevicePath() << ") at " << link.state.m_port.m_nBaudRate << " bit/s\n";
         if (firmware) std::cout << "firmware: " << *firmware << '\n';
     }
     link.connection.Disconnect();

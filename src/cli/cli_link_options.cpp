@@ -65,21 +65,21 @@ std::optional<LinkOptions> ParseLinkOptions(const std::vector<std::string>& args
 
 void PrepareSession(const LinkOptions& options, SessionState& state)
 {
-    state.revision = options.revision;
+    state.m_revision = options.revision;
     state.m_strWorkDir = std::filesystem::current_path().string() + "/";
-    state.port.m_strFlowCtrl = "N";
+    state.m_port.m_strFlowCtrl = "N";
     if (std::filesystem::exists(state.m_strWorkDir + kPortFileName)) {
         SessionState fromFile;
         fromFile.m_strWorkDir = state.m_strWorkDir;
         QuietPrompts silent;
         readPortFile(fromFile, silent);
-        state.port.m_strFlowCtrl = fromFile.port.m_strFlowCtrl;
+        state.m_port.m_strFlowCtrl = fromFile.m_port.m_strFlowCtrl;
     }
-    state.port.m_nDataBits = 8;
-    state.port.m_bAutoDetect = options.port ? 0 : 1;
+    state.m_port.m_nDataBits = 8;
+    state.m_port.m_bAutoDetect = options.port ? 0 : 1;
     if (options.port) {
-        state.port.m_nComPort = *options.port;
-        state.port.m_nBaudRate = options.baud;
+        state.m_port.m_nComPort = *options.port;
+        state.m_port.m_nBaudRate = options.baud;
     }
 }
 

@@ -114,7 +114,7 @@ int RunReport(const std::vector<std::string>& args)
     // Messages (a file without reports, the report's own) go to stderr.
     CliPrompts prompts(std::cerr);
     SessionState session;
-    session.revision = *revision;
+    session.m_revision = *revision;
     SessionDocument document(session, prompts);
     document.Read(path);
     if (!document.Show(*section, tableMode)) {

@@ -8,7 +8,7 @@ namespace sonara4::cli {
 
 void PrintReportList(const SessionDocument& document, bool json)
 {
-    const std::string model = ReadSessionModel(document.SessionFile());
+    const std::string& model = document.Model();
     const std::vector<std::string>& rows = document.ReportRows();
     if (json) {
         JsonWriter out;

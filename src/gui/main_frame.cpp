@@ -43,7 +43,7 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
     setWindowIcon(QIcon(QStringLiteral(":/icons/sonara4.svg")));
     setAcceptDrops(true);
 
-    m_pView = new CSonara4_NView(m_session, m_frame, m_document, this);
+    m_pView = new CReportView(m_session, m_frame, m_document, this);
     setCentralWidget(m_pView);
     connect(m_pView->ReportList(), &ReportListWidget::clicked, this, &CMainFrame::UpdateCommandUI,
             Qt::QueuedConnection);
@@ -96,7 +96,7 @@ QAction* CMainFrame::Action(int id) const
 
 void CMainFrame::CreateActions()
 {
-    const Revision r = m_session.revision;
+    const Revision r = m_session.m_revision;
     for (const MenuDefinition& menu : MainMenus(r)) {
         for (int id : menu.items) {
             if (!id) continue;
@@ -142,7 +142,7 @@ void CMainFrame::CreateActions()
 
 void CMainFrame::CreateMenus()
 {
-    for (const MenuDefinition& definition : MainMenus(m_session.revision)) {
+    for (const MenuDefinition& definition : MainMenus(m_session.m_revision)) {
         QMenu* menu = menuBar()->addMenu(QString::fromStdString(definition.title));
         for (int id : definition.items) {
             if (id) menu->addAction(m_actions[id]);
@@ -158,7 +158,7 @@ void CMainFrame::CreateToolBar()
     m_toolBar->setObjectName(QStringLiteral("instrumentBar"));
     m_toolBar->setIconSize(QSize(22, 22));
     m_toolBar->setFloatable(false);
-    for (int id : ToolbarButtons(m_session.revision)) {
+    for (int id : ToolbarButtons(m_session.m_revision)) {
         if (id) m_toolBar->addAction(m_actions[id]);
         else m_toolBar->addSeparator();
     }
@@ -206,7 +206,7 @@ void CMainFrame::CreateLink()
 CommandStates CMainFrame::EvaluateCommands() const
 {
     return EvaluateCommandRules({.session = m_session,
-                                 .frame = m_frame,
+                                 .displayMode = m_pView->DisplayMode(),
                                  .document = m_document.Facts(),
                                  .tableRowCount = m_pView->TableModel()->rowCount(),
                                  .selectedReports = m_pView->SelectedReportCount(),

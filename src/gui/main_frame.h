@@ -24,7 +24,7 @@ class QToolBar;
 namespace sonara4 {
 
 class CManualeDlg;
-class CSonara4_NView;
+class CReportView;
 class Connection;
 class ConnectionPane;
 class DownloadSession;
@@ -56,7 +56,7 @@ public:
     MainFrameState& Frame() { return m_frame; }
     SessionDocument& Document() { return m_document; }
     const Report& CurrentReport() const { return m_document.ShownReport(); }
-    CSonara4_NView* View() const { return m_pView; }
+    CReportView* View() const { return m_pView; }
     ConnectionPane* StatusPane() const { return m_statusPane; }
     QtLinkPrompts* LinkPrompts() const { return m_linkPrompts; }
     QToolBar* InstrumentBar() const { return m_toolBar; }
@@ -156,7 +156,7 @@ private:
     MainFrameState m_frame;
     SessionDocument m_document;
 
-    CSonara4_NView* m_pView = nullptr;
+    CReportView* m_pView = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_readyLabel = nullptr;
     ConnectionPane* m_statusPane = nullptr;

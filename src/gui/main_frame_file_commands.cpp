@@ -20,8 +20,6 @@ void CMainFrame::OpenFile(const std::string& path)
 {
     const OpenedSession opened = m_document.Open(path);
     if (opened.status != OpenStatus::Opened) return;
-    m_frame.m_bReportChanged = true;
-    m_frame.m_nDisplayMode = 0;
     SetTitle(opened.windowTitle);
 }
 
@@ -39,7 +37,7 @@ void CMainFrame::OnFileSaveAs()
     if (dest.empty()) return;
     // The title names the file that comments and saves now go to.
     if (m_document.SaveAs(dest))
-        SetTitle("Sonara4 - " + m_session.m_strModel + "  " + std::filesystem::path(dest).stem().string());
+        SetTitle("Sonara4 - " + m_document.Model() + "  " + std::filesystem::path(dest).stem().string());
 }
 
 void CMainFrame::OnFileSaveSelected()
@@ -73,7 +71,7 @@ void CMainFrame::OnClear()
 
 void CMainFrame::UnloadSession()
 {
-    m_frame.m_nDisplayMode = 0;
+    // The view goes back to the table when the document tells it the session ended.
     m_pView->SetGraphFollowsResize(false);
     m_document.Clear();
     UpdateView();
@@ -91,10 +89,10 @@ void CMainFrame::OnFilePrint()
     ReportPrintRequest request;
     request.report = &m_document.ShownReport();
     request.sessionPath = m_document.SessionFile();
-    request.model = m_session.m_strModel;
+    request.model = m_document.Model();
     request.reportNumber = m_document.CurrentReport();
     request.comments = m_document.ReadComments(description);
-    request.graphMode = m_frame.m_nDisplayMode == 1;
+    request.graphMode = m_pView->DisplayMode() == 1;
     m_printCommand.Print(this, request);
 }
 

@@ -15,7 +15,7 @@ namespace sonara4 {
 
 void CMainFrame::OnShowGraph()
 {
-    m_frame.m_nDisplayMode = 1;
+    m_pView->SetDisplayMode(1);
     UpdateView();
     UpdateCommandUI();
 }

@@ -42,8 +42,6 @@ void CMainFrame::StartDownload(int mode)
 
 void CMainFrame::OnSessionFileWritten(const std::string& path)
 {
-    m_frame.m_bReportChanged = true;
-    m_frame.m_nDisplayMode = 0;
     m_document.AdoptDownloadedFile(path);
     UpdateView();
 }

@@ -20,13 +20,11 @@ namespace sonara4 {
 
 void CMainFrame::OnHistoryTable()
 {
-    m_frame.m_bReportChanged = true;
     ShowTable(kHistoryTable);
 }
 
 void CMainFrame::OnStatisticTable()
 {
-    m_frame.m_bReportChanged = true;
     ShowTable(kStatisticsTable);
 }
 
@@ -37,7 +35,7 @@ void CMainFrame::OnSpectrumTable()
 
 void CMainFrame::ShowTable(int tableMode)
 {
-    m_frame.m_nDisplayMode = 0;
+    m_pView->SetDisplayMode(0);
     m_document.Show(m_document.CurrentReport(), tableMode);
     UpdateView();
 }
@@ -55,7 +53,7 @@ void CMainFrame::OnViewStatusBar()
 void CMainFrame::OnCopyToClipboard()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (m_frame.m_nDisplayMode == 0) {
+    if (m_pView->DisplayMode() == 0) {
         QApplication::clipboard()->setText(QString::fromStdString(m_pView->TableText()));
     } else {
         // Graph mode: a picture of the graph window or of the bar chart; nothing for a
@@ -75,20 +73,18 @@ void CMainFrame::OnSetLimit()
     CSetLimitDlg dialog(m_session.m_lowerLimits, m_session.m_upperLimits, names, this);
     if (dialog.exec() != QDialog::Accepted) return;
     if (!m_session.m_bLimitsShown) return;
-    if (m_frame.m_nDisplayMode == 0) {
-        m_document.Reload();
-    } else {
-        // The graph is built again, so that its limit lines show the new limits.
-        m_frame.m_bReportChanged = true;
-        UpdateView();
-    }
+    // The table marks the rows outside the new limits; the graph is built again, so that
+    // its limit lines show them.
+    m_pView->LimitsChanged();
+    if (m_pView->DisplayMode() == 0) m_document.Reload();
+    else UpdateView();
 }
 
 void CMainFrame::OnViewLimit()
 {
     m_session.m_bLimitsShown = !m_session.m_bLimitsShown;
-    m_frame.m_bReportChanged = true;
-    if (m_frame.m_nDisplayMode == 0) m_document.Reload();
+    m_pView->LimitsChanged();
+    if (m_pView->DisplayMode() == 0) m_document.Reload();
     else UpdateView();
 }
 
@@ -100,14 +96,14 @@ void CMainFrame::OnComments()
 
 void CMainFrame::OnPortSettings()
 {
-    CPortSetupDlg dialog(m_session.port, m_session.m_strWorkDir, m_prompts, this);
+    CPortSetupDlg dialog(m_session.m_port, m_session.m_strWorkDir, m_prompts, this);
     dialog.exec();
 }
 
 void CMainFrame::OnAbout()
 {
-    const QString program = m_session.revision == Revision::New ? QStringLiteral("Sonara4_N")
-                                                                : QStringLiteral("Sonara4_O");
+    const QString program = m_session.m_revision == Revision::New ? QStringLiteral("Sonara4_N")
+                                                                  : QStringLiteral("Sonara4_O");
     CAboutDlg dialog(program, QStringLiteral(SONARA4_VERSION), this);
     dialog.exec();
 }

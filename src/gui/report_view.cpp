@@ -110,118 +110,121 @@ QTreeWidget* MakeList(QWidget* list)
 
 }  // namespace
 
-CSonara4_NView::CSonara4_NView(SessionState& session, MainFrameState& frame, SessionDocument& document,
-                               QWidget* parent)
+CReportView::CReportView(SessionState& session, MainFrameState& frame, SessionDocument& document,
+                         QWidget* parent)
     : QWidget(parent), m_session(session), m_frame(frame), m_document(document)
 {
     setObjectName(QStringLiteral("reportView"));
-    m_reportList = new ReportListWidget(this);
-    m_reportList->setObjectName(QStringLiteral("reportList"));
-    MakeList(m_reportList);
-    m_reportList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_reportList->setGeometry(kReportListRect);
+    m_pReportList = new ReportListWidget(this);
+    m_pReportList->setObjectName(QStringLiteral("reportList"));
+    MakeList(m_pReportList);
+    m_pReportList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pReportList->setGeometry(kReportListRect);
 
     // A table view lays out nothing per row (fixed row height), so a report of a million
     // rows is shown as fast as a short one; a tree view would build an item per row.
-    m_table = new QTableView(this);
-    m_table->setObjectName(QStringLiteral("reportTable"));
-    m_table->setShowGrid(false);
-    m_table->setWordWrap(false);
-    m_table->setCornerButtonEnabled(false);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
-    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_table->horizontalHeader()->setHighlightSections(false);
-    m_table->horizontalHeader()->setStretchLastSection(false);
-    m_table->setGeometry(kTableRect);
-    m_model = new ReportTableModel(m_document, m_session, this);
-    m_table->setModel(m_model);
+    m_pTable = new QTableView(this);
+    m_pTable->setObjectName(QStringLiteral("reportTable"));
+    m_pTable->setShowGrid(false);
+    m_pTable->setWordWrap(false);
+    m_pTable->setCornerButtonEnabled(false);
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pTable->verticalHeader()->setDefaultSectionSize(m_pTable->fontMetrics().height() + 4);
+    m_pTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pTable->horizontalHeader()->setHighlightSections(false);
+    m_pTable->horizontalHeader()->setStretchLastSection(false);
+    m_pTable->setGeometry(kTableRect);
+    m_pTableModel = new ReportTableModel(m_document, m_session, this);
+    m_pTable->setModel(m_pTableModel);
 
-    m_headerList = new QTreeWidget(this);
-    m_headerList->setObjectName(QStringLiteral("headerList"));
-    MakeList(m_headerList);
-    m_headerList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_headerList->setGeometry(kHeaderListRect);
+    m_pHeaderList = new QTreeWidget(this);
+    m_pHeaderList->setObjectName(QStringLiteral("headerList"));
+    MakeList(m_pHeaderList);
+    m_pHeaderList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pHeaderList->setGeometry(kHeaderListRect);
 
     // The bar chart of statistics and spectra, hidden until graph mode shows it.
-    m_chart = new ChartWindow(this);
-    m_chart->setObjectName(QStringLiteral("barChart"));
-    m_chart->setGeometry(kTableRect);
-    m_chart->hide();
+    m_pChart = new ChartWindow(this);
+    m_pChart->setObjectName(QStringLiteral("barChart"));
+    m_pChart->setGeometry(kTableRect);
+    m_pChart->hide();
 
-    connect(m_reportList, &ReportListWidget::clicked, this, &CSonara4_NView::OnReportListClick);
+    connect(m_pReportList, &ReportListWidget::clicked, this, &CReportView::OnReportListClick);
     m_document.AddObserver(this);
 }
 
-CSonara4_NView::~CSonara4_NView()
+CReportView::~CReportView()
 {
     m_document.RemoveObserver(this);
     DestroyGraph();
-    if (m_splash) m_splash->deleteLater();
+    if (m_pSplash) m_pSplash->deleteLater();
 }
 
-void CSonara4_NView::OnDocumentChanged(unsigned changes)
+void CReportView::OnDocumentChanged(unsigned changes)
 {
     // Another session (Open, Close, Clear, a download): the graph of the last one goes and
     // the table is shown again.
     if (changes & kSessionFileChanged) {
         DestroyGraph();
-        m_frame.m_nDisplayMode = 0;
-        m_table->show();
+        m_nDisplayMode = 0;
+        m_pTable->show();
     }
     if (changes & kReportListChanged) SetReportList(m_document.ReportRows());
-    if (changes & kReportChanged) ShowReport();
+    if (changes & kReportChanged) {
+        m_bGraphsFed = false;
+        ShowReport();
+    }
 }
 
-void CSonara4_NView::OnInitialUpdate()
+void CReportView::OnInitialUpdate()
 {
-    if (!m_splash) {
-        m_splash = new CSplashScreenDlg();
-        m_splash->setAttribute(Qt::WA_DeleteOnClose);
+    if (!m_pSplash) {
+        m_pSplash = new CSplashScreenDlg();
+        m_pSplash->setAttribute(Qt::WA_DeleteOnClose);
     }
     // Shown one turn of the event loop later, so that drawing the splash picture does
     // not hold back the first paint of the main window.
-    QTimer::singleShot(0, this, [splash = m_splash] {
+    QTimer::singleShot(0, this, [splash = m_pSplash] {
         if (splash) splash->show();
     });
 
     // The controls sit at the form's places; from there they follow every resize.
-    m_reportList->setGeometry(kReportListRect);
-    m_table->setGeometry(kTableRect);
-    m_headerList->setGeometry(kHeaderListRect);
+    m_pReportList->setGeometry(kReportListRect);
+    m_pTable->setGeometry(kTableRect);
+    m_pHeaderList->setGeometry(kHeaderListRect);
     m_layoutReference = kFormSize;
     m_layoutRules = {
-        {m_table, 6, 2, kTableRect},
-        {m_headerList, 6, 4, kHeaderListRect},
-        {m_reportList, 1, 2, kReportListRect},
+        {m_pTable, 6, 2, kTableRect},
+        {m_pHeaderList, 6, 4, kHeaderListRect},
+        {m_pReportList, 1, 2, kReportListRect},
     };
 
-    m_reportList->setHeaderLabels({QStringLiteral("Report List")});
-    m_reportList->header()->resizeSection(0, 150);
+    m_pReportList->setHeaderLabels({QStringLiteral("Report List")});
+    m_pReportList->header()->resizeSection(0, 150);
 
-    m_headerList->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Gain"), QStringLiteral("Mem Unit"),
-                                   QStringLiteral("Time Step")});
-    const int w = (m_headerList->width() - 40) / 4 - 10;
-    for (int c = 0; c < 4; ++c) m_headerList->header()->resizeSection(c, w);
+    m_pHeaderList->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Gain"), QStringLiteral("Mem Unit"),
+                                    QStringLiteral("Time Step")});
+    const int w = (m_pHeaderList->width() - 40) / 4 - 10;
+    for (int c = 0; c < 4; ++c) m_pHeaderList->header()->resizeSection(c, w);
 
-    m_frame.m_nDisplayMode = 0;
+    m_nDisplayMode = 0;
     m_bNotInitialised = false;
     ApplyLayoutRules();
     OnUpdate();
 }
 
-ReportKind CSonara4_NView::CurrentKind() const
+ReportKind CReportView::CurrentKind() const
 {
     return m_document.ShownReport().kind;
 }
 
-void CSonara4_NView::SetReportList(const std::vector<std::string>& rows)
+void CReportView::SetReportList(const std::vector<std::string>& rows)
 {
     m_bReportsChosen = false;
-    m_reportList->clear();
+    m_pReportList->clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -229,84 +232,85 @@ void CSonara4_NView::SetReportList(const std::vector<std::string>& rows)
         if (r % 3 == 0) item->setIcon(0, ListImage(kReportImage));
         items.append(item);
     }
-    m_reportList->addTopLevelItems(items);
+    m_pReportList->addTopLevelItems(items);
 }
 
-void CSonara4_NView::ShowReport()
+void CReportView::ShowReport()
 {
     const Report& report = m_document.ShownReport();
-    m_headerList->clear();
+    m_pHeaderList->clear();
     QStringList titles;
     for (const ReportColumn& column : report.headerColumns) titles << QString::fromStdString(column.title);
-    m_headerList->setColumnCount(std::max<int>(1, static_cast<int>(titles.size())));
-    m_headerList->setHeaderLabels(titles);
+    m_pHeaderList->setColumnCount(std::max<int>(1, static_cast<int>(titles.size())));
+    m_pHeaderList->setHeaderLabels(titles);
     for (const HeaderRow& row : report.headerRows) {
-        auto* item = new QTreeWidgetItem(m_headerList);
+        auto* item = new QTreeWidgetItem(m_pHeaderList);
         for (size_t c = 0; c < row.cells.size(); ++c)
             item->setText(static_cast<int>(c), QString::fromStdString(row.cells[c]));
         if (row.image != kNoImage) item->setIcon(0, ListImage(row.image));
     }
     for (size_t c = 0; c < report.headerColumns.size(); ++c)
         if (report.headerColumns[c].width > 0)
-            m_headerList->header()->resizeSection(static_cast<int>(c), report.headerColumns[c].width);
+            m_pHeaderList->header()->resizeSection(static_cast<int>(c), report.headerColumns[c].width);
 
-    m_model->Reload();
+    m_pTableModel->Reload();
     for (size_t c = 0; c < report.tableColumns.size(); ++c) {
         // A column without a title holds nothing to read (the reverberation table's second
         // column): it is not shown.
-        m_table->setColumnHidden(static_cast<int>(c), report.tableColumns[c].title.empty());
+        m_pTable->setColumnHidden(static_cast<int>(c), report.tableColumns[c].title.empty());
         if (report.tableColumns[c].width > 0)
-            m_table->horizontalHeader()->resizeSection(static_cast<int>(c), report.tableColumns[c].width);
+            m_pTable->horizontalHeader()->resizeSection(static_cast<int>(c), report.tableColumns[c].width);
     }
     ApplyColumnWidths(false);
 }
 
-void CSonara4_NView::RefreshTable()
+void CReportView::RefreshTable()
 {
-    if (m_model->rowCount() > 0)
-        emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, 0),
-                                  {Qt::DecorationRole});
-    m_table->viewport()->update();
+    const int rows = m_pTableModel->rowCount();
+    if (rows > 0)
+        emit m_pTableModel->dataChanged(m_pTableModel->index(0, 0), m_pTableModel->index(rows - 1, 0),
+                                        {Qt::DecorationRole});
+    m_pTable->viewport()->update();
 }
 
-std::vector<int> CSonara4_NView::SelectedReportRows() const
+std::vector<int> CReportView::SelectedReportRows() const
 {
     std::vector<int> rows;
-    for (const QModelIndex& index : m_reportList->selectionModel()->selectedRows()) rows.push_back(index.row());
+    for (const QModelIndex& index : m_pReportList->selectionModel()->selectedRows()) rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     return rows;
 }
 
-std::vector<std::string> CSonara4_NView::SelectedReportRowTexts() const
+std::vector<std::string> CReportView::SelectedReportRowTexts() const
 {
     std::vector<std::string> texts;
     int lastReport = -1;
     for (int row : SelectedReportRows()) {
         if (row / 3 == lastReport) continue;
         lastReport = row / 3;
-        if (QTreeWidgetItem* item = m_reportList->topLevelItem(lastReport * 3))
+        if (QTreeWidgetItem* item = m_pReportList->topLevelItem(lastReport * 3))
             texts.push_back(item->text(0).toStdString());
     }
     return texts;
 }
 
-std::string CSonara4_NView::TableText() const
+std::string CReportView::TableText() const
 {
-    return TableClipboardText(m_document.ShownReport().rows, m_model->rowCount());
+    return TableClipboardText(m_document.ShownReport().rows, m_pTableModel->rowCount());
 }
 
-void CSonara4_NView::SelectRows(const std::vector<int>& rows)
+void CReportView::SelectRows(const std::vector<int>& rows)
 {
-    QItemSelectionModel* selection = m_reportList->selectionModel();
+    QItemSelectionModel* selection = m_pReportList->selectionModel();
     selection->clearSelection();
     for (int row : rows) {
-        if (QTreeWidgetItem* item = m_reportList->topLevelItem(row)) item->setSelected(true);
+        if (QTreeWidgetItem* item = m_pReportList->topLevelItem(row)) item->setSelected(true);
     }
     if (!rows.empty())
-        selection->setCurrentIndex(m_reportList->model()->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
+        selection->setCurrentIndex(m_pReportList->model()->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
 }
 
-void CSonara4_NView::OnReportListClick(bool ctrlHeld)
+void CReportView::OnReportListClick(bool ctrlHeld)
 {
     const ReportListClick click = ResolveReportListClick(SelectedReportRows(), ctrlHeld);
     m_bReportsChosen = click.multiple;
@@ -316,24 +320,22 @@ void CSonara4_NView::OnReportListClick(bool ctrlHeld)
     }
     // With no report listed there is no row to move to: the click only leaves the
     // selection as it is.
-    if (m_reportList->topLevelItemCount() > 0) SelectRows(click.selectedRows);
+    if (m_pReportList->topLevelItemCount() > 0) SelectRows(click.selectedRows);
+    // The report shown chosen again changes nothing: its graphs stay as they are, or are
+    // still to be fed.
     const int n = click.report;
-    if (n == m_document.CurrentReport()) {
-        m_frame.m_bReportChanged = false;
-        return;
-    }
-    m_frame.m_bReportChanged = true;
+    if (n == m_document.CurrentReport()) return;
     m_session.m_bLimitsShown = false;
     if (!m_document.HasData()) return;
     m_document.Show(n, kHistoryTable);
-    if (m_frame.m_nDisplayMode == 1) {
-        m_frame.m_nDisplayMode = 0;
+    if (m_nDisplayMode == 1) {
+        m_nDisplayMode = 0;
         m_bGraphFollowsResize = true;
         OnUpdate();
     }
 }
 
-void CSonara4_NView::resizeEvent(QResizeEvent* event)
+void CReportView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_layoutRules.empty()) return;
@@ -342,7 +344,7 @@ void CSonara4_NView::resizeEvent(QResizeEvent* event)
     PlaceGraphs();
 }
 
-void CSonara4_NView::ApplyLayoutRules()
+void CReportView::ApplyLayoutRules()
 {
     const QSize now = size();
     const int dW = now.width() - m_layoutReference.width();
@@ -360,29 +362,29 @@ void CSonara4_NView::ApplyLayoutRules()
     }
     // The report list and the table reach down to the header list, which keeps its height
     // at the bottom: no empty band grows between them as the window gets taller.
-    const int bottom = m_headerList->geometry().top() - kListGap;
-    for (QWidget* upper : {static_cast<QWidget*>(m_reportList), static_cast<QWidget*>(m_table)}) {
+    const int bottom = m_pHeaderList->geometry().top() - kListGap;
+    for (QWidget* upper : {static_cast<QWidget*>(m_pReportList), static_cast<QWidget*>(m_pTable)}) {
         QRect g = upper->geometry();
         g.setBottom(std::max(g.top(), bottom - 1));
         upper->setGeometry(g);
     }
 }
 
-void CSonara4_NView::ApplyColumnWidths(bool onResize)
+void CReportView::ApplyColumnWidths(bool onResize)
 {
     const ReportColumnWidths widths =
-        ColumnWidthsFor(CurrentKind(), m_headerList->width(), m_table->width(), onResize);
-    FitColumns(*m_headerList, widths.header);
-    FitColumns(*m_table, widths.table);
+        ColumnWidthsFor(CurrentKind(), m_pHeaderList->width(), m_pTable->width(), onResize);
+    FitColumns(*m_pHeaderList, widths.header);
+    FitColumns(*m_pTable, widths.table);
 }
 
-void CSonara4_NView::FitColumns(QAbstractItemView& view, const std::vector<int>& kindWidths)
+void CReportView::FitColumns(QAbstractItemView& view, const std::vector<int>& kindWidths)
 {
     // The kind's widths are where the columns start; each is then widened to its texts and
     // the columns are fitted into the list's visible width, so that no text is cut short
     // and no scroll bar appears for a few pixels. A width for a column that does not exist
     // has no effect.
-    QHeaderView* header = &view == m_table ? m_table->horizontalHeader() : m_headerList->header();
+    QHeaderView* header = &view == m_pTable ? m_pTable->horizontalHeader() : m_pHeaderList->header();
     std::vector<int> columns, wanted, needed;
     for (int c = 0; c < header->count(); ++c) {
         if (header->isSectionHidden(c)) continue;

@@ -40,30 +40,41 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The main window's form: the report list, the report table of the report shown and its
-// header list (parameters). It shows what the session document holds and follows its
-// changes; a report chosen in the list is asked of the document. The table reads the
-// report's rows on demand.
-class CSonara4_NView : public QWidget, public IDocumentObserver {
+// The main window's form view, in both builds: the report list, the report table of the
+// report shown and its header list (parameters), and in graph mode the graph window or
+// the bar chart in the table's place. It shows what the session document holds and
+// follows its changes; a report chosen in the list is asked of the document. The table
+// reads the report's rows on demand. It owns the display mode: whether the table or the
+// graph is shown.
+class CReportView : public QWidget, public IDocumentObserver {
     Q_OBJECT
 public:
-    CSonara4_NView(SessionState& session, MainFrameState& frame, SessionDocument& document,
-                   QWidget* parent = nullptr);
-    ~CSonara4_NView() override;
+    CReportView(SessionState& session, MainFrameState& frame, SessionDocument& document,
+                QWidget* parent = nullptr);
+    ~CReportView() override;
 
     void OnDocumentChanged(unsigned changes) override;
 
     // Sets up the controls, shows the splash picture and the table.
     void OnInitialUpdate();
     // Shows the table, the graph window or the bar chart by the display mode and the
-    // report's kind; a graph or chart whose report changed (the main window's flag) is
-    // built again first.
+    // report's kind; a graph or chart is built again first when the document changed the
+    // report shown, or the limits changed, since it was last built.
     void OnUpdate();
+
+    // The display mode: 0 the table is shown, 1 the graph or bar chart of the report
+    // shown. The table and graph commands set it (OnUpdate then shows it); another session
+    // and a report chosen in the list go back to the table.
+    int DisplayMode() const { return m_nDisplayMode; }
+    void SetDisplayMode(int mode) { m_nDisplayMode = mode; }
+    // The limits, or whether they are shown, changed: the graph is built again with its
+    // limit lines when it is next shown.
+    void LimitsChanged() { m_bGraphsFed = false; }
 
     // The graph window and its model (null while none exists), and the bar chart.
     GraphWindow* GraphWnd() const { return m_pGraphWnd; }
-    CGraphWnd* GraphModel() const { return m_graphModel.get(); }
-    ChartWindow* Chart() const { return m_chart; }
+    CGraphWnd* GraphModel() const { return m_pGraphModel.get(); }
+    ChartWindow* Chart() const { return m_pChart; }
     // What graph mode shows for the report shown.
     ReportGraphStyle CurrentGraphStyle() const;
     // The picture Copy to Clipboard takes in graph mode: the graph window with its rulers,
@@ -90,10 +101,10 @@ public:
 
     void SetGraphFollowsResize(bool follow) { m_bGraphFollowsResize = follow; }
 
-    ReportListWidget* ReportList() const { return m_reportList; }
-    QTreeWidget* HeaderList() const { return m_headerList; }
-    QTableView* ReportTable() const { return m_table; }
-    ReportTableModel* TableModel() const { return m_model; }
+    ReportListWidget* ReportList() const { return m_pReportList; }
+    QTreeWidget* HeaderList() const { return m_pHeaderList; }
+    QTableView* ReportTable() const { return m_pTable; }
+    ReportTableModel* TableModel() const { return m_pTableModel; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -126,20 +137,24 @@ private:
     MainFrameState& m_frame;
     SessionDocument& m_document;
 
-    ReportListWidget* m_reportList;
-    QTableView* m_table;
-    QTreeWidget* m_headerList;
-    ReportTableModel* m_model;
-    QPointer<CSplashScreenDlg> m_splash;
-    std::unique_ptr<CGraphWnd> m_graphModel;
+    ReportListWidget* m_pReportList;
+    QTableView* m_pTable;
+    QTreeWidget* m_pHeaderList;
+    ReportTableModel* m_pTableModel;
+    QPointer<CSplashScreenDlg> m_pSplash;
+    std::unique_ptr<CGraphWnd> m_pGraphModel;
     GraphWindow* m_pGraphWnd = nullptr;
-    ChartWindow* m_chart = nullptr;
+    ChartWindow* m_pChart = nullptr;
 
     std::vector<LayoutRule> m_layoutRules;
     QSize m_layoutReference;
     bool m_bNotInitialised = true;
     bool m_bGraphFollowsResize = false;
     bool m_bReportsChosen = false;
+    int m_nDisplayMode = 0;
+    // The graph window or the chart was built from the report shown and the limits as they
+    // are: cleared whenever the document tells of a changed report.
+    bool m_bGraphsFed = false;
 };
 
 }  // namespace sonara4

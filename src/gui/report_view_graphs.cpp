@@ -22,18 +22,18 @@ constexpr int kSpectrumCopyScale = 6;
 
 }  // namespace
 
-ReportGraphStyle CSonara4_NView::CurrentGraphStyle() const
+ReportGraphStyle CReportView::CurrentGraphStyle() const
 {
     return GraphStyleOf(m_document.ShownReport().kind);
 }
 
-void CSonara4_NView::OnUpdate()
+void CReportView::OnUpdate()
 {
     // Single data has no graph: whatever the mode, its table stays.
-    if (m_frame.m_nDisplayMode == 0 || CurrentKind() == ReportKind::SingleData) {
-        m_table->show();
+    if (m_nDisplayMode == 0 || CurrentKind() == ReportKind::SingleData) {
+        m_pTable->show();
         if (m_pGraphWnd) m_pGraphWnd->hide();
-        m_chart->hide();
+        m_pChart->hide();
         return;
     }
     const ReportGraphStyle style = CurrentGraphStyle();
@@ -41,92 +41,92 @@ void CSonara4_NView::OnUpdate()
     PlaceGraphs();
     if (IsBarChart(style)) {
         if (m_pGraphWnd) m_pGraphWnd->hide();
-        if (m_frame.m_bReportChanged) {
-            m_frame.m_bReportChanged = false;
+        if (!m_bGraphsFed) {
+            m_bGraphsFed = true;
             FeedChart(style);
         }
-        m_chart->show();
-        m_chart->raise();
-        m_table->hide();
+        m_pChart->show();
+        m_pChart->raise();
+        m_pTable->hide();
         return;
     }
     // A line graph is built again whenever its report changed since it was built.
-    if (m_frame.m_bReportChanged || !m_pGraphWnd) {
-        m_frame.m_bReportChanged = false;
+    if (!m_bGraphsFed || !m_pGraphWnd) {
+        m_bGraphsFed = true;
         BuildGraph(style);
     }
     m_pGraphWnd->show();
     m_pGraphWnd->raise();
-    m_chart->hide();
-    m_table->hide();
+    m_pChart->hide();
+    m_pTable->hide();
 }
 
-void CSonara4_NView::BuildGraph(ReportGraphStyle style)
+void CReportView::BuildGraph(ReportGraphStyle style)
 {
     DestroyGraph();
-    m_graphModel = std::make_unique<CGraphWnd>(kReportGraphCapacity);
+    m_pGraphModel = std::make_unique<CGraphWnd>(kReportGraphCapacity);
     ReportGraphOptions options;
-    options.revision = m_session.revision;
+    options.revision = m_session.m_revision;
     options.limitsShown = m_session.m_bLimitsShown;
     if (!m_session.m_upperLimits.empty()) options.upperLimit = m_session.m_upperLimits.front();
     if (!m_session.m_lowerLimits.empty()) options.lowerLimit = m_session.m_lowerLimits.front();
     m_session.m_nLastStartRow = 0;
-    BuildReportGraph(style, m_document.ShownReport(), options, *m_graphModel);
+    BuildReportGraph(style, m_document.ShownReport(), options, *m_pGraphModel);
     // The zoom steps are counted in the main window's counter, so they survive rebuilds
     // until "Zoom -".
-    m_graphModel->UseZoomCounter(&m_frame.m_nZoomCount);
+    m_pGraphModel->UseZoomCounter(&m_frame.m_nZoomCount);
     // The tooltip names the level and time of the point under the pointer.
-    m_graphModel->SetPointReadoutFilter([this](double x, double y, std::string& readout) {
+    m_pGraphModel->SetPointReadoutFilter([this](double x, double y, std::string& readout) {
         FormatPointReadout(readout, x, y, m_document.ShownReport(), m_session.m_nLastStartRow);
     });
-    m_pGraphWnd = new GraphWindow(*m_graphModel, this);
+    m_pGraphWnd = new GraphWindow(*m_pGraphModel, this);
     m_pGraphWnd->setObjectName(QStringLiteral("graphWindow"));
     m_pGraphWnd->setWindowTitle(QStringLiteral("Graph Window"));
     m_bGraphFollowsResize = true;
     PlaceGraphs();
 }
 
-void CSonara4_NView::FeedChart(ReportGraphStyle style)
+void CReportView::FeedChart(ReportGraphStyle style)
 {
-    ChartModel chart = m_chart->Model();
+    ChartModel chart = m_pChart->Model();
     FeedReportChart(style, m_document.ShownReport(), chart);
-    m_chart->SetModel(std::move(chart));
+    m_pChart->SetModel(std::move(chart));
 }
 
-void CSonara4_NView::DestroyGraph()
+void CReportView::DestroyGraph()
 {
     // The window goes first: it observes the model.
     delete m_pGraphWnd;
     m_pGraphWnd = nullptr;
-    m_graphModel.reset();
-    if (m_chart) {
-        ChartModel empty = m_chart->Model();
+    m_pGraphModel.reset();
+    if (m_pChart) {
+        ChartModel empty = m_pChart->Model();
         empty.RemoveAllItems();
-        m_chart->SetModel(std::move(empty));
-        m_chart->hide();
+        m_pChart->SetModel(std::move(empty));
+        m_pChart->hide();
     }
 }
 
-void CSonara4_NView::PlaceGraphs()
+void CReportView::PlaceGraphs()
 {
-    const QRect place = m_table->geometry();
+    const QRect place = m_pTable->geometry();
     if (m_pGraphWnd && m_bGraphFollowsResize) m_pGraphWnd->setGeometry(place);
-    m_chart->setGeometry(place);
+    m_pChart->setGeometry(place);
 }
 
-QImage CSonara4_NView::GraphPicture() const
+QImage CReportView::GraphPicture() const
 {
     const ReportGraphStyle style = CurrentGraphStyle();
-    if (IsLineGraph(style) && m_pGraphWnd && m_graphModel) {
+    if (IsLineGraph(style) && m_pGraphWnd && m_pGraphModel) {
         QImage picture(m_pGraphWnd->size(), QImage::Format_RGB32);
         picture.fill(Qt::white);
         QPainter painter(&picture);
-        PaintGraphWindow(painter, picture.rect(), *m_graphModel);
+        PaintGraphWindow(painter, picture.rect(), *m_pGraphModel);
         return picture;
     }
-    if (IsBarChart(style) && m_chart->isVisible()) {
+    if (IsBarChart(style) && m_pChart->isVisible()) {
         const int scale = style == ReportGraphStyle::SpectrumChart ? kSpectrumCopyScale : kStatisticsCopyScale;
-        return ChartClipboardPicture(m_chart->Model(), m_chart->size(), scale);
+        return ChartClipboardPicture(m_pChart->Model(), m_pChart->size(), scale);
     }
     return {};
 }

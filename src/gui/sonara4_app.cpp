@@ -8,7 +8,7 @@ namespace sonara4 {
 
 CSonara4App::CSonara4App(Revision revision) : m_prompts(std::make_unique<QtUserPrompts>())
 {
-    m_state.revision = revision;
+    m_state.m_revision = revision;
 }
 
 CSonara4App::~CSonara4App() = default;

@@ -77,7 +77,7 @@ ConnectOutcome Connection::Connect()
     // A new attempt: the pane no longer tells the failure of the last one.
     m_linkPrompts.SetStatusPane(LinkStatus::Disconnected, StatusPaneText(LinkStatus::Disconnected));
     m_linkPrompts.ShowBusyPointer(1);
-    const ConnectOutcome outcome = m_state.port.m_bAutoDetect == 1 ? Search() : DirectConnection();
+    const ConnectOutcome outcome = m_state.m_port.m_bAutoDetect == 1 ? Search() : DirectConnection();
     m_linkPrompts.ShowBusyPointer(0);
     m_linkPrompts.ShowActivity({});
     return outcome;
@@ -103,17 +103,17 @@ void Connection::ReportPermissionProblems()
 
 ConnectOutcome Connection::Search()
 {
-    const Revision revision = m_state.revision;
+    const Revision revision = m_state.m_revision;
     const std::vector<int> speeds = SearchSpeeds(revision);
     bool retryShown = false;
     for (int pass = 0; pass < 2; ++pass) {
         for (int port = 1; port <= 2; ++port) {
             if (!OpenPort(port)) continue;
-            m_state.port.m_nComPort = port;
-            m_channel.SetupHandshaking(HandshakeFromFlowCtrl(m_state.port.m_strFlowCtrl));
+            m_state.m_port.m_nComPort = port;
+            m_channel.SetupHandshaking(HandshakeFromFlowCtrl(m_state.m_port.m_strFlowCtrl));
             if (revision == Revision::New) m_state.m_nCharDelay = 30;
             for (int k = 0; k < static_cast<int>(speeds.size()); ++k) {
-                m_state.port.m_nBaudRate = speeds[k];
+                m_state.m_port.m_nBaudRate = speeds[k];
                 m_linkPrompts.ShowActivity(SearchAttemptText(ComPortName(port), speeds[k]));
                 m_channel.Setup(speeds[k], 8, 0, ConnectStopBits(revision));
                 m_clock.Wait(100);
@@ -155,7 +155,7 @@ ConnectOutcome Connection::Search()
 
 ConnectOutcome Connection::TakeAnswer(bool retryShown)
 {
-    const Revision revision = m_state.revision;
+    const Revision revision = m_state.m_revision;
     m_channel.Purge();
     std::string model;
     if (revision == Revision::New) {
@@ -175,22 +175,23 @@ ConnectOutcome Connection::TakeAnswer(bool retryShown)
     m_linkPrompts.SetWindowTitle("Sonara4 - " + model);
     m_state.m_bConnected = true;
     m_linkPrompts.SetStatusPane(LinkStatus::Connected,
-                                StatusPaneText(LinkStatus::Connected, m_state.port.m_nComPort, m_state.port.m_nBaudRate));
+                                StatusPaneText(LinkStatus::Connected, m_state.m_port.m_nComPort,
+                                               m_state.m_port.m_nBaudRate));
     if (revision == Revision::New) {
         if (retryShown) m_linkPrompts.CloseRetryNotice();
         m_firmware = FirmwareFromAnswer(m_answer);
         if (m_firmware)
             m_prompts.ShowMessage("Instrument " + model + "\n\nFirmware ver. " + *m_firmware, MessageIcon::Information);
     }
-    if (const std::string advice = SpeedAdvice(revision, m_state.port.m_nBaudRate); !advice.empty())
+    if (const std::string advice = SpeedAdvice(revision, m_state.m_port.m_nBaudRate); !advice.empty())
         m_prompts.ShowMessage(advice, MessageIcon::Information);
     return ConnectOutcome::Connected;
 }
 
 ConnectOutcome Connection::DirectConnection()
 {
-    const Revision revision = m_state.revision;
-    if (!OpenPort(m_state.port.m_nComPort)) {
+    const Revision revision = m_state.m_revision;
+    if (!OpenPort(m_state.m_port.m_nComPort)) {
         m_prompts.ShowMessage("Error : fail opening COM port.", MessageIcon::Error);
         ReportPermissionProblems();
         if (m_channel.IsOpen()) m_channel.Close();
@@ -198,12 +199,13 @@ ConnectOutcome Connection::DirectConnection()
         return ConnectOutcome::OpenFailed;
     }
     m_state.m_bConnected = true;
-    m_channel.Setup(m_state.port.m_nBaudRate, 8, 0, ConnectStopBits(revision));
-    m_channel.SetupHandshaking(HandshakeFromFlowCtrl(m_state.port.m_strFlowCtrl));
+    m_channel.Setup(m_state.m_port.m_nBaudRate, 8, 0, ConnectStopBits(revision));
+    m_channel.SetupHandshaking(HandshakeFromFlowCtrl(m_state.m_port.m_strFlowCtrl));
     m_linkPrompts.SetStatusPane(LinkStatus::Connected,
-                                StatusPaneText(LinkStatus::Connected, m_state.port.m_nComPort, m_state.port.m_nBaudRate));
+                                StatusPaneText(LinkStatus::Connected, m_state.m_port.m_nComPort,
+                                               m_state.m_port.m_nBaudRate));
     m_state.m_strModel = m_linkPrompts.ChooseModel();
-    if (const std::string advice = SpeedAdvice(revision, m_state.port.m_nBaudRate); !advice.empty())
+    if (const std::string advice = SpeedAdvice(revision, m_state.m_port.m_nBaudRate); !advice.empty())
         m_prompts.ShowMessage(advice, MessageIcon::Information);
     return ConnectOutcome::Connected;
 }

@@ -70,16 +70,16 @@ std::string DownloadSession::CapturePath() const { return m_state.m_strWorkDir +
 
 void DownloadSession::StartDownload(int mode)
 {
-    m_mode = mode;
+    m_nMode = mode;
     m_state.m_bDownloading = true;
     m_channel.Purge();
-    ++m_downloadNumber;
+    ++m_nDownloadNumber;
     // A failure here is told by the first append, which tries again.
     m_capture.Create(CapturePath());
-    m_dumpWatch.Reset(m_state.m_strModel, m_state.revision);
-    m_pending.clear();
-    m_captureErrorShown = false;
-    m_receivedEvent = false;
+    m_dumpWatch.Reset(m_state.m_strModel, m_state.m_revision);
+    m_strPending.clear();
+    m_bCaptureErrorShown = false;
+    m_bReceivedEvent = false;
     m_nLastSeenBytes = 1;
     m_nCapturedBytes = 0;
     m_nProgressTicks = 0;
@@ -87,14 +87,14 @@ void DownloadSession::StartDownload(int mode)
     m_linkPrompts.UpdateTransfer({});
     m_linkPrompts.ShowDownloadStatus();
     if (mode == kRecoverMode) {
-        m_instructionsOpen = true;
+        m_bInstructionsOpen = true;
         m_linkPrompts.ShowManualDumpInstructions();
         m_clock.StartTimer(kNoDataTimer, kNoDataManualMs);
     } else {
-        SendSequence(m_channel, m_clock, DumpStartRequest(m_state.revision, m_state.m_nCharDelay));
+        SendSequence(m_channel, m_clock, DumpStartRequest(m_state.m_revision, m_state.m_nCharDelay));
         // The pauses of the request keep events flowing: when the instrument has already
         // started sending, the no-data watch has been dropped and must not start again.
-        if (m_state.m_bDownloading && !m_receivedEvent) m_clock.StartTimer(kNoDataTimer, kNoDataMs);
+        if (m_state.m_bDownloading && !m_bReceivedEvent) m_clock.StartTimer(kNoDataTimer, kNoDataMs);
     }
     if (!m_state.m_bDownloading) return;  // ended while the request was being sent
     m_clock.StartTimer(kProgressTimer, kProgressMs);
@@ -103,26 +103,26 @@ void DownloadSession::StartDownload(int mode)
 void DownloadSession::ReceiveCapture()
 {
     if (!m_state.m_bDownloading) return;  // left in the queue until the next purge
-    m_receivedEvent = true;
+    m_bReceivedEvent = true;
     m_clock.StopTimer(kNoDataTimer);
     m_clock.StartTimer(kEndOfDumpTimer, kEndOfDumpMs);
-    if (m_instructionsOpen) {
-        m_instructionsOpen = false;
+    if (m_bInstructionsOpen) {
+        m_bInstructionsOpen = false;
         m_linkPrompts.CloseManualDumpInstructions();
     }
-    if (m_state.revision == Revision::Old) m_linkPrompts.ShowDownloadStatus();
+    if (m_state.m_revision == Revision::Old) m_linkPrompts.ShowDownloadStatus();
 
     char buffer[kReadChunk];
     for (;;) {
         const int count = m_channel.Read(buffer, kReadChunk);
         // Every byte but NUL is kept: a NUL would end the chunk as text and lose the rest.
-        const std::size_t before = m_pending.size();
+        const std::size_t before = m_strPending.size();
         for (int i = 0; i < count; ++i) {
             if (buffer[i] == '\0') continue;
-            m_pending += buffer[i];
+            m_strPending += buffer[i];
             ++m_nCapturedBytes;
         }
-        m_dumpWatch.Feed(std::string_view(m_pending).substr(before));
+        m_dumpWatch.Feed(std::string_view(m_strPending).substr(before));
         if (count < kReadChunk) break;
     }
     FlushPending();
@@ -130,9 +130,9 @@ void DownloadSession::ReceiveCapture()
 
 bool DownloadSession::FlushPending()
 {
-    if (m_pending.empty()) return true;
+    if (m_strPending.empty()) return true;
     const bool wasOpen = m_capture.IsOpen();
-    if (const int error = m_capture.Append(m_pending)) {
+    if (const int error = m_capture.Append(m_strPending)) {
         // The bytes stay in memory for the next event (a full disk: what did get written is
         // cut off again, so that the capture never holds a part of them twice). A capture
         // that is open, or was before this append, failed to write; else it failed to open.
@@ -142,16 +142,16 @@ bool DownloadSession::FlushPending()
             CaptureFailed("unable to open dump_temp.txt", error, MessageIcon::None);
         return false;
     }
-    m_pending.clear();
+    m_strPending.clear();
     return true;
 }
 
 void DownloadSession::CaptureFailed(const char* what, int error, MessageIcon icon)
 {
-    m_captureError = error;
-    if (m_captureErrorShown) return;
+    m_nCaptureError = error;
+    if (m_bCaptureErrorShown) return;
     // Set first: the message box lets further receive events run meanwhile.
-    m_captureErrorShown = true;
+    m_bCaptureErrorShown = true;
     m_prompts.ShowMessage(std::string(what) + "\n" + FileProblemLine(CapturePath(), error) + "\n" +
                               kKeptInMemoryMessage,
                           icon);
@@ -162,7 +162,7 @@ bool DownloadSession::SecureReceivedData()
     if (FlushPending()) return true;
     const std::string capture = CapturePath();
     m_prompts.ShowMessage("Error : the received data could not all be written to dump_temp.txt.\n" +
-                              FileProblemLine(capture, m_captureError) + "\n" + std::to_string(m_pending.size()) +
+                              FileProblemLine(capture, m_nCaptureError) + "\n" + std::to_string(m_strPending.size()) +
                               " bytes received are kept in memory.",
                           MessageIcon::Error);
     std::string failed;
@@ -177,12 +177,12 @@ bool DownloadSession::SecureReceivedData()
         if (!error && in) error = CopyFileRange(in, 0, kToEndOfFile, rescue.Writer());
         if (in) std::fclose(in);
         if (!error) {
-            rescue.Writer().Write(m_pending);
+            rescue.Writer().Write(m_strPending);
             if (!rescue.Commit()) error = rescue.Error();
         }
         if (!error) {
             m_prompts.ShowMessage("The received data has been saved in " + target + ".", MessageIcon::Information);
-            m_pending.clear();
+            m_strPending.clear();
             return false;
         }
         m_prompts.ShowMessage("Error : File not saved.\n" + FileProblemLine(target, error), MessageIcon::Exclamation);
@@ -230,7 +230,7 @@ void DownloadSession::EndOfDump()
     StopTimers();
     WithdrawStopQuestion();
     FlushPending();
-    const bool oldRevision = m_state.revision == Revision::Old;
+    const bool oldRevision = m_state.m_revision == Revision::Old;
     m_linkPrompts.UpdateDownloadStatus(ProgressFor(m_nCapturedBytes).records, 20);
     m_linkPrompts.UpdateTransfer(Transfer());
     // Silence ends every dump; one that stopped inside a line or a report is said to be cut.
@@ -239,17 +239,18 @@ void DownloadSession::EndOfDump()
         m_prompts.ShowMessage(StalledDumpMessage(m_dumpWatch.Sections()), MessageIcon::Warning);
     else
         m_prompts.ShowMessage("Dump Complete", MessageIcon::Information);
-    if (oldRevision) SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.revision, m_state.m_nCharDelay));
+    if (oldRevision) SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.m_revision, m_state.m_nCharDelay));
     m_linkPrompts.CloseDownloadStatus();
     if (!SecureReceivedData()) {
         // The capture is incomplete: no session file is made from a part of the dump.
-        if (!oldRevision) SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.revision, m_state.m_nCharDelay));
+        if (!oldRevision)
+            SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.m_revision, m_state.m_nCharDelay));
         Finish(DownloadOutcome::Completed);
         return;
     }
     BackupPreviousSession();
     m_linkPrompts.ShowProcessingNotice();
-    if (!oldRevision) SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.revision, m_state.m_nCharDelay));
+    if (!oldRevision) SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.m_revision, m_state.m_nCharDelay));
     const bool written = HandOver();
     m_linkPrompts.CloseProcessingNotice();
     Finish(DownloadOutcome::Completed, written ? SessionFilePath() : std::string(), cut);
@@ -259,7 +260,8 @@ void DownloadSession::BackupPreviousSession()
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path backup = fs::current_path(ec) / kBackupFileName;
+    // In the working folder beside the session file, as every other file of a download.
+    const fs::path backup = m_state.m_strWorkDir + kBackupFileName;
     fs::remove(backup, ec);
     // The previous download's session file, which this one is about to replace (only a
     // regular file: a pipe under that name would block the copy).
@@ -301,7 +303,7 @@ std::string DownloadSession::KeepReceivedData()
 
 void DownloadSession::WithdrawStopQuestion()
 {
-    if (m_stopQuestionOpen) m_prompts.WithdrawQuestion(kStopQuestion);
+    if (m_bStopQuestionOpen) m_prompts.WithdrawQuestion(kStopQuestion);
 }
 
 void DownloadSession::NoDataTimeout()
@@ -309,12 +311,12 @@ void DownloadSession::NoDataTimeout()
     StopTimers();
     m_state.m_bDownloading = false;
     WithdrawStopQuestion();
-    if (m_instructionsOpen) {
-        m_instructionsOpen = false;
+    if (m_bInstructionsOpen) {
+        m_bInstructionsOpen = false;
         m_linkPrompts.CloseManualDumpInstructions();
     }
-    if (m_state.revision == Revision::New)
-        SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.revision, m_state.m_nCharDelay));
+    if (m_state.m_revision == Revision::New)
+        SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.m_revision, m_state.m_nCharDelay));
     m_prompts.ShowMessage("Warning: No data received.\nCause: Memory empty or comunication error", MessageIcon::Warning);
     m_linkPrompts.CloseDownloadStatus();
     Finish(DownloadOutcome::NoData);
@@ -322,22 +324,22 @@ void DownloadSession::NoDataTimeout()
 
 void DownloadSession::StopDownload()
 {
-    if (!m_state.m_bDownloading || m_stopQuestionOpen) return;
-    const unsigned download = m_downloadNumber;
-    m_stopQuestionOpen = true;
+    if (!m_state.m_bDownloading || m_bStopQuestionOpen) return;
+    const unsigned download = m_nDownloadNumber;
+    m_bStopQuestionOpen = true;
     const bool yes = m_prompts.AskYesNo(kStopQuestion);
-    m_stopQuestionOpen = false;
+    m_bStopQuestionOpen = false;
     // The download may have ended while the question was open: the answer is then moot.
-    if (!yes || download != m_downloadNumber || !m_state.m_bDownloading) return;
+    if (!yes || download != m_nDownloadNumber || !m_state.m_bDownloading) return;
     m_state.m_bDownloading = false;
     StopTimers();
     const bool secured = SecureReceivedData();
     m_linkPrompts.CloseDownloadStatus();
-    if (m_instructionsOpen) {
-        m_instructionsOpen = false;
+    if (m_bInstructionsOpen) {
+        m_bInstructionsOpen = false;
         m_linkPrompts.CloseManualDumpInstructions();
     }
-    if (m_state.revision == Revision::Old)
+    if (m_state.m_revision == Revision::Old)
         SendSequence(m_channel, m_clock, StopOutputRequest());
     else
         m_prompts.ShowMessage("Press start button on your instrument to stop sending data", MessageIcon::Information);
@@ -360,8 +362,8 @@ void DownloadSession::AbortDump()
     m_state.m_bDownloading = false;
     StopTimers();
     WithdrawStopQuestion();
-    if (m_state.revision == Revision::New) m_linkPrompts.CloseDownloadStatus();
-    m_instructionsOpen = false;
+    if (m_state.m_revision == Revision::New) m_linkPrompts.CloseDownloadStatus();
+    m_bInstructionsOpen = false;
     m_linkPrompts.CloseManualDumpInstructions();
     Finish(DownloadOutcome::Aborted);
 }
@@ -379,8 +381,8 @@ void DownloadSession::OnChannelError(ChannelError)
     StopTimers();
     WithdrawStopQuestion();
     const bool captured = SecureReceivedData();
-    if (m_instructionsOpen) {
-        m_instructionsOpen = false;
+    if (m_bInstructionsOpen) {
+        m_bInstructionsOpen = false;
         m_linkPrompts.CloseManualDumpInstructions();
     }
     m_linkPrompts.CloseDownloadStatus();

@@ -134,19 +134,19 @@ private:
     IUserPrompts& m_prompts;
     ILinkPrompts& m_linkPrompts;
 
-    int m_mode = kDownloadMode;
-    unsigned m_downloadNumber = 0;    // counts downloads, so that a late answer can tell its own
-    bool m_stopQuestionOpen = false;  // "Confirm stop downloading ?" waits for its answer
+    int m_nMode = kDownloadMode;
+    unsigned m_nDownloadNumber = 0;     // counts downloads, so that a late answer can tell its own
+    bool m_bStopQuestionOpen = false;   // "Confirm stop downloading ?" waits for its answer
     CaptureFile m_capture;
-    DumpEndWatch m_dumpWatch;         // where the text received so far would be cut
-    std::string m_pending;            // received bytes not yet in the capture file
-    bool m_captureErrorShown = false; // the capture-file message of this download was shown
-    bool m_instructionsOpen = false;
-    bool m_receivedEvent = false;     // a receive event came during this download
-    int m_nCapturedBytes = 0;         // bytes received in this download (in the file or waiting)
-    int m_captureError = 0;           // errno value of the last failed capture write
-    int m_nLastSeenBytes = 0;         // m_nCapturedBytes at the previous end-of-dump check
-    int m_nProgressTicks = 0;         // progress timer ticks since the download started
+    DumpEndWatch m_dumpWatch;           // where the text received so far would be cut
+    std::string m_strPending;           // received bytes not yet in the capture file
+    bool m_bCaptureErrorShown = false;  // the capture-file message of this download was shown
+    bool m_bInstructionsOpen = false;
+    bool m_bReceivedEvent = false;      // a receive event came during this download
+    int m_nCapturedBytes = 0;           // bytes received in this download (in the file or waiting)
+    int m_nCaptureError = 0;            // errno value of the last failed capture write
+    int m_nLastSeenBytes = 0;           // m_nCapturedBytes at the previous end-of-dump check
+    int m_nProgressTicks = 0;           // progress timer ticks since the download started
 
     std::function<void(const DownloadResult&)> m_onFinished;
     std::function<void(const std::string&)> m_onSessionFile;

@@ -77,7 +77,7 @@ void SaveOldRevisionGraphs(const std::string& workDir, QSize size)
 {
     QuietPrompts prompts;
     SessionState session;
-    session.revision = Revision::Old;
+    session.m_revision = Revision::Old;
     session.m_strWorkDir = workDir;
     CMainFrame frame(session, prompts);
     frame.resize(size);
@@ -129,7 +129,7 @@ int main(int argc, char** argv)
     frame.OpenFile(session.m_strWorkDir + "sample.sal");
     const char* names[] = {"report_single_data", "report_leq_history", "report_spectrum", "report_reverb"};
     for (int report = 0; report < 4; ++report) {
-        CSonara4_NView* view = frame.View();
+        CReportView* view = frame.View();
         view->ReportList()->clearSelection();
         view->ReportList()->topLevelItem(report * 3)->setSelected(true);
         emit view->ReportList()->clicked(false);

@@ -15,7 +15,7 @@ namespace {
 // A session in one of the program's modes.
 struct Mode {
     SessionState session;
-    MainFrameState frame;
+    int displayMode = 0;
     DocumentFacts document;
     int rows = 0;
     int selectedReports = 0;
@@ -23,9 +23,9 @@ struct Mode {
 
     CommandStates Evaluate() const
     {
-        return EvaluateCommandRules({.session = session, .frame = frame, .document = document, .tableRowCount = rows,
-                                     .selectedReports = selectedReports, .graph = graph, .toolbarVisible = true,
-                                     .statusBarVisible = true});
+        return EvaluateCommandRules({.session = session, .displayMode = displayMode, .document = document,
+                                     .tableRowCount = rows, .selectedReports = selectedReports, .graph = graph,
+                                     .toolbarVisible = true, .statusBarVisible = true});
     }
     std::set<int> Enabled() const
     {
@@ -40,7 +40,7 @@ struct Mode {
 Mode Idle(Revision revision = Revision::New)
 {
     Mode m;
-    m.session.revision = revision;
+    m.session.m_revision = revision;
     return m;
 }
 
@@ -131,7 +131,7 @@ TEST(CommandRules, StopDownloadAndUnknownCommandsAreNeverOffered)
 TEST(CommandRules, GraphShownTurnsViewCommandsAndKeepsSaveAs)
 {
     Mode m = WithHistoryReport(Idle());
-    m.frame.m_nDisplayMode = 1;
+    m.displayMode = 1;
     const CommandStates c = m.Evaluate();
     EXPECT_TRUE(c.Enabled(ID_FILE_SAVE_AS));  // it saves the session, whatever view shows it
     EXPECT_TRUE(c.Enabled(ID_HISTORY_TABLE));
@@ -141,7 +141,7 @@ TEST(CommandRules, GraphShownTurnsViewCommandsAndKeepsSaveAs)
     m.document.leqView = 1;  // statistic chart shown
     EXPECT_TRUE(m.Evaluate().Enabled(ID_STATISTIC_TABLE));
     EXPECT_FALSE(m.Evaluate().Enabled(ID_STATISTIC_GRAPH));
-    m.frame.m_nDisplayMode = 0;  // statistic table shown
+    m.displayMode = 0;  // statistic table shown
     EXPECT_FALSE(m.Evaluate().Enabled(ID_STATISTIC_TABLE));
     EXPECT_TRUE(m.Evaluate().Enabled(ID_STATISTIC_GRAPH));
     EXPECT_TRUE(m.Evaluate().Enabled(ID_HISTORY_TABLE));
@@ -154,7 +154,7 @@ TEST(CommandRules, SaveSelectedReportsNeedsASelectionAndNoDownload)
     EXPECT_FALSE(m.Evaluate().Enabled(ID_FILE_SAVE_SELECTED));
     m.selectedReports = 1;
     EXPECT_TRUE(m.Evaluate().Enabled(ID_FILE_SAVE_SELECTED));
-    m.frame.m_nDisplayMode = 1;
+    m.displayMode = 1;
     EXPECT_TRUE(m.Evaluate().Enabled(ID_FILE_SAVE_SELECTED));
     m.session.m_bDownloading = true;
     EXPECT_FALSE(m.Evaluate().Enabled(ID_FILE_SAVE_SELECTED));
@@ -197,7 +197,7 @@ TEST(CommandRules, ReverberationProgramByRevision)
         EXPECT_EQ(m.Evaluate().Enabled(ID_VIEW_LIMIT), c.reverb) << c.program;
         EXPECT_EQ(m.Evaluate().Enabled(ID_HISTORY_GRAPH), c.reverb) << c.program;
         EXPECT_FALSE(m.Evaluate().Enabled(ID_HISTORY_TABLE));
-        m.frame.m_nDisplayMode = 1;
+        m.displayMode = 1;
         EXPECT_EQ(m.Evaluate().Enabled(ID_HISTORY_TABLE), c.reverb) << c.program;
     }
 }
@@ -227,7 +227,7 @@ TEST(CommandRules, ViewLimitNeedsALimitAndShowsTheFlag)
 TEST(CommandRules, ZoomFollowsTheGraphWindow)
 {
     Mode m = WithHistoryReport(Idle());
-    m.frame.m_nDisplayMode = 1;
+    m.displayMode = 1;
     m.graph.windowExists = true;
     EXPECT_FALSE(m.Evaluate().Enabled(ID_ZOOM_IN));
     EXPECT_FALSE(m.Evaluate().Enabled(ID_ZOOM_OUT));
@@ -245,7 +245,7 @@ TEST(CommandRules, BarTogglesAreCheckedWhileVisible)
 {
     const Mode m = Idle();
     const CommandStates c = EvaluateCommandRules(
-        {.session = m.session, .frame = m.frame, .document = {}, .tableRowCount = 0, .graph = {},
+        {.session = m.session, .displayMode = m.displayMode, .document = {}, .tableRowCount = 0, .graph = {},
          .toolbarVisible = false, .statusBarVisible = true});
     EXPECT_FALSE(c.Checked(ID_VIEW_TOOLBAR));
     EXPECT_TRUE(c.Checked(ID_VIEW_STATUS_BAR));

@@ -27,10 +27,21 @@ struct Recorder : IDocumentObserver {
     {
         told.push_back(changes);
         reportShown.push_back(doc.CurrentReport());
+        reportsListed.push_back(doc.ReportCount());
+        headerRows.push_back(doc.ShownReport().headerRows.size());
+    }
+    void Forget()
+    {
+        told.clear();
+        reportShown.clear();
+        reportsListed.clear();
+        headerRows.clear();
     }
     const SessionDocument& doc;
     std::vector<unsigned> told;
     std::vector<int> reportShown;
+    std::vector<int> reportsListed;
+    std::vector<size_t> headerRows;  // of the report shown
 };
 
 struct SessionDocumentTest : ::testing::Test {
@@ -63,15 +74,42 @@ TEST_F(SessionDocumentTest, OpenListsTheReportsAndShowsReportOneAsAHistoryTable)
     EXPECT_EQ(document.LeqView(), 0);
     EXPECT_TRUE(document.ReportFound());
     EXPECT_FALSE(document.ShownReport().headerRows.empty());
-    // The model and a fresh descriptor with empty limits come from the banner.
-    EXPECT_EQ(session.m_strModel, opened.model);
+    // The model and a fresh descriptor with empty limits come from the banner; the model
+    // of the instrument the link found is the link's alone.
+    EXPECT_EQ(document.Model(), opened.model);
+    EXPECT_EQ(session.m_strModel, "");
     ASSERT_NE(session.m_pInstrument, nullptr);
     EXPECT_EQ(session.m_lowerLimits, std::vector<std::string>{""});
     EXPECT_EQ(busy, (std::vector<bool>{true, false}));
-    // Observers hear of the list before report 1 arrives, and the report last.
-    ASSERT_FALSE(recorder.told.empty());
-    EXPECT_TRUE(recorder.told.back() & kReportChanged);
-    EXPECT_EQ(recorder.reportShown.back(), 1);
+}
+
+TEST_F(SessionDocumentTest, OpenAndADownloadedFileTellTheObserversOnceWithReportOneLoaded)
+{
+    const std::string opened = dir.file("opened.sal");
+    const std::string downloaded = dir.file(kSessionFileName);
+    std::filesystem::copy_file(kFive, opened);
+    std::filesystem::copy_file(kFive, downloaded);
+    const struct {
+        const char* name;
+        std::function<void()> load;
+    } cases[] = {
+        {"Open", [&] { document.Open(opened); }},
+        {"a download's file", [&] { document.AdoptDownloadedFile(downloaded); }},
+    };
+    ASSERT_TRUE(document.Read(kFive));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // What another session left in the views is replaced in one go.
+        ASSERT_TRUE(document.Show(2, kStatisticsTable));
+        recorder.Forget();
+        c.load();
+        EXPECT_EQ(recorder.told, std::vector<unsigned>{kSessionFileChanged | kReportListChanged | kReportChanged});
+        EXPECT_EQ(recorder.reportShown, std::vector<int>{1});
+        EXPECT_EQ(recorder.reportsListed, std::vector<int>{5});
+        ASSERT_EQ(recorder.headerRows.size(), 1u);
+        EXPECT_EQ(recorder.headerRows[0], document.ShownReport().headerRows.size());
+        EXPECT_GT(recorder.headerRows[0], 0u);
+    }
 }
 
 TEST_F(SessionDocumentTest, RefusedAndFailedOpensLoadNothing)
@@ -120,7 +158,7 @@ TEST_F(SessionDocumentTest, ShowSwitchesReportAndTableMode)
         EXPECT_EQ(recorder.told, std::vector<unsigned>{kReportChanged});
         // The same report read straight from the file.
         Report direct;
-        LoadReport(kFive, c.section, c.mode, ParseContext{session.revision, session.m_strModel}, direct);
+        LoadReport(kFive, c.section, c.mode, ParseContext{session.m_revision, document.Model()}, direct);
         EXPECT_EQ(document.ShownReport().rows, direct.rows);
         EXPECT_EQ(document.CurrentProgram(), direct.program);
     }
@@ -130,10 +168,12 @@ TEST_F(SessionDocumentTest, ShowSwitchesReportAndTableMode)
 TEST_F(SessionDocumentTest, DownloadedFileIsAdoptedAndAFailedDownloadForgetsIt)
 {
     const std::string path = dir.file(kSessionFileName);
+    session.m_strModel = "SL4410";  // the instrument connected
     document.BeginDownload(path);
     EXPECT_TRUE(document.HasData());
     std::filesystem::copy_file(kFive, path);
     document.AdoptDownloadedFile(path);
+    EXPECT_EQ(document.Model(), "SL4410");
     EXPECT_EQ(document.ReportCount(), 5);
     EXPECT_EQ(document.CurrentReport(), 1);
     EXPECT_FALSE(document.OpenedFromFile());

@@ -23,7 +23,7 @@ struct PortFileTest : ::testing::Test {
         dir.Write("port.ini", content);
         state.m_strWorkDir = dir.dir();
         readPortFile(state, prompts);
-        return state.port;
+        return state.m_port;
     }
     TempDir dir;
     SessionState state;
@@ -43,9 +43,9 @@ TEST_F(PortFileTest, WrittenFileReadsBackWithEverySpeedTheDialogOffers)
         s.m_bAutoDetect = 0;
         ASSERT_TRUE(writePortFile(dir.dir(), s, prompts));
         state.m_strWorkDir = dir.dir();
-        state.port = PortSettings{};
+        state.m_port = PortSettings{};
         readPortFile(state, prompts);
-        EXPECT_EQ(state.port, s) << speed;
+        EXPECT_EQ(state.m_port, s) << speed;
     }
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(ReadBytes(dir.file("port.ini")),

@@ -54,8 +54,8 @@ SessionState SearchingSession(const testing::TempDir& dir)
 {
     SessionState session;
     session.m_strWorkDir = dir.dir();
-    session.port.m_bAutoDetect = 1;
-    session.port.m_strFlowCtrl = "N";
+    session.m_port.m_bAutoDetect = 1;
+    session.m_port.m_strFlowCtrl = "N";
     return session;
 }
 
@@ -111,7 +111,7 @@ TEST(MainFrameDownload, ConnectToTheSimulatorDownloadAndShowReportOne)
 
         EXPECT_NE(std::find(prompts.messages.begin(), prompts.messages.end(), "Dump Complete"),
                   prompts.messages.end());
-        CSonara4_NView* view = frame.View();
+        CReportView* view = frame.View();
         ASSERT_EQ(view->ReportList()->topLevelItemCount(), 12);
         EXPECT_EQ(view->ReportList()->topLevelItem(9)->text(0), "Section: 4");
         EXPECT_EQ(frame.Document().CurrentReport(), 1);

@@ -25,7 +25,7 @@ using testing::PdfPages;
 using testing::Squeezed;
 
 struct MainFrameGraphTest : MainFrameTest {
-    CSonara4_NView* View() const { return frame->View(); }
+    CReportView* View() const { return frame->View(); }
     bool TableShown() const { return View()->ReportTable()->isVisible(); }
     bool GraphShown() const { return View()->GraphWnd() && View()->GraphWnd()->isVisible(); }
     bool ChartShown() const { return View()->Chart()->isVisible(); }
@@ -42,7 +42,7 @@ TEST_F(MainFrameGraphTest, HistoryGraphZoomAndPicture)
     Open();
     ClickRow(3);  // the Leq history
     Trigger(ID_HISTORY_GRAPH);
-    EXPECT_EQ(frame->Frame().m_nDisplayMode, 1);
+    EXPECT_EQ(frame->View()->DisplayMode(), 1);
     ASSERT_TRUE(GraphShown());
     EXPECT_FALSE(TableShown());
     EXPECT_FALSE(ChartShown());
@@ -145,6 +145,17 @@ TEST_F(MainFrameGraphTest, ChartsOfStatisticsAndSpectrum)
     EXPECT_FALSE(ChartShown());
 }
 
+TEST_F(MainFrameGraphTest, AClickOnTheReportShownLeavesItsChartToBeFed)
+{
+    Open();
+    ClickRow(3);
+    Trigger(ID_STATISTIC_TABLE);
+    ClickRow(4);  // the same report: nothing is loaded, and the chart still has to be fed
+    Trigger(ID_STATISTIC_GRAPH);
+    ASSERT_TRUE(ChartShown());
+    EXPECT_EQ(View()->Chart()->Model().items.size(), 36u);
+}
+
 TEST_F(MainFrameGraphTest, ReverberationDecayWithLimitLinesAndCloseRemovesTheGraph)
 {
     Open();
@@ -161,7 +172,7 @@ TEST_F(MainFrameGraphTest, ReverberationDecayWithLimitLinesAndCloseRemovesTheGra
 
     Trigger(ID_FILE_CLOSE);
     EXPECT_EQ(View()->GraphWnd(), nullptr);
-    EXPECT_EQ(frame->Frame().m_nDisplayMode, 0);
+    EXPECT_EQ(frame->View()->DisplayMode(), 0);
     EXPECT_TRUE(TableShown());
 }
 
@@ -190,7 +201,7 @@ TEST_F(MainFrameGraphTest, PrintInGraphModePrintsTheGraphPage)
 TEST_F(MainFrameGraphTest, OldBuildDrawsItsReverberationProgramThree)
 {
     SessionState old;
-    old.revision = Revision::Old;
+    old.m_revision = Revision::Old;
     old.m_strWorkDir = dir.dir();
     CMainFrame oldFrame(old, prompts);
     oldFrame.SetFileChooser([](FileDialogKind) {

@@ -131,12 +131,17 @@ TEST_F(MainFrameTest, ClickingAReportRowSelectsItsSectionRowAndLoadsIt)
     EXPECT_EQ(frame->Document().CurrentReport(), 2);
     EXPECT_EQ(frame->Document().CurrentProgram(), 1);
     EXPECT_EQ(frame->View()->HeaderList()->topLevelItem(0)->text(0), "LEQ HISTORY");
-    EXPECT_TRUE(frame->Frame().m_bReportChanged);
     EXPECT_TRUE(frame->Action(ID_SET_LIMIT)->isEnabled());
 
+    struct : IDocumentObserver {
+        void OnDocumentChanged(unsigned) override { ++told; }
+        int told = 0;
+    } counter;
+    frame->Document().AddObserver(&counter);
     ClickRow(5);  // the date row of the same report: nothing is reloaded
     EXPECT_EQ(frame->View()->SelectedReportRows(), std::vector<int>{3});
-    EXPECT_FALSE(frame->Frame().m_bReportChanged);
+    EXPECT_EQ(counter.told, 0);
+    frame->Document().RemoveObserver(&counter);
 
     ClickRow(-1);  // empty space: report 1
     EXPECT_EQ(frame->Document().CurrentReport(), 1);
@@ -247,11 +252,11 @@ TEST_F(MainFrameTest, SaveAsWorksInGraphMode)
     Open();
     ClickRow(3);
     Trigger(ID_HISTORY_GRAPH);
-    ASSERT_EQ(frame->Frame().m_nDisplayMode, 1);
+    ASSERT_EQ(frame->View()->DisplayMode(), 1);
     savePath = dir.file("from_graph.sal");
     Trigger(ID_FILE_SAVE_AS);
     EXPECT_EQ(testing::ReadBytes(savePath), testing::ReadBytes(kMixed));
-    EXPECT_EQ(frame->Frame().m_nDisplayMode, 1);
+    EXPECT_EQ(frame->View()->DisplayMode(), 1);
 }
 
 TEST_F(MainFrameTest, TheStatusLineShowsWhatTheLinkIsDoing)
@@ -388,7 +393,7 @@ TEST_F(MainFrameTest, CloseBoxAsksConfirmExit)
 TEST_F(MainFrameTest, ResizingKeepsTheReportListWidthAndTheHeaderListAtTheBottom)
 {
     Open();
-    CSonara4_NView* view = frame->View();
+    CReportView* view = frame->View();
     const int listWidth = view->ReportList()->width();
     for (QSize size : {QSize(1400, 1000), QSize(600, 500)}) {
         frame->resize(size);
@@ -403,7 +408,7 @@ TEST_F(MainFrameTest, EveryReportFitsItsListsWithoutScrollingSideways)
 {
     frame->resize(900, 600);
     Open();
-    CSonara4_NView* view = frame->View();
+    CReportView* view = frame->View();
     for (int row : {0, 3, 6, 9}) {
         ClickRow(row);
         for (bool statistics : {false, true}) {
@@ -426,7 +431,7 @@ TEST_F(MainFrameTest, EveryReportFitsItsListsWithoutScrollingSideways)
 TEST_F(MainFrameTest, OldBuildNumbersItsCommandsAndReverbProgramItsOwnWay)
 {
     SessionState old;
-    old.revision = Revision::Old;
+    old.m_revision = Revision::Old;
     old.m_strWorkDir = dir.dir();
     CMainFrame oldFrame(old, prompts);
     EXPECT_NE(oldFrame.Action(ID_COPY_CLIPBOARD_O), nullptr);

@@ -60,8 +60,8 @@ struct Instrument {
 struct ConnectionTest : ::testing::Test {
     ConnectionTest()
     {
-        state.port.m_bAutoDetect = 1;
-        state.port.m_strFlowCtrl = "N";
+        state.m_port.m_bAutoDetect = 1;
+        state.m_port.m_strFlowCtrl = "N";
         channel.ports = {{"COM1", kOpenOk}, {"COM2", kOpenOk}};
     }
     FakeLinkClock clock;
@@ -80,8 +80,8 @@ TEST_F(ConnectionTest, SearchFindsTheInstrumentOnCom2After7SilentSpeedsOnCom1)
 
     EXPECT_TRUE(state.m_bConnected);
     EXPECT_TRUE(channel.IsOpen());
-    EXPECT_EQ(state.port.m_nComPort, 2);
-    EXPECT_EQ(state.port.m_nBaudRate, 9600);
+    EXPECT_EQ(state.m_port.m_nComPort, 2);
+    EXPECT_EQ(state.m_port.m_nBaudRate, 9600);
     EXPECT_EQ(state.m_nCharDelay, 30);
     EXPECT_EQ(state.m_strModel, "SL4420");
     EXPECT_EQ(connection.Firmware(), "2.04");
@@ -122,7 +122,7 @@ TEST_F(ConnectionTest, OneByteIsNoAnswerAndNoAdviceAt19200)
     instrument.firstAnswer = "S";
     instrument.Attach(channel);
     ASSERT_EQ(connection.Connect(), ConnectOutcome::Connected);
-    EXPECT_EQ(state.port.m_nBaudRate, 9600);
+    EXPECT_EQ(state.m_port.m_nBaudRate, 9600);
 
     // Found at 19200: no speed advice, only the firmware message.
     instrument.baud = 19200;
@@ -139,8 +139,8 @@ TEST_F(ConnectionTest, NoAnswerInTwoPassesShowsRetryNoticeThenWarning)
     EXPECT_EQ(link.status, LinkStatus::Failed);
     EXPECT_EQ(link.statusText, "Error : connection failure");
     // The last port opened and the last speed tried stay in the settings.
-    EXPECT_EQ(state.port.m_nComPort, 2);
-    EXPECT_EQ(state.port.m_nBaudRate, 300);
+    EXPECT_EQ(state.m_port.m_nComPort, 2);
+    EXPECT_EQ(state.m_port.m_nBaudRate, 300);
     EXPECT_EQ(channel.opens, (std::vector<std::string>{"COM1", "COM2", "COM1", "COM2"}));
 
     const int retryShown = link.IndexOf("retry shown");
@@ -174,13 +174,13 @@ TEST_F(ConnectionTest, AnswerWithoutKnownModelIsNotRecognized)
     EXPECT_FALSE(channel.IsOpen());
     EXPECT_FALSE(state.m_bConnected);
     EXPECT_EQ(link.statusText, "Disconnected");
-    EXPECT_EQ(state.port.m_nComPort, 2);
-    EXPECT_EQ(state.port.m_nBaudRate, 9600);
+    EXPECT_EQ(state.m_port.m_nComPort, 2);
+    EXPECT_EQ(state.m_port.m_nBaudRate, 9600);
 }
 
 TEST_F(ConnectionTest, OldRevisionSearchesFrom9600AndAsksForTheModel)
 {
-    state.revision = Revision::Old;
+    state.m_revision = Revision::Old;
     instrument.revision = Revision::Old;
     instrument.baud = 4800;
     instrument.answer = "0123456789";  // 10 bytes: not enough
@@ -209,7 +209,7 @@ TEST_F(ConnectionTest, OldRevisionSearchesFrom9600AndAsksForTheModel)
 
 TEST_F(ConnectionTest, DirectConnectionTakesTheModelChoiceWithoutAsking)
 {
-    state.port = {3, 19200, 8, 0, 0, "H", 0};
+    state.m_port = {3, 19200, 8, 0, 0, "H", 0};
     channel.ports["COM3"] = kOpenOk;
     link.model = "SL4420";
     EXPECT_EQ(connection.Connect(), ConnectOutcome::Connected);
@@ -232,7 +232,7 @@ TEST_F(ConnectionTest, DirectConnectionTakesTheModelChoiceWithoutAsking)
 
 TEST_F(ConnectionTest, DirectConnectionToAMissingPortFails)
 {
-    state.port = {4, 9600, 8, 0, 0, "N", 0};
+    state.m_port = {4, 9600, 8, 0, 0, "N", 0};
     EXPECT_EQ(connection.Connect(), ConnectOutcome::OpenFailed);
     EXPECT_EQ(prompts.messages, std::vector<std::string>{"Error : fail opening COM port."});
     EXPECT_EQ(prompts.icons[0], MessageIcon::Error);

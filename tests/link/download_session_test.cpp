@@ -28,8 +28,10 @@ constexpr const char* kNoDataMessage = "Warning: No data received.\nCause: Memor
 struct DownloadTest : ::testing::Test {
     DownloadTest()
     {
+        // The process's current directory is another folder: every file of a download,
+        // QZHelp.txt included, belongs in the working folder all the same.
         previousDir = std::filesystem::current_path();
-        std::filesystem::current_path(dir.path());  // QZHelp.txt goes to the current directory
+        std::filesystem::current_path(elsewhere.path());
         state.m_strWorkDir = dir.dir();
         state.m_strModel = "SL4420";
         state.m_bConnected = true;
@@ -50,7 +52,7 @@ struct DownloadTest : ::testing::Test {
     // The instrument answers the dump request with bytes in chunks, one every periodMs.
     void AnswerDumpRequestWith(const std::string& bytes, size_t chunk = 500, std::int64_t periodMs = 200)
     {
-        const std::string request = SequenceBytes(DumpStartRequest(state.revision, 0));
+        const std::string request = SequenceBytes(DumpStartRequest(state.m_revision, 0));
         channel.responder = [=](ScriptedChannel& ch, const std::string& since) {
             if (since.size() >= request.size() && since.compare(since.size() - request.size(), request.size(), request) == 0)
                 ch.DeliverPaced(bytes, chunk, periodMs, 100);
@@ -62,12 +64,13 @@ struct DownloadTest : ::testing::Test {
     std::string SentAfterRequest() const
     {
         const std::string all = channel.SentBytes();
-        const std::string request = SequenceBytes(DumpStartRequest(state.revision, 0));
+        const std::string request = SequenceBytes(DumpStartRequest(state.m_revision, 0));
         const size_t at = all.find(request);
         return at == std::string::npos ? all : all.substr(at + request.size());
     }
 
     TempDir dir;
+    TempDir elsewhere;
     std::filesystem::path previousDir;
     FakeLinkClock clock;
     ScriptedChannel channel{clock};
@@ -101,6 +104,7 @@ TEST_F(DownloadTest, CompleteDumpBecomesTheSessionFileAndReportOneIsLoaded)
     EXPECT_EQ(Session(), MakeSessionBytes("SL4420", dump));
     EXPECT_FALSE(std::filesystem::exists(dir.file(kCaptureFileName)));
     EXPECT_EQ(ReadBytes(dir.file("QZHelp.txt")), "previous session\r\n");
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
     EXPECT_EQ(session.CapturedBytes(), static_cast<int>(dump.size()));
     EXPECT_EQ(result.capturedBytes, static_cast<int>(dump.size()));
 
@@ -215,7 +219,7 @@ TEST_F(DownloadTest, NoDataTimeOutByModeAndRevision)
         ch.ports["COM1"] = kOpenOk;
         ch.Open("COM1");
         LinkState st;
-        st.revision = c.revision;
+        st.m_revision = c.revision;
         st.m_nCharDelay = 30;
         st.m_strWorkDir = dir.dir();
         RecordingLinkPrompts lp;
@@ -260,7 +264,7 @@ TEST_F(DownloadTest, StopDownloadAsksAndKeepsTheCapture)
 {
     for (Revision revision : {Revision::New, Revision::Old}) {
         SCOPED_TRACE(static_cast<int>(revision));
-        state.revision = revision;
+        state.m_revision = revision;
         outcome.reset();
         prompts.messages.clear();
         channel.sent.clear();
