@@ -65,15 +65,15 @@ CSetLimitDlg::CSetLimitDlg(std::vector<std::string>& lowerLimits, std::vector<st
 
 void CSetLimitDlg::ReadControls()
 {
-    m_form.fields.upperChecked = m_upperCheck->isChecked();
-    m_form.fields.upperText = m_upperEdit->text().toStdString();
-    m_form.fields.lowerChecked = m_lowerCheck->isChecked();
-    m_form.fields.lowerText = m_lowerEdit->text().toStdString();
+    m_form.m_fields.upperChecked = m_upperCheck->isChecked();
+    m_form.m_fields.upperText = m_upperEdit->text().toStdString();
+    m_form.m_fields.lowerChecked = m_lowerCheck->isChecked();
+    m_form.m_fields.lowerText = m_lowerEdit->text().toStdString();
 }
 
 void CSetLimitDlg::ShowFields()
 {
-    const LimitFields& f = m_form.fields;
+    const LimitFields& f = m_form.m_fields;
     m_upperCheck->setChecked(f.upperChecked);
     m_upperEdit->setText(QString::fromStdString(f.upperText));
     m_upperEdit->setEnabled(f.upperChecked);
