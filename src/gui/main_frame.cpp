@@ -62,7 +62,7 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
         else m_pLinkPrompts->CloseProcessingNotice();
     });
 
-    m_printCommand.graphPage = [this](QPainter& painter, QPrinter& printer, const std::string& title) {
+    m_printCommand.m_graphPage = [this](QPainter& painter, QPrinter& printer, const std::string& title) {
         return PrintGraphPage(painter, printer, title);
     };
     m_pView->OnInitialUpdate();
