@@ -9,8 +9,8 @@ namespace sonara4 {
 
 CommandStatus CommandStates::Get(int id) const
 {
-    const auto it = states_.find(id);
-    return it == states_.end() ? CommandStatus{} : it->second;
+    const auto it = m_states.find(id);
+    return it == m_states.end() ? CommandStatus{} : it->second;
 }
 
 namespace {

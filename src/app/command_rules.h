@@ -42,15 +42,15 @@ struct CommandStatus {
 // Enabled and checked state of every command of the main window, by command number.
 class CommandStates {
 public:
-    void Set(int id, bool enabled, bool checked = false) { states_[id] = {enabled, checked}; }
+    void Set(int id, bool enabled, bool checked = false) { m_states[id] = {enabled, checked}; }
     // Unknown command numbers are reported disabled.
     CommandStatus Get(int id) const;
     bool Enabled(int id) const { return Get(id).enabled; }
     bool Checked(int id) const { return Get(id).checked; }
-    const std::map<int, CommandStatus>& All() const { return states_; }
+    const std::map<int, CommandStatus>& All() const { return m_states; }
 
 private:
-    std::map<int, CommandStatus> states_;
+    std::map<int, CommandStatus> m_states;
 };
 
 // The one place that decides which commands are offered: a pure function of the session

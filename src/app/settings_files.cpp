@@ -39,8 +39,8 @@ int ApplyPortLine(const std::string& line, PortSettings& port)
 {
     int marker = 0;
     if (Contains(line, "AUTODETECT=")) {
-        if (Contains(line, "1")) port.m_bAutoDetect = 1;
-        else if (Contains(line, "0")) port.m_bAutoDetect = 0;
+        if (Contains(line, "1")) port.m_bAutoDetect = true;
+        else if (Contains(line, "0")) port.m_bAutoDetect = false;
     }
     if (Contains(line, "COM=")) {
         for (int p = 1; p <= 4; ++p)

@@ -76,7 +76,7 @@ void PrepareSession(const LinkOptions& options, SessionState& state)
         state.m_port.m_strFlowCtrl = fromFile.m_port.m_strFlowCtrl;
     }
     state.m_port.m_nDataBits = 8;
-    state.m_port.m_bAutoDetect = options.port ? 0 : 1;
+    state.m_port.m_bAutoDetect = !options.port;
     if (options.port) {
         state.m_port.m_nComPort = *options.port;
         state.m_port.m_nBaudRate = options.baud;

@@ -7,7 +7,7 @@
 
 namespace sonara4::cli {
 
-void CliLinkPrompts::ShowRetryNotice() { err_ << "Comunication error : retrying....\n" << std::flush; }
+void CliLinkPrompts::ShowRetryNotice() { m_err << "Comunication error : retrying....\n" << std::flush; }
 
 std::string CliLinkPrompts::ProgressLine(int records, int position)
 {
@@ -18,35 +18,35 @@ std::string CliLinkPrompts::ProgressLine(int records, int position)
 
 void CliLinkPrompts::ShowLine(const std::string& line)
 {
-    if (line == lastLine_) return;
-    if (interactive_) {
+    if (line == m_lastLine) return;
+    if (m_interactive) {
         // Carriage return, the line, and the rest of a longer earlier line erased.
-        err_ << '\r' << line << "\x1b[K" << std::flush;
-        lineOpen_ = true;
+        m_err << '\r' << line << "\x1b[K" << std::flush;
+        m_lineOpen = true;
     } else {
-        err_ << line << '\n' << std::flush;
+        m_err << line << '\n' << std::flush;
     }
-    lastLine_ = line;
+    m_lastLine = line;
 }
 
 void CliLinkPrompts::UpdateDownloadStatus(int records, int position)
 {
-    lastRecords_ = records;
-    lastPosition_ = position;
+    m_lastRecords = records;
+    m_lastPosition = position;
 }
 
 void CliLinkPrompts::UpdateTransfer(const TransferProgress& progress)
 {
-    ShowLine(ProgressLine(std::max(lastRecords_, 0), std::max(lastPosition_, 0)) + "  " +
+    ShowLine(ProgressLine(std::max(m_lastRecords, 0), std::max(m_lastPosition, 0)) + "  " +
              TransferProgressText(progress));
 }
 
 void CliLinkPrompts::ShowActivity(const std::string& text)
 {
     if (text.empty()) {
-        if (lineOpen_) err_ << '\n' << std::flush;
-        lineOpen_ = false;
-        lastLine_.clear();
+        if (m_lineOpen) m_err << '\n' << std::flush;
+        m_lineOpen = false;
+        m_lastLine.clear();
         return;
     }
     ShowLine(text);
@@ -54,24 +54,24 @@ void CliLinkPrompts::ShowActivity(const std::string& text)
 
 void CliLinkPrompts::CloseDownloadStatus()
 {
-    if (lineOpen_) err_ << '\n' << std::flush;
-    lineOpen_ = false;
-    lastRecords_ = lastPosition_ = -1;
-    lastLine_.clear();
+    if (m_lineOpen) m_err << '\n' << std::flush;
+    m_lineOpen = false;
+    m_lastRecords = m_lastPosition = -1;
+    m_lastLine.clear();
 }
 
 void CliLinkPrompts::ShowManualDumpInstructions()
 {
-    err_ << "1) Select  PROG 6 on your instrument .\n"
+    m_err << "1) Select  PROG 6 on your instrument .\n"
             "2) Press ARROW DOWN and START button simultaneously\n    on your instrument\n"
          << std::flush;
 }
 
 void CliLinkPrompts::ShowProcessingNotice()
 {
-    if (lineOpen_) err_ << '\n';
-    lineOpen_ = false;
-    err_ << "Processing info...please wait\n" << std::flush;
+    if (m_lineOpen) m_err << '\n';
+    m_lineOpen = false;
+    m_err << "Processing info...please wait\n" << std::flush;
 }
 
 std::string CliLinkPrompts::ChooseRescueFile()

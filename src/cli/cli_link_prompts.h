@@ -12,13 +12,13 @@ namespace sonara4::cli {
 class CliLinkPrompts : public ILinkPrompts {
 public:
     CliLinkPrompts(std::ostream& err, std::string model, bool interactive)
-        : err_(err), model_(std::move(model)), interactive_(interactive)
+        : m_err(err), m_model(std::move(model)), m_interactive(interactive)
     {
     }
 
     void ShowRetryNotice() override;
     void CloseRetryNotice() override {}
-    std::string ChooseModel() override { return model_; }
+    std::string ChooseModel() override { return m_model; }
     // Nobody to ask: a file of its own in the temporary folder ($TMPDIR or /tmp).
     std::string ChooseRescueFile() override;
     void ShowBusyPointer(int) override {}
@@ -38,16 +38,16 @@ public:
     static std::string ProgressLine(int records, int position);
 
 private:
-    std::ostream& err_;
-    std::string model_;
-    bool interactive_;           // the error stream is a terminal: redraw one line
+    std::ostream& m_err;
+    std::string m_model;
+    bool m_interactive;           // the error stream is a terminal: redraw one line
     // Shows a progress line: redrawn in place on a terminal, a line of its own otherwise.
     void ShowLine(const std::string& line);
 
-    int lastRecords_ = -1;
-    int lastPosition_ = -1;
-    std::string lastLine_;
-    bool lineOpen_ = false;
+    int m_lastRecords = -1;
+    int m_lastPosition = -1;
+    std::string m_lastLine;
+    bool m_lineOpen = false;
 };
 
 }  // namespace sonara4::cli

@@ -4,27 +4,27 @@ namespace sonara4::cli {
 
 void CliPrompts::ShowMessage(const std::string& text, MessageIcon icon)
 {
-    err_ << text << '\n';
-    entries_.push_back({text, icon, false});
+    m_err << text << '\n';
+    m_entries.push_back({text, icon, false});
 }
 
 bool CliPrompts::AskYesNo(const std::string& text)
 {
-    err_ << text << ' ' << (answerYes_ ? "yes" : "no") << '\n';
-    entries_.push_back({text, MessageIcon::Question, true});
-    return answerYes_;
+    m_err << text << ' ' << (m_answerYes ? "yes" : "no") << '\n';
+    m_entries.push_back({text, MessageIcon::Question, true});
+    return m_answerYes;
 }
 
 bool CliPrompts::AskOkCancel(const std::string& text)
 {
-    err_ << text << ' ' << (answerYes_ ? "OK" : "Cancel") << '\n';
-    entries_.push_back({text, MessageIcon::None, true});
-    return answerYes_;
+    m_err << text << ' ' << (m_answerYes ? "OK" : "Cancel") << '\n';
+    m_entries.push_back({text, MessageIcon::None, true});
+    return m_answerYes;
 }
 
 bool CliPrompts::Said(const std::string& text) const
 {
-    for (const Entry& e : entries_)
+    for (const Entry& e : m_entries)
         if (e.text == text) return true;
     return false;
 }

@@ -19,19 +19,19 @@ public:
         bool question = false;
     };
 
-    explicit CliPrompts(std::ostream& err, bool answerYes = false) : err_(err), answerYes_(answerYes) {}
+    explicit CliPrompts(std::ostream& err, bool answerYes = false) : m_err(err), m_answerYes(answerYes) {}
 
     void ShowMessage(const std::string& text, MessageIcon icon) override;
     bool AskYesNo(const std::string& text) override;
     bool AskOkCancel(const std::string& text) override;
 
-    const std::vector<Entry>& Entries() const { return entries_; }
+    const std::vector<Entry>& Entries() const { return m_entries; }
     bool Said(const std::string& text) const;
 
 private:
-    std::ostream& err_;
-    bool answerYes_;
-    std::vector<Entry> entries_;
+    std::ostream& m_err;
+    bool m_answerYes;
+    std::vector<Entry> m_entries;
 };
 
 }  // namespace sonara4::cli

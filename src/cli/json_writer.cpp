@@ -37,8 +37,8 @@ std::size_t ValidUtf8Length(std::string_view s, std::size_t i)
 
 JsonWriter& JsonWriter::FlushTo(std::ostream& out)
 {
-    out << out_;
-    out_.clear();
+    out << m_out;
+    m_out.clear();
     return *this;
 }
 
@@ -86,59 +86,59 @@ std::string JsonWriter::Quote(std::string_view value)
 
 void JsonWriter::Separate()
 {
-    if (needComma_) out_.push_back(',');
-    needComma_ = false;
+    if (m_needComma) m_out.push_back(',');
+    m_needComma = false;
 }
 
 JsonWriter& JsonWriter::BeginObject()
 {
     Separate();
-    out_.push_back('{');
+    m_out.push_back('{');
     return *this;
 }
 
 JsonWriter& JsonWriter::EndObject()
 {
-    out_.push_back('}');
-    needComma_ = true;
+    m_out.push_back('}');
+    m_needComma = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::BeginArray()
 {
     Separate();
-    out_.push_back('[');
+    m_out.push_back('[');
     return *this;
 }
 
 JsonWriter& JsonWriter::EndArray()
 {
-    out_.push_back(']');
-    needComma_ = true;
+    m_out.push_back(']');
+    m_needComma = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::Key(std::string_view key)
 {
     Separate();
-    out_ += Quote(key);
-    out_.push_back(':');
+    m_out += Quote(key);
+    m_out.push_back(':');
     return *this;
 }
 
 JsonWriter& JsonWriter::String(std::string_view value)
 {
     Separate();
-    out_ += Quote(value);
-    needComma_ = true;
+    m_out += Quote(value);
+    m_needComma = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::Int(long long value)
 {
     Separate();
-    out_ += std::to_string(value);
-    needComma_ = true;
+    m_out += std::to_string(value);
+    m_needComma = true;
     return *this;
 }
 
@@ -152,8 +152,8 @@ JsonWriter& JsonWriter::Shortest(Number value)
     const bool whole = std::fabs(value) < 1e15 && std::trunc(value) == value;
     const auto end = whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value)).ptr
                            : std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out_.append(buffer, end);
-    needComma_ = true;
+    m_out.append(buffer, end);
+    m_needComma = true;
     return *this;
 }
 
@@ -164,16 +164,16 @@ JsonWriter& JsonWriter::Float(float value) { return Shortest(value); }
 JsonWriter& JsonWriter::Bool(bool value)
 {
     Separate();
-    out_ += value ? "true" : "false";
-    needComma_ = true;
+    m_out += value ? "true" : "false";
+    m_needComma = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::Null()
 {
     Separate();
-    out_ += "null";
-    needComma_ = true;
+    m_out += "null";
+    m_needComma = true;
     return *this;
 }
 

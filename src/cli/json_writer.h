@@ -29,7 +29,7 @@ public:
     JsonWriter& Null();
     JsonWriter& StringArray(const std::vector<std::string>& values);
 
-    const std::string& Text() const { return out_; }
+    const std::string& Text() const { return m_out; }
     // Writes the text so far to out and forgets it; writing goes on where it stopped.
     JsonWriter& FlushTo(std::ostream& out);
 
@@ -41,8 +41,8 @@ private:
     template <typename Number>
     JsonWriter& Shortest(Number value);
 
-    std::string out_;
-    bool needComma_ = false;
+    std::string m_out;
+    bool m_needComma = false;
 };
 
 }  // namespace sonara4::cli

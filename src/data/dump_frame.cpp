@@ -79,30 +79,30 @@ std::string LabelOfProgramLine(const std::string& line)
 class IndexingReader {
 public:
     IndexingReader(TextLineReader& file, SectionIndex* index)
-        : file_(file), index_(index), comments_(FindCommentsBlock(file))
+        : m_file(file), m_index(index), m_comments(FindCommentsBlock(file))
     {
     }
     bool Read(std::string& line)
     {
-        auto offset = file_.Offset();
-        if (comments_.Holds(offset)) {
-            file_.Seek(comments_.end);
-            offset = comments_.end;
+        auto offset = m_file.Offset();
+        if (m_comments.Holds(offset)) {
+            m_file.Seek(m_comments.end);
+            offset = m_comments.end;
         }
-        if (!file_.ReadLine(line)) return false;
+        if (!m_file.ReadLine(line)) return false;
         // Only lines that LoadReport's own search would take for a header: they hold
         // "Section" as written, not only in their space-free form ("Sec tion:3").
-        if (index_ && Contains(line, "Section")) {
+        if (m_index && Contains(line, "Section")) {
             if (const auto number = SectionIndex::HeaderNumber(SpaceFree(line)))
-                index_->Record(*number, offset);
+                m_index->Record(*number, offset);
         }
         return true;
     }
 
 private:
-    TextLineReader& file_;
-    SectionIndex* index_;
-    CommentsBlock comments_;
+    TextLineReader& m_file;
+    SectionIndex* m_index;
+    CommentsBlock m_comments;
 };
 
 }  // namespace

@@ -7,69 +7,69 @@ namespace sonara4 {
 void HistoryLevels::AddBlockStart(double clock)
 {
     HistoryBlock block;
-    block.startRow = static_cast<std::uint32_t>(packed_.size());
+    block.startRow = static_cast<std::uint32_t>(m_packed.size());
     block.clock = clock;
-    blocks_.push_back(block);
-    packed_.push_back(kBlockStart);
+    m_blocks.push_back(block);
+    m_packed.push_back(kBlockStart);
 }
 
 void HistoryLevels::AddLevel(const LevelReading& reading)
 {
-    ++levelCount_;
+    ++m_levelCount;
     if (reading.mantissaFits && reading.mantissa <= kMaxPackedMantissa) {
         const auto mantissa = static_cast<std::uint32_t>(reading.mantissa);
         const auto decimals = static_cast<std::uint32_t>(reading.decimals);
-        packed_.push_back((mantissa << (kTagBits + kDecimalBits)) | (decimals << kTagBits) | kPacked);
+        m_packed.push_back((mantissa << (kTagBits + kDecimalBits)) | (decimals << kTagBits) | kPacked);
         return;
     }
-    wideLevels_.emplace_back(static_cast<std::uint32_t>(packed_.size()), reading.value);
-    packed_.push_back(kWide);
+    m_wideLevels.emplace_back(static_cast<std::uint32_t>(m_packed.size()), reading.value);
+    m_packed.push_back(kWide);
 }
 
-void HistoryLevels::AddNotALevel() { packed_.push_back(kNotALevel); }
+void HistoryLevels::AddNotALevel() { m_packed.push_back(kNotALevel); }
 
 void HistoryLevels::Finish(double stepSeconds, MeasuringRange range)
 {
-    stepSeconds_ = stepSeconds;
-    range_ = range;
-    const double firstClock = blocks_.empty() ? std::numeric_limits<double>::quiet_NaN() : blocks_.front().clock;
-    for (std::size_t b = 0; b < blocks_.size(); ++b) {
-        HistoryBlock& block = blocks_[b];
+    m_stepSeconds = stepSeconds;
+    m_range = range;
+    const double firstClock = m_blocks.empty() ? std::numeric_limits<double>::quiet_NaN() : m_blocks.front().clock;
+    for (std::size_t b = 0; b < m_blocks.size(); ++b) {
+        HistoryBlock& block = m_blocks[b];
         if (b == 0) {
             block.seconds = 0.0;
         } else if (!std::isnan(block.clock) && !std::isnan(firstClock)) {
             block.seconds = block.clock - firstClock;
         } else {
             // No date to place it by: it follows on from the levels of the block before.
-            const HistoryBlock& before = blocks_[b - 1];
+            const HistoryBlock& before = m_blocks[b - 1];
             const double levels = static_cast<double>(block.startRow - before.startRow - 1);
-            block.seconds = before.seconds + levels * stepSeconds_;
+            block.seconds = before.seconds + levels * m_stepSeconds;
             if (!std::isnan(before.clock) && std::isnan(block.clock) && !std::isnan(firstClock))
-                block.clock = before.clock + levels * stepSeconds_;
+                block.clock = before.clock + levels * m_stepSeconds;
         }
     }
 }
 
 void HistoryLevels::Clear()
 {
-    packed_.clear();
-    wideLevels_.clear();
-    blocks_.clear();
-    levelCount_ = 0;
-    stepSeconds_ = 0.0;
-    range_ = {};
+    m_packed.clear();
+    m_wideLevels.clear();
+    m_blocks.clear();
+    m_levelCount = 0;
+    m_stepSeconds = 0.0;
+    m_range = {};
 }
 
 HistoryRowKind HistoryLevels::KindOfLevel(double level) const
 {
-    if (range_.IsUnderflow(level)) return HistoryRowKind::UnderRange;
-    if (range_.IsOverflow(level)) return HistoryRowKind::OverRange;
+    if (m_range.IsUnderflow(level)) return HistoryRowKind::UnderRange;
+    if (m_range.IsOverflow(level)) return HistoryRowKind::OverRange;
     return HistoryRowKind::Level;
 }
 
 HistoryRowKind HistoryLevels::KindAt(std::size_t row) const
 {
-    switch (packed_[row] & ((1u << kTagBits) - 1)) {
+    switch (m_packed[row] & ((1u << kTagBits) - 1)) {
     case kBlockStart: return HistoryRowKind::BlockStart;
     case kNotALevel: return HistoryRowKind::NotALevel;
     default: return KindOfLevel(LevelAt(row));
@@ -78,20 +78,20 @@ HistoryRowKind HistoryLevels::KindAt(std::size_t row) const
 
 bool HistoryLevels::IsLevel(std::size_t row) const
 {
-    const std::uint32_t tag = packed_[row] & ((1u << kTagBits) - 1);
+    const std::uint32_t tag = m_packed[row] & ((1u << kTagBits) - 1);
     return tag == kPacked || tag == kWide;
 }
 
 double HistoryLevels::LevelAt(std::size_t row) const
 {
-    const std::uint32_t entry = packed_[row];
+    const std::uint32_t entry = m_packed[row];
     switch (entry & ((1u << kTagBits) - 1)) {
     case kPacked:
         return DecimalValue(entry >> (kTagBits + kDecimalBits),
                             static_cast<int>((entry >> kTagBits) & ((1u << kDecimalBits) - 1)));
     case kWide: {
         const auto found = std::lower_bound(
-            wideLevels_.begin(), wideLevels_.end(), row,
+            m_wideLevels.begin(), m_wideLevels.end(), row,
             [](const std::pair<std::uint32_t, double>& wide, std::size_t r) { return wide.first < r; });
         return found->second;
     }
@@ -101,18 +101,18 @@ double HistoryLevels::LevelAt(std::size_t row) const
 
 std::size_t HistoryLevels::BlockOf(std::size_t row) const
 {
-    const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), row,
+    const auto after = std::upper_bound(m_blocks.begin(), m_blocks.end(), row,
                                         [](std::size_t r, const HistoryBlock& block) { return r < block.startRow; });
-    return after == blocks_.begin() ? 0 : static_cast<std::size_t>(after - blocks_.begin()) - 1;
+    return after == m_blocks.begin() ? 0 : static_cast<std::size_t>(after - m_blocks.begin()) - 1;
 }
 
 HistoryRowTime HistoryLevels::TimeAt(std::size_t row) const
 {
-    if (blocks_.empty()) return {};
-    const HistoryBlock& block = blocks_[BlockOf(row)];
+    if (m_blocks.empty()) return {};
+    const HistoryBlock& block = m_blocks[BlockOf(row)];
     // A block start stands at its block's start, as does the block's first level.
     const double index = row > block.startRow ? static_cast<double>(row - block.startRow - 1) : 0.0;
-    return {block.seconds + index * stepSeconds_, block.clock + index * stepSeconds_};
+    return {block.seconds + index * m_stepSeconds, block.clock + index * m_stepSeconds};
 }
 
 }  // namespace sonara4

@@ -40,7 +40,7 @@ struct HistoryBlock {
 class HistoryLevels {
 public:
     // --- building, in row order
-    void Reserve(std::size_t rows) { packed_.reserve(rows); }
+    void Reserve(std::size_t rows) { m_packed.reserve(rows); }
     void AddBlockStart(double clock);  // NaN: no readable date
     void AddLevel(const LevelReading& reading);
     void AddNotALevel();
@@ -49,17 +49,17 @@ public:
     void Clear();
 
     // --- reading
-    std::size_t size() const { return packed_.size(); }
-    bool empty() const { return packed_.empty(); }
+    std::size_t size() const { return m_packed.size(); }
+    bool empty() const { return m_packed.empty(); }
     HistoryRowKind KindAt(std::size_t row) const;
     bool IsLevel(std::size_t row) const;  // a level, in range or not
     // The level of a level row; NaN for a block start or a line that is not a level.
     double LevelAt(std::size_t row) const;
     HistoryRowTime TimeAt(std::size_t row) const;
-    std::size_t LevelCount() const { return levelCount_; }
-    double StepSeconds() const { return stepSeconds_; }
-    const MeasuringRange& Range() const { return range_; }
-    const std::vector<HistoryBlock>& Blocks() const { return blocks_; }
+    std::size_t LevelCount() const { return m_levelCount; }
+    double StepSeconds() const { return m_stepSeconds; }
+    const MeasuringRange& Range() const { return m_range; }
+    const std::vector<HistoryBlock>& Blocks() const { return m_blocks; }
     // The block that row belongs to (its start row at or before row).
     std::size_t BlockOf(std::size_t row) const;
 
@@ -71,12 +71,12 @@ private:
 
     HistoryRowKind KindOfLevel(double level) const;
 
-    std::vector<std::uint32_t> packed_;
-    std::vector<std::pair<std::uint32_t, double>> wideLevels_;  // row, level; by row
-    std::vector<HistoryBlock> blocks_;
-    std::size_t levelCount_ = 0;
-    double stepSeconds_ = 0.0;
-    MeasuringRange range_;
+    std::vector<std::uint32_t> m_packed;
+    std::vector<std::pair<std::uint32_t, double>> m_wideLevels;  // row, level; by row
+    std::vector<HistoryBlock> m_blocks;
+    std::size_t m_levelCount = 0;
+    double m_stepSeconds = 0.0;
+    MeasuringRange m_range;
 };
 
 }  // namespace sonara4

@@ -18,38 +18,38 @@ ReportRows::ReportRows(const std::vector<std::string>& rows)
 
 std::string_view ReportRows::operator[](std::size_t i) const
 {
-    const std::uint32_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(text_).substr(static_cast<std::size_t>(begin),
-                                          static_cast<std::size_t>(ends_[i] - begin));
+    const std::uint32_t begin = i == 0 ? 0 : m_ends[i - 1];
+    return std::string_view(m_text).substr(static_cast<std::size_t>(begin),
+                                          static_cast<std::size_t>(m_ends[i] - begin));
 }
 
 bool ReportRows::HasRoomFor(std::size_t bytes) const
 {
-    return bytes <= std::numeric_limits<std::uint32_t>::max() - text_.size();
+    return bytes <= std::numeric_limits<std::uint32_t>::max() - m_text.size();
 }
 
 void ReportRows::push_back(std::string_view first, std::string_view second)
 {
     if (!HasRoomFor(first.size() + second.size())) throw std::length_error("report rows beyond 4 GiB of text");
-    text_.append(first).append(second);
-    ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+    m_text.append(first).append(second);
+    m_ends.push_back(static_cast<std::uint32_t>(m_text.size()));
 }
 
 void ReportRows::clear()
 {
-    text_.clear();
-    ends_.clear();
+    m_text.clear();
+    m_ends.clear();
 }
 
 void ReportRows::reserve(std::size_t rows, std::size_t bytes)
 {
-    ends_.reserve(rows);
-    text_.reserve(bytes);
+    m_ends.reserve(rows);
+    m_text.reserve(bytes);
 }
 
 bool ReportRows::operator==(const ReportRows& other) const
 {
-    return text_ == other.text_ && ends_ == other.ends_;
+    return m_text == other.m_text && m_ends == other.m_ends;
 }
 
 bool ReportRows::operator==(const std::vector<std::string>& other) const

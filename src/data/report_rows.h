@@ -23,31 +23,31 @@ public:
         using reference = std::string_view;
 
         const_iterator() = default;
-        const_iterator(const ReportRows* rows, std::size_t index) : rows_(rows), index_(index) {}
-        std::string_view operator*() const { return (*rows_)[index_]; }
-        const_iterator& operator++() { ++index_; return *this; }
-        const_iterator operator++(int) { auto before = *this; ++index_; return before; }
-        const_iterator& operator--() { --index_; return *this; }
-        const_iterator& operator+=(difference_type n) { index_ += static_cast<std::size_t>(n); return *this; }
-        const_iterator operator+(difference_type n) const { return {rows_, index_ + static_cast<std::size_t>(n)}; }
+        const_iterator(const ReportRows* rows, std::size_t index) : m_rows(rows), m_index(index) {}
+        std::string_view operator*() const { return (*m_rows)[m_index]; }
+        const_iterator& operator++() { ++m_index; return *this; }
+        const_iterator operator++(int) { auto before = *this; ++m_index; return before; }
+        const_iterator& operator--() { --m_index; return *this; }
+        const_iterator& operator+=(difference_type n) { m_index += static_cast<std::size_t>(n); return *this; }
+        const_iterator operator+(difference_type n) const { return {m_rows, m_index + static_cast<std::size_t>(n)}; }
         difference_type operator-(const const_iterator& other) const
         {
-            return static_cast<difference_type>(index_) - static_cast<difference_type>(other.index_);
+            return static_cast<difference_type>(m_index) - static_cast<difference_type>(other.m_index);
         }
-        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
-        bool operator!=(const const_iterator& other) const { return index_ != other.index_; }
+        bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
+        bool operator!=(const const_iterator& other) const { return m_index != other.m_index; }
 
     private:
-        const ReportRows* rows_ = nullptr;
-        std::size_t index_ = 0;
+        const ReportRows* m_rows = nullptr;
+        std::size_t m_index = 0;
     };
 
     ReportRows() = default;
     ReportRows(std::initializer_list<std::string_view> rows);
     ReportRows(const std::vector<std::string>& rows);  // NOLINT: a copy where rows are given as a list
 
-    std::size_t size() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
+    std::size_t size() const { return m_ends.size(); }
+    bool empty() const { return m_ends.empty(); }
     std::string_view operator[](std::size_t i) const;
     std::string_view front() const { return (*this)[0]; }
     std::string_view back() const { return (*this)[size() - 1]; }
@@ -68,8 +68,8 @@ public:
     bool operator==(const std::vector<std::string>& other) const;
 
 private:
-    std::string text_;                // every row, one after the other
-    std::vector<std::uint32_t> ends_;  // end offset of each row in text_
+    std::string m_text;                // every row, one after the other
+    std::vector<std::uint32_t> m_ends;  // end offset of each row in m_text
 };
 
 }  // namespace sonara4

@@ -21,34 +21,34 @@ void SectionIndex::Begin(const std::string& path)
     Invalidate();
     const auto state = StateOf(path);
     if (!state) return;
-    path_ = path;
-    state_ = *state;
+    m_path = path;
+    m_state = *state;
 }
 
 void SectionIndex::Record(int section, std::uint64_t offset)
 {
-    if (!path_.empty()) offsets_.emplace(section, offset);  // keeps the first of each number
+    if (!m_path.empty()) m_offsets.emplace(section, offset);  // keeps the first of each number
 }
 
 void SectionIndex::Complete()
 {
-    complete_ = !path_.empty();
+    m_complete = !m_path.empty();
 }
 
 void SectionIndex::Invalidate()
 {
-    path_.clear();
-    offsets_.clear();
-    complete_ = false;
+    m_path.clear();
+    m_offsets.clear();
+    m_complete = false;
 }
 
 std::optional<std::optional<std::uint64_t>> SectionIndex::Lookup(const std::string& path, int section) const
 {
-    if (!complete_ || path != path_ || section <= 0) return std::nullopt;
+    if (!m_complete || path != m_path || section <= 0) return std::nullopt;
     const auto state = StateOf(path);
-    if (!state || !(*state == state_)) return std::nullopt;
-    const auto it = offsets_.find(section);
-    if (it == offsets_.end()) return std::optional<std::uint64_t>{};
+    if (!state || !(*state == m_state)) return std::nullopt;
+    const auto it = m_offsets.find(section);
+    if (it == m_offsets.end()) return std::optional<std::uint64_t>{};
     return std::optional<std::uint64_t>{it->second};
 }
 

@@ -39,10 +39,10 @@ private:
     };
     static std::optional<FileState> StateOf(const std::string& path);
 
-    std::string path_;
-    FileState state_;
-    bool complete_ = false;
-    std::map<int, std::uint64_t> offsets_;
+    std::string m_path;
+    FileState m_state;
+    bool m_complete = false;
+    std::map<int, std::uint64_t> m_offsets;
 };
 
 }  // namespace sonara4

@@ -37,24 +37,24 @@ public:
     {
         TextLineReader probe;
         if (!probe.Open(path)) {
-            error_ = probe.Error();
+            m_error = probe.Error();
             return;
         }
-        file_ = std::fopen(path.c_str(), "rb");
-        if (!file_) error_ = errno;
+        m_file = std::fopen(path.c_str(), "rb");
+        if (!m_file) m_error = errno;
     }
     ~CopySource()
     {
-        if (file_) std::fclose(file_);
+        if (m_file) std::fclose(m_file);
     }
     CopySource(const CopySource&) = delete;
     CopySource& operator=(const CopySource&) = delete;
-    std::FILE* File() const { return file_; }
-    int Error() const { return error_; }
+    std::FILE* File() const { return m_file; }
+    int Error() const { return m_error; }
 
 private:
-    std::FILE* file_ = nullptr;
-    int error_ = 0;
+    std::FILE* m_file = nullptr;
+    int m_error = 0;
 };
 
 void ShowNotSaved(IUserPrompts& prompts, const std::string& path, int error)

@@ -38,14 +38,14 @@ SingleDataValue ValueOfRow(std::string_view row)
 // Reads the single data body line by line; every line is significant and trimmed.
 class SingleDataReader {
 public:
-    SingleDataReader(TextLineReader& file, Report& report) : file_(file), report_(report) {}
+    SingleDataReader(TextLineReader& file, Report& report) : m_file(file), m_report(report) {}
 
-    std::string Next() { return Trim(ReadSignificantLine(file_, buffer_, kMinLineLength)); }
+    std::string Next() { return Trim(ReadSignificantLine(m_file, m_buffer, kMinLineLength)); }
 
     void AddRow(std::string row)
     {
-        report_.singleData.push_back(ValueOfRow(row));
-        report_.rows.push_back(std::move(row));
+        m_report.singleData.push_back(ValueOfRow(row));
+        m_report.rows.push_back(std::move(row));
     }
     void AddLabelValue(const std::string& line)
     {
@@ -69,9 +69,9 @@ public:
     }
 
 private:
-    TextLineReader& file_;
-    Report& report_;
-    std::string buffer_;
+    TextLineReader& m_file;
+    Report& m_report;
+    std::string m_buffer;
 };
 
 // Time unit letter of a Leq line.

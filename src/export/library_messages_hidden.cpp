@@ -12,17 +12,17 @@ LibraryMessagesHidden::LibraryMessagesHidden()
     std::fflush(stderr);
     const int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (sink < 0) return;
-    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    if (saved_ >= 0) ::dup2(sink, STDERR_FILENO);
+    m_saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (m_saved >= 0) ::dup2(sink, STDERR_FILENO);
     ::close(sink);
 }
 
 LibraryMessagesHidden::~LibraryMessagesHidden()
 {
-    if (saved_ < 0) return;
+    if (m_saved < 0) return;
     std::fflush(stderr);
-    ::dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
+    ::dup2(m_saved, STDERR_FILENO);
+    ::close(m_saved);
 }
 
 }  // namespace sonara4

@@ -14,7 +14,7 @@ public:
     LibraryMessagesHidden& operator=(const LibraryMessagesHidden&) = delete;
 
 private:
-    int saved_ = -1;  // the standard error as it was, put back at the end
+    int m_saved = -1;  // the standard error as it was, put back at the end
 };
 
 }  // namespace sonara4

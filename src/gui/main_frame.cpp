@@ -58,11 +58,11 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
     CreateLink();
     m_document.AddObserver(this);
     m_document.SetBusyHandler([this](bool busy) {
-        if (busy) m_linkPrompts->ShowProcessingNotice();
-        else m_linkPrompts->CloseProcessingNotice();
+        if (busy) m_pLinkPrompts->ShowProcessingNotice();
+        else m_pLinkPrompts->CloseProcessingNotice();
     });
 
-    m_printCommand.graphPage = [this](QPainter& painter, QPrinter& printer, const std::string& title) {
+    m_printCommand.m_graphPage = [this](QPainter& painter, QPrinter& printer, const std::string& title) {
         return PrintGraphPage(painter, printer, title);
     };
     m_pView->OnInitialUpdate();
@@ -75,9 +75,9 @@ CMainFrame::~CMainFrame()
     m_document.RemoveObserver(this);
     m_document.SetBusyHandler({});
     // The download session and the connection use the channel and the clock: they go first.
-    m_download.reset();
-    m_connection.reset();
-    if (m_channel) m_channel->Close();
+    m_pDownload.reset();
+    m_pConnection.reset();
+    if (m_pChannel) m_pChannel->Close();
     // The view reads the document, a member of this window: it must go while the document exists.
     delete takeCentralWidget();
     m_pView = nullptr;
@@ -154,51 +154,51 @@ void CMainFrame::CreateMenus()
 
 void CMainFrame::CreateToolBar()
 {
-    m_toolBar = addToolBar(QStringLiteral("Instrument bar"));
-    m_toolBar->setObjectName(QStringLiteral("instrumentBar"));
-    m_toolBar->setIconSize(QSize(22, 22));
-    m_toolBar->setFloatable(false);
+    m_pToolBar = addToolBar(QStringLiteral("Instrument bar"));
+    m_pToolBar->setObjectName(QStringLiteral("instrumentBar"));
+    m_pToolBar->setIconSize(QSize(22, 22));
+    m_pToolBar->setFloatable(false);
     for (int id : ToolbarButtons(m_session.m_revision)) {
-        if (id) m_toolBar->addAction(m_actions[id]);
-        else m_toolBar->addSeparator();
+        if (id) m_pToolBar->addAction(m_actions[id]);
+        else m_pToolBar->addSeparator();
     }
-    connect(m_toolBar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateCommandUI);
+    connect(m_pToolBar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateCommandUI);
 }
 
 void CMainFrame::CreateStatusBar()
 {
-    m_readyLabel = new QLabel(QString::fromLatin1(kIdlePrompt), this);
-    m_readyLabel->setObjectName(QStringLiteral("promptPane"));
-    statusBar()->addWidget(m_readyLabel, 1);
-    m_statusPane = new ConnectionPane(this);
-    statusBar()->addPermanentWidget(m_statusPane);
+    m_pReadyLabel = new QLabel(QString::fromLatin1(kIdlePrompt), this);
+    m_pReadyLabel->setObjectName(QStringLiteral("promptPane"));
+    statusBar()->addWidget(m_pReadyLabel, 1);
+    m_pStatusPane = new ConnectionPane(this);
+    statusBar()->addPermanentWidget(m_pStatusPane);
 }
 
 void CMainFrame::CreateLink()
 {
     const std::string workDir = m_session.m_strWorkDir;
-    m_channel = new QtSerialChannel([workDir](const std::string& name) { return ResolvePortName(name, workDir); },
+    m_pChannel = new QtSerialChannel([workDir](const std::string& name) { return ResolvePortName(name, workDir); },
                                     this);
-    m_clock = new QtLinkClock(this);
-    m_linkPrompts = new QtLinkPrompts(this);
-    m_connection = std::make_unique<Connection>(m_session, *m_channel, *m_clock, m_prompts, *m_linkPrompts);
-    m_download = std::make_unique<DownloadSession>(m_session, *m_channel, *m_clock, m_prompts, *m_linkPrompts);
-    m_download->SetSessionFileHandler([this](const std::string& path) { OnSessionFileWritten(path); });
-    m_download->SetFinishedHandler([this](const DownloadResult& result) { OnDownloadFinished(result); });
+    m_pClock = new QtLinkClock(this);
+    m_pLinkPrompts = new QtLinkPrompts(this);
+    m_pConnection = std::make_unique<Connection>(m_session, *m_pChannel, *m_pClock, m_prompts, *m_pLinkPrompts);
+    m_pDownload = std::make_unique<DownloadSession>(m_session, *m_pChannel, *m_pClock, m_prompts, *m_pLinkPrompts);
+    m_pDownload->SetSessionFileHandler([this](const std::string& path) { OnSessionFileWritten(path); });
+    m_pDownload->SetFinishedHandler([this](const DownloadResult& result) { OnDownloadFinished(result); });
 
-    connect(m_linkPrompts, &QtLinkPrompts::statusPaneChanged, this,
-            [this](LinkStatus status, const QString& text) { m_statusPane->SetState(status, text); });
-    connect(m_linkPrompts, &QtLinkPrompts::windowTitleChanged, this, &QWidget::setWindowTitle);
-    connect(m_linkPrompts, &QtLinkPrompts::activityChanged, this, [this](const QString& text) {
-        m_linkActivity = text;
+    connect(m_pLinkPrompts, &QtLinkPrompts::statusPaneChanged, this,
+            [this](LinkStatus status, const QString& text) { m_pStatusPane->SetState(status, text); });
+    connect(m_pLinkPrompts, &QtLinkPrompts::windowTitleChanged, this, &QWidget::setWindowTitle);
+    connect(m_pLinkPrompts, &QtLinkPrompts::activityChanged, this, [this](const QString& text) {
+        m_strLinkActivity = text;
         ShowPromptLine();
     });
-    connect(m_linkPrompts, &QtLinkPrompts::stopDownloadClicked, this, [this] {
-        m_download->StopDownload();
+    connect(m_pLinkPrompts, &QtLinkPrompts::stopDownloadClicked, this, [this] {
+        m_pDownload->StopDownload();
         UpdateCommandUI();
     });
-    connect(m_linkPrompts, &QtLinkPrompts::abortDumpClicked, this, [this] {
-        m_download->AbortDump();
+    connect(m_pLinkPrompts, &QtLinkPrompts::abortDumpClicked, this, [this] {
+        m_pDownload->AbortDump();
         UpdateCommandUI();
     });
 }
@@ -211,7 +211,7 @@ CommandStates CMainFrame::EvaluateCommands() const
                                  .tableRowCount = m_pView->TableModel()->rowCount(),
                                  .selectedReports = m_pView->SelectedReportCount(),
                                  .graph = CurrentGraphFacts(),
-                                 .toolbarVisible = !m_toolBar->isHidden(),
+                                 .toolbarVisible = !m_pToolBar->isHidden(),
                                  .statusBarVisible = !statusBar()->isHidden()});
 }
 
@@ -227,14 +227,14 @@ void CMainFrame::OnDocumentChanged(unsigned changes)
 
 void CMainFrame::ShowPromptLine()
 {
-    QString text = m_linkActivity;
+    QString text = m_strLinkActivity;
     const bool incomplete = text.isEmpty() && m_nIncompleteReport > 0 &&
                             m_document.CurrentReport() == m_nIncompleteReport;
     if (incomplete)
         text = QString::fromStdString(IncompleteReportText(m_nIncompleteReport));
     if (text.isEmpty()) text = QString::fromLatin1(kIdlePrompt);
-    m_readyLabel->setText(text);
-    m_readyLabel->setStyleSheet(incomplete ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
+    m_pReadyLabel->setText(text);
+    m_pReadyLabel->setStyleSheet(incomplete ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
 }
 
 void CMainFrame::UpdateCommandUI()
@@ -257,10 +257,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
     // End of the session: the port closes, the descriptor goes; nothing is written.
     m_session.m_bDownloading = false;
-    if (m_channel) m_channel->Close();
+    if (m_pChannel) m_pChannel->Close();
     m_session.m_pInstrument.reset();
     m_session.m_bConnected = false;
-    if (m_handbook) m_handbook->close();
+    if (m_pHandbook) m_pHandbook->close();
     event->accept();
 }
 

@@ -57,9 +57,9 @@ public:
     SessionDocument& Document() { return m_document; }
     const Report& CurrentReport() const { return m_document.ShownReport(); }
     CReportView* View() const { return m_pView; }
-    ConnectionPane* StatusPane() const { return m_statusPane; }
-    QtLinkPrompts* LinkPrompts() const { return m_linkPrompts; }
-    QToolBar* InstrumentBar() const { return m_toolBar; }
+    ConnectionPane* StatusPane() const { return m_pStatusPane; }
+    QtLinkPrompts* LinkPrompts() const { return m_pLinkPrompts; }
+    QToolBar* InstrumentBar() const { return m_pToolBar; }
     // The Print and Export commands, whose dialog steps tests replace.
     ReportPrintCommand& PrintCommand() { return m_printCommand; }
     SpreadsheetExportCommand& ExportCommand() { return m_exportCommand; }
@@ -157,24 +157,24 @@ private:
     SessionDocument m_document;
 
     CReportView* m_pView = nullptr;
-    QToolBar* m_toolBar = nullptr;
-    QLabel* m_readyLabel = nullptr;
-    ConnectionPane* m_statusPane = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    QLabel* m_pReadyLabel = nullptr;
+    ConnectionPane* m_pStatusPane = nullptr;
     std::map<int, QAction*> m_actions;
     FileChooser m_chooseFile;
 
-    QtSerialChannel* m_channel = nullptr;
-    QtLinkClock* m_clock = nullptr;
-    QtLinkPrompts* m_linkPrompts = nullptr;
-    std::unique_ptr<Connection> m_connection;
-    std::unique_ptr<DownloadSession> m_download;
+    QtSerialChannel* m_pChannel = nullptr;
+    QtLinkClock* m_pClock = nullptr;
+    QtLinkPrompts* m_pLinkPrompts = nullptr;
+    std::unique_ptr<Connection> m_pConnection;
+    std::unique_ptr<DownloadSession> m_pDownload;
     ReportPrintCommand m_printCommand;          // keeps the printer and the last titles
     SpreadsheetExportCommand m_exportCommand;
-    QPointer<CManualeDlg> m_handbook;
+    QPointer<CManualeDlg> m_pHandbook;
     bool m_bExitConfirmed = false;
     // The status line: what the link is doing, else a word on the report shown, else "Ready".
     void ShowPromptLine();
-    QString m_linkActivity;
+    QString m_strLinkActivity;
     int m_nIncompleteReport = 0;  // the last report of a download that was cut off; 0 none
 };
 

@@ -12,12 +12,12 @@ void CMainFrame::OnConnect()
 {
     // A fresh descriptor with empty limits for whatever instrument answers.
     m_session.ResetInstrument("SL4410");
-    m_connection->Connect();
+    m_pConnection->Connect();
 }
 
 void CMainFrame::OnDisconnect()
 {
-    m_connection->Disconnect();
+    m_pConnection->Disconnect();
 }
 
 void CMainFrame::OnDownload()
@@ -35,7 +35,7 @@ void CMainFrame::StartDownload(int mode)
     // The download replaces the working folder's session file: one not saved elsewhere is
     // offered to be saved first, as Clear does.
     if (!OfferToSaveDownload(kSaveBeforeNewSessionQuestion)) return;
-    m_download->StartDownload(mode);
+    m_pDownload->StartDownload(mode);
     // The download writes the working folder's session file: that is the session's now.
     if (m_session.m_bDownloading) m_document.BeginDownload(m_session.m_strWorkDir + kSessionFileName);
 }

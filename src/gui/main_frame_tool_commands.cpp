@@ -42,7 +42,7 @@ void CMainFrame::ShowTable(int tableMode)
 
 void CMainFrame::OnViewToolbar()
 {
-    m_toolBar->setVisible(Action(ID_VIEW_TOOLBAR)->isChecked());
+    m_pToolBar->setVisible(Action(ID_VIEW_TOOLBAR)->isChecked());
 }
 
 void CMainFrame::OnViewStatusBar()
@@ -116,10 +116,10 @@ void CMainFrame::OnLicence()
 
 void CMainFrame::OnHandbook()
 {
-    if (!m_handbook) m_handbook = new CManualeDlg(m_session.m_strWorkDir, m_session.m_strHandbook, this);
-    m_handbook->show();
-    m_handbook->raise();
-    m_handbook->activateWindow();
+    if (!m_pHandbook) m_pHandbook = new CManualeDlg(m_session.m_strWorkDir, m_session.m_strHandbook, this);
+    m_pHandbook->show();
+    m_pHandbook->raise();
+    m_pHandbook->activateWindow();
 }
 
 void CMainFrame::OnNewDocument()

@@ -16,8 +16,8 @@ QuitAfterFirstPaint::QuitAfterFirstPaint(QWidget& window) : QObject(&window), m_
 
 bool QuitAfterFirstPaint::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_window && event->type() == QEvent::Paint && !m_bPainted) {
-        m_bPainted = true;
+    if (watched == &m_window && event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
         // The window and its children are painted in this same pass; the end is queued
         // behind it, so the whole first picture is drawn before the program ends. The event
         // loop is left directly: quit() would close the main window, which asks "Confirm

@@ -21,7 +21,7 @@ public:
 
 private:
     QWidget& m_window;
-    bool m_bPainted = false;
+    bool m_painted = false;
 };
 
 }  // namespace sonara4

@@ -6,7 +6,7 @@
 
 namespace sonara4 {
 
-CSonara4App::CSonara4App(Revision revision) : m_prompts(std::make_unique<QtUserPrompts>())
+CSonara4App::CSonara4App(Revision revision) : m_pPrompts(std::make_unique<QtUserPrompts>())
 {
     m_state.m_revision = revision;
 }
@@ -15,10 +15,10 @@ CSonara4App::~CSonara4App() = default;
 
 bool CSonara4App::InitInstance(const std::string& currentDir)
 {
-    readSettingsFile(m_state, currentDir, *m_prompts);
-    readPortFile(m_state, *m_prompts);
-    m_pMainFrame = std::make_unique<CMainFrame>(m_state, *m_prompts);
-    m_prompts->SetParent(m_pMainFrame.get());
+    readSettingsFile(m_state, currentDir, *m_pPrompts);
+    readPortFile(m_state, *m_pPrompts);
+    m_pMainFrame = std::make_unique<CMainFrame>(m_state, *m_pPrompts);
+    m_pPrompts->SetParent(m_pMainFrame.get());
     m_pMainFrame->showMaximized();
     return true;
 }

@@ -30,7 +30,7 @@ public:
 
 private:
     SessionState m_state;
-    std::unique_ptr<QtUserPrompts> m_prompts;
+    std::unique_ptr<QtUserPrompts> m_pPrompts;
     std::unique_ptr<CMainFrame> m_pMainFrame;
 };
 

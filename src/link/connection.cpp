@@ -77,7 +77,7 @@ ConnectOutcome Connection::Connect()
     // A new attempt: the pane no longer tells the failure of the last one.
     m_linkPrompts.SetStatusPane(LinkStatus::Disconnected, StatusPaneText(LinkStatus::Disconnected));
     m_linkPrompts.ShowBusyPointer(1);
-    const ConnectOutcome outcome = m_state.m_port.m_bAutoDetect == 1 ? Search() : DirectConnection();
+    const ConnectOutcome outcome = m_state.m_port.m_bAutoDetect ? Search() : DirectConnection();
     m_linkPrompts.ShowBusyPointer(0);
     m_linkPrompts.ShowActivity({});
     return outcome;

@@ -37,7 +37,7 @@ enum class ConnectOutcome {
 };
 
 // Connect and Disconnect of the "Instrument" menu. Connect searches the ports COM1 and
-// COM2 and their speeds when port.m_bAutoDetect is 1, else opens the configured port at
+// COM2 and their speeds when port.m_bAutoDetect is on, else opens the configured port at
 // the configured speed and asks for the model. Its pauses go through the clock, so in the
 // desktop program windows keep painting while the user's input stays blocked. Connect
 // writes the link's state only (port, speed, model, connected); the program makes its new

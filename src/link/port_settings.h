@@ -12,7 +12,7 @@ struct PortSettings {
     int m_nStopBits = 0;       // 0 one, 1 one and a half, 2 two
     int m_nParity = 0;         // 0 none, 1 odd, 2 even
     std::string m_strFlowCtrl; // "H" hardware, "S" software (XON/XOFF), "N" none
-    int m_bAutoDetect = 1;     // 1 Connect searches ports and speeds
+    bool m_bAutoDetect = true; // Connect searches ports and speeds
 
     bool operator==(const PortSettings&) const = default;
 };

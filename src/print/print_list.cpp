@@ -7,34 +7,34 @@ namespace sonara4 {
 PrintList PrintList::OfTableRows(std::vector<PrintColumn> columns, const ReportRows& rows)
 {
     PrintList list;
-    list.columns_ = std::move(columns);
-    list.tableRows_ = &rows;
+    list.m_columns = std::move(columns);
+    list.m_tableRows = &rows;
     return list;
 }
 
 PrintList PrintList::OfCells(std::vector<PrintColumn> columns, std::vector<std::vector<std::string>> cells)
 {
     PrintList list;
-    list.columns_ = std::move(columns);
-    list.cells_ = std::move(cells);
+    list.m_columns = std::move(columns);
+    list.m_cells = std::move(cells);
     return list;
 }
 
 int PrintList::RowCount() const
 {
-    return static_cast<int>(tableRows_ ? tableRows_->size() : cells_.size());
+    return static_cast<int>(m_tableRows ? m_tableRows->size() : m_cells.size());
 }
 
 std::string PrintList::Cell(int row, int column) const
 {
     if (row < 0 || row >= RowCount() || column < 0) return {};
     std::string text;
-    if (tableRows_) {
-        const std::string_view r = (*tableRows_)[static_cast<std::size_t>(row)];
+    if (m_tableRows) {
+        const std::string_view r = (*m_tableRows)[static_cast<std::size_t>(row)];
         if (column == 0) text = Report::LeftCell(r);
         else if (column == 1) text = Report::RightCell(r);
     } else {
-        const auto& cells = cells_[static_cast<std::size_t>(row)];
+        const auto& cells = m_cells[static_cast<std::size_t>(row)];
         if (static_cast<std::size_t>(column) < cells.size()) text = cells[static_cast<std::size_t>(column)];
     }
     return CutToCharacters(text, kMaxCellLength);

@@ -28,15 +28,15 @@ public:
     static PrintList OfTableRows(std::vector<PrintColumn> columns, const ReportRows& rows);
     static PrintList OfCells(std::vector<PrintColumn> columns, std::vector<std::vector<std::string>> cells);
 
-    const std::vector<PrintColumn>& Columns() const { return columns_; }
+    const std::vector<PrintColumn>& Columns() const { return m_columns; }
     int RowCount() const;
     // Text of a cell, cut to kMaxCellLength characters; empty outside the list.
     std::string Cell(int row, int column) const;
 
 private:
-    std::vector<PrintColumn> columns_;
-    const ReportRows* tableRows_ = nullptr;
-    std::vector<std::vector<std::string>> cells_;
+    std::vector<PrintColumn> m_columns;
+    const ReportRows* m_tableRows = nullptr;
+    std::vector<std::vector<std::string>> m_cells;
 };
 
 // Number of characters (UTF-8 code points) of a text.

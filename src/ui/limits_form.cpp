@@ -32,24 +32,24 @@ void SetLimitForm::Load()
         checked = stored && !stored->empty();
         text = checked ? *stored : std::string();
     };
-    load(Limit(m_upperLimits), fields.upperChecked, fields.upperText);
-    load(Limit(m_lowerLimits), fields.lowerChecked, fields.lowerText);
+    load(Limit(m_upperLimits), m_fields.upperChecked, m_fields.upperText);
+    load(Limit(m_lowerLimits), m_fields.lowerChecked, m_fields.lowerText);
 }
 
 void SetLimitForm::CheckChanged()
 {
-    if (!fields.upperChecked)
+    if (!m_fields.upperChecked)
         if (std::string* upper = Limit(m_upperLimits)) upper->clear();
-    if (!fields.lowerChecked)
+    if (!m_fields.lowerChecked)
         if (std::string* lower = Limit(m_lowerLimits)) lower->clear();
 }
 
 void SetLimitForm::SelectChannel(int channel)
 {
-    if (fields.upperChecked)
-        if (std::string* upper = Limit(m_upperLimits)) *upper = fields.upperText;
-    if (fields.lowerChecked)
-        if (std::string* lower = Limit(m_lowerLimits)) *lower = fields.lowerText;
+    if (m_fields.upperChecked)
+        if (std::string* upper = Limit(m_upperLimits)) *upper = m_fields.upperText;
+    if (m_fields.lowerChecked)
+        if (std::string* lower = Limit(m_lowerLimits)) *lower = m_fields.lowerText;
     m_nChannel = channel;
     Load();
 }
@@ -73,20 +73,20 @@ std::string SetLimitForm::Problem() const
 {
     std::optional<double> upper;
     std::optional<double> lower;
-    if (fields.upperChecked && !(upper = LimitNumber(fields.upperText)))
-        return "The upper limit \"" + fields.upperText + "\" is not a number.";
-    if (fields.lowerChecked && !(lower = LimitNumber(fields.lowerText)))
-        return "The lower limit \"" + fields.lowerText + "\" is not a number.";
+    if (m_fields.upperChecked && !(upper = LimitNumber(m_fields.upperText)))
+        return "The upper limit \"" + m_fields.upperText + "\" is not a number.";
+    if (m_fields.lowerChecked && !(lower = LimitNumber(m_fields.lowerText)))
+        return "The lower limit \"" + m_fields.lowerText + "\" is not a number.";
     if (upper && lower && !(*upper > *lower))
-        return "The upper limit (" + text::Trim(fields.upperText) + ") must be above the lower limit (" +
-               text::Trim(fields.lowerText) + ").";
+        return "The upper limit (" + text::Trim(m_fields.upperText) + ") must be above the lower limit (" +
+               text::Trim(m_fields.lowerText) + ").";
     return {};
 }
 
 void SetLimitForm::Accept()
 {
-    if (std::string* upper = Limit(m_upperLimits)) *upper = fields.upperChecked ? fields.upperText : "";
-    if (std::string* lower = Limit(m_lowerLimits)) *lower = fields.lowerChecked ? fields.lowerText : "";
+    if (std::string* upper = Limit(m_upperLimits)) *upper = m_fields.upperChecked ? m_fields.upperText : "";
+    if (std::string* lower = Limit(m_lowerLimits)) *lower = m_fields.lowerChecked ? m_fields.lowerText : "";
 }
 
 }  // namespace sonara4

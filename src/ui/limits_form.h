@@ -17,7 +17,7 @@ struct LimitFields {
 };
 
 // The set-limit dialog's decisions on the per-channel limit texts of the session
-// (m_lowerLimits, m_upperLimits). The dialog shows `fields` and the selected channel, and
+// (m_lowerLimits, m_upperLimits). The dialog shows `m_fields` and the selected channel, and
 // tells this form what the user did. The texts are stored as typed once Problem() finds
 // nothing wrong with them.
 // Unticking a box and choosing another channel change the stored limits at once, so
@@ -30,15 +30,15 @@ public:
     int Channel() const { return m_nChannel; }
     int ChannelCount() const;
 
-    LimitFields fields;
+    LimitFields m_fields;
 
-    // A box was ticked or unticked (fields hold the new state): an unticked limit is
+    // A box was ticked or unticked (m_fields hold the new state): an unticked limit is
     // emptied for the selected channel at once.
     void CheckChanged();
     // Another channel chosen: the ticked limits are kept for the channel left, then the
     // new channel's limits are loaded.
     void SelectChannel(int channel);
-    // What is wrong with the ticked limits of the fields, in words, or empty when OK may
+    // What is wrong with the ticked limits of m_fields, in words, or empty when OK may
     // store them: a ticked limit must be a number (a unit after it, such as "dB", is
     // allowed), and with both ticked the upper one must be above the lower one.
     std::string Problem() const;

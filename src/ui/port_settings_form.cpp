@@ -50,13 +50,13 @@ PortSetupForm OpenPortSetupForm(const PortSettings& s)
     for (int i = 0; i < static_cast<int>(std::size(kFlowLetterOfItem)); ++i)
         if (s.m_strFlowCtrl == kFlowLetterOfItem[i]) form.flowCtrl = kFlowCtrlItems[i];
 
-    form.autoDetect = s.m_bAutoDetect == 1;
+    form.autoDetect = s.m_bAutoDetect;
     return form;
 }
 
 void SetAutoDetect(PortSettings& settings, bool checked)
 {
-    settings.m_bAutoDetect = checked ? 1 : 0;
+    settings.m_bAutoDetect = checked;
 }
 
 void ApplyPortSetupForm(const PortSetupForm& form, PortSettings& s)

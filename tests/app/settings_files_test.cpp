@@ -40,7 +40,7 @@ TEST_F(PortFileTest, WrittenFileReadsBackWithEverySpeedTheDialogOffers)
         s.m_nStopBits = 1;
         s.m_nParity = 2;
         s.m_strFlowCtrl = "S";
-        s.m_bAutoDetect = 0;
+        s.m_bAutoDetect = false;
         ASSERT_TRUE(writePortFile(dir.dir(), s, prompts));
         state.m_strWorkDir = dir.dir();
         state.m_port = PortSettings{};
@@ -56,7 +56,7 @@ TEST_F(PortFileTest, FileNotEndingWithFlowControlGivesTheDefaultsButKeepsAutoDet
 {
     const PortSettings p = Read("AUTODETECT=0\nBAUDRATE= 19200\n");
     EXPECT_EQ(prompts.messages, std::vector<std::string>{kDefaultMessage});
-    EXPECT_EQ(p.m_bAutoDetect, 0);
+    EXPECT_FALSE(p.m_bAutoDetect);
     EXPECT_EQ(p.m_nComPort, 2);
     EXPECT_EQ(p.m_nBaudRate, 9600);
     EXPECT_EQ(p.m_nDataBits, 8);

@@ -66,40 +66,40 @@ struct Json {
 
 class JsonReader {
 public:
-    explicit JsonReader(const std::string& s) : s_(s) {}
+    explicit JsonReader(const std::string& s) : m_text(s) {}
     Json Document()
     {
         Json v = Value();
         Blank();
-        if (p_ != s_.size()) throw std::runtime_error("trailing text");
+        if (m_at != m_text.size()) throw std::runtime_error("trailing text");
         return v;
     }
 
 private:
     void Blank()
     {
-        while (p_ < s_.size() && (s_[p_] == ' ' || s_[p_] == '\n')) ++p_;
+        while (m_at < m_text.size() && (m_text[m_at] == ' ' || m_text[m_at] == '\n')) ++m_at;
     }
-    char Peek() { return p_ < s_.size() ? s_[p_] : '\0'; }
+    char Peek() { return m_at < m_text.size() ? m_text[m_at] : '\0'; }
     void Expect(char c)
     {
-        if (Peek() != c) throw std::runtime_error(std::string("expected ") + c + " at " + std::to_string(p_));
-        ++p_;
+        if (Peek() != c) throw std::runtime_error(std::string("expected ") + c + " at " + std::to_string(m_at));
+        ++m_at;
     }
     std::string String()
     {
         Expect('"');
         std::string out;
         while (Peek() != '"') {
-            char c = s_.at(p_++);
+            char c = m_text.at(m_at++);
             if (static_cast<unsigned char>(c) < 0x20) throw std::runtime_error("raw control character");
             if (c == '\\') {
-                c = s_.at(p_++);
+                c = m_text.at(m_at++);
                 const std::map<char, char> simple{{'"', '"'}, {'\\', '\\'}, {'/', '/'}, {'n', '\n'},
                                                   {'r', '\r'}, {'t', '\t'}, {'b', '\b'}, {'f', '\f'}};
                 if (c == 'u') {
-                    const unsigned code = std::stoul(s_.substr(p_, 4), nullptr, 16);
-                    p_ += 4;
+                    const unsigned code = std::stoul(m_text.substr(m_at, 4), nullptr, 16);
+                    m_at += 4;
                     if (code >= 0x80) throw std::runtime_error("only ASCII escapes expected");
                     out += static_cast<char>(code);
                 } else {
@@ -109,7 +109,7 @@ private:
                 out += c;
             }
         }
-        ++p_;
+        ++m_at;
         return out;
     }
     Json Value()
@@ -121,18 +121,18 @@ private:
             v.text = String();
         } else if (Peek() == '[') {
             v.kind = '[';
-            ++p_;
+            ++m_at;
             Blank();
             while (Peek() != ']') {
                 v.items.push_back(Value());
                 Blank();
-                if (Peek() == ',') ++p_;
+                if (Peek() == ',') ++m_at;
                 else if (Peek() != ']') throw std::runtime_error("bad array");
             }
-            ++p_;
+            ++m_at;
         } else if (Peek() == '{') {
             v.kind = '{';
-            ++p_;
+            ++m_at;
             Blank();
             while (Peek() != '}') {
                 Blank();
@@ -142,20 +142,20 @@ private:
                 v.keys.push_back(key);
                 v.members[key] = Value();
                 Blank();
-                if (Peek() == ',') ++p_;
+                if (Peek() == ',') ++m_at;
                 else if (Peek() != '}') throw std::runtime_error("bad object");
             }
-            ++p_;
+            ++m_at;
         } else {
             v.kind = 'n';
-            while (Peek() == '-' || (Peek() >= '0' && Peek() <= '9')) v.text += s_[p_++];
-            if (v.text.empty()) throw std::runtime_error("bad value at " + std::to_string(p_));
+            while (Peek() == '-' || (Peek() >= '0' && Peek() <= '9')) v.text += m_text[m_at++];
+            if (v.text.empty()) throw std::runtime_error("bad value at " + std::to_string(m_at));
         }
         return v;
     }
 
-    const std::string& s_;
-    std::size_t p_ = 0;
+    const std::string& m_text;
+    std::size_t m_at = 0;
 };
 
 Json Parse(const std::string& text)

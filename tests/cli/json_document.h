@@ -45,26 +45,26 @@ public:
         JsonParser parser(text);
         JsonValue value = parser.Value();
         parser.SkipSpace();
-        if (parser.at_ != text.size()) parser.Fail("text after the document");
+        if (parser.m_at != text.size()) parser.Fail("text after the document");
         return value;
     }
 
 private:
-    explicit JsonParser(std::string_view text) : text_(text) {}
+    explicit JsonParser(std::string_view text) : m_text(text) {}
 
     [[noreturn]] void Fail(const std::string& what) const
     {
-        throw std::runtime_error(what + " at offset " + std::to_string(at_));
+        throw std::runtime_error(what + " at offset " + std::to_string(m_at));
     }
     void SkipSpace()
     {
-        while (at_ < text_.size() && std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos) ++at_;
+        while (m_at < m_text.size() && std::string_view(" \t\r\n").find(m_text[m_at]) != std::string_view::npos) ++m_at;
     }
     bool Take(char c)
     {
         SkipSpace();
-        if (at_ < text_.size() && text_[at_] == c) {
-            ++at_;
+        if (m_at < m_text.size() && m_text[m_at] == c) {
+            ++m_at;
             return true;
         }
         return false;
@@ -75,20 +75,20 @@ private:
     }
     bool TakeWord(std::string_view word)
     {
-        if (text_.substr(at_, word.size()) != word) return false;
-        at_ += word.size();
+        if (m_text.substr(m_at, word.size()) != word) return false;
+        m_at += word.size();
         return true;
     }
 
     JsonValue Value()
     {
         SkipSpace();
-        if (at_ >= text_.size()) Fail("missing value");
+        if (m_at >= m_text.size()) Fail("missing value");
         JsonValue v;
-        const char c = text_[at_];
+        const char c = m_text[m_at];
         if (c == '{') {
             v.type = JsonValue::Type::Object;
-            ++at_;
+            ++m_at;
             if (Take('}')) return v;
             do {
                 SkipSpace();
@@ -99,7 +99,7 @@ private:
             Need('}');
         } else if (c == '[') {
             v.type = JsonValue::Type::Array;
-            ++at_;
+            ++m_at;
             if (Take(']')) return v;
             do v.items.push_back(Value());
             while (Take(','));
@@ -122,10 +122,10 @@ private:
 
     double Number()
     {
-        const std::size_t start = at_;
-        while (at_ < text_.size() && std::string_view("+-.eE0123456789").find(text_[at_]) != std::string_view::npos)
-            ++at_;
-        const std::string digits(text_.substr(start, at_ - start));
+        const std::size_t start = m_at;
+        while (m_at < m_text.size() && std::string_view("+-.eE0123456789").find(m_text[m_at]) != std::string_view::npos)
+            ++m_at;
+        const std::string digits(m_text.substr(start, m_at - start));
         char* end = nullptr;
         const double value = std::strtod(digits.c_str(), &end);
         if (digits.empty() || end != digits.c_str() + digits.size()) Fail("bad number");
@@ -134,26 +134,26 @@ private:
 
     std::string StringBody()
     {
-        if (at_ >= text_.size() || text_[at_] != '"') Fail("expected a string");
-        ++at_;
+        if (m_at >= m_text.size() || m_text[m_at] != '"') Fail("expected a string");
+        ++m_at;
         std::string out;
         while (true) {
-            if (at_ >= text_.size()) Fail("unterminated string");
-            const char c = text_[at_++];
+            if (m_at >= m_text.size()) Fail("unterminated string");
+            const char c = m_text[m_at++];
             if (c == '"') return out;
             if (static_cast<unsigned char>(c) < 0x20) Fail("raw control character");
             if (c != '\\') {
                 out.push_back(c);
                 continue;
             }
-            if (at_ >= text_.size()) Fail("unterminated escape");
-            const char e = text_[at_++];
+            if (m_at >= m_text.size()) Fail("unterminated escape");
+            const char e = m_text[m_at++];
             const std::string_view from = "\"\\/bfnrt", to = "\"\\/\b\f\n\r\t";
             if (const std::size_t k = from.find(e); k != std::string_view::npos) {
                 out.push_back(to[k]);
-            } else if (e == 'u' && at_ + 4 <= text_.size()) {
-                const unsigned code = static_cast<unsigned>(std::stoul(std::string(text_.substr(at_, 4)), nullptr, 16));
-                at_ += 4;
+            } else if (e == 'u' && m_at + 4 <= m_text.size()) {
+                const unsigned code = static_cast<unsigned>(std::stoul(std::string(m_text.substr(m_at, 4)), nullptr, 16));
+                m_at += 4;
                 if (code >= 0x80) Fail("only ASCII escapes are expected");
                 out.push_back(static_cast<char>(code));
             } else {
@@ -162,8 +162,8 @@ private:
         }
     }
 
-    std::string_view text_;
-    std::size_t at_ = 0;
+    std::string_view m_text;
+    std::size_t m_at = 0;
 };
 
 }  // namespace sonara4::testing

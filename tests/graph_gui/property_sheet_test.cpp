@@ -42,8 +42,8 @@ TEST_F(PropertySheetTest, HoldsTheAxisAndGraphsPagesAndOkWithoutChangesRedraws)
         EXPECT_EQ(sheet.Tabs()->count(), 2);
         EXPECT_EQ(sheet.Tabs()->tabText(0), "Axis");
         EXPECT_EQ(sheet.Tabs()->tabText(1), "Graphs");
-        EXPECT_EQ(sheet.AxisPage()->m_xPrecision->maximum(), 10);
-        EXPECT_EQ(sheet.AxisPage()->m_xPrecision->minimum(), 0);
+        EXPECT_EQ(sheet.AxisPage()->m_pXPrecision->maximum(), 10);
+        EXPECT_EQ(sheet.AxisPage()->m_pXPrecision->minimum(), 0);
         return true;
     });
     EXPECT_EQ(Panel().RenderCount(), renders + 1);
@@ -55,10 +55,10 @@ TEST_F(PropertySheetTest, HidingAGraphRemovesItFromPlotAndFit)
 {
     Open([](GraphPropertySheet& sheet) {
         CGraphicsPropertyPage& page = *sheet.GraphsPage();
-        page.m_combo->setCurrentIndex(1);
-        EXPECT_EQ(page.m_title->text(), "B");
-        page.m_hideButton->click();
-        EXPECT_EQ(page.m_hideButton->text(), "Show");
+        page.m_pCombo->setCurrentIndex(1);
+        EXPECT_EQ(page.m_pTitle->text(), "B");
+        page.m_pHideButton->click();
+        EXPECT_EQ(page.m_pHideButton->text(), "Show");
         return true;
     });
     EXPECT_FALSE(graphs.GetGraph(b)->m_bVisible);
@@ -81,8 +81,8 @@ TEST_F(PropertySheetTest, CancelLeavesEverythingAsItWas)
 {
     graphs.GetGraph(b)->m_bVisible = false;
     Open([](GraphPropertySheet& sheet) {
-        sheet.GraphsPage()->m_showAllButton->click();
-        sheet.AxisPage()->m_xUnit->setText("min");
+        sheet.GraphsPage()->m_pShowAllButton->click();
+        sheet.AxisPage()->m_pXUnit->setText("min");
         return false;
     });
     EXPECT_FALSE(graphs.GetGraph(b)->m_bVisible);
@@ -95,13 +95,13 @@ TEST_F(PropertySheetTest, TitleAndColourShowInTheComboAtOnceAndInTheWindowAfterO
         CGraphicsPropertyPage& page = *sheet.GraphsPage();
         page.m_promptTitle = [](const QString& old) { return std::optional<QString>(old + " renamed"); };
         page.m_chooseColor = [](const QColor&) { return std::optional<QColor>(QColor(0, 128, 0)); };
-        page.m_titleButton->click();
-        page.m_colorButton->click();
-        EXPECT_EQ(page.m_combo->itemText(0), "A renamed");
-        EXPECT_EQ(page.m_title->text(), "A renamed");
+        page.m_pTitleButton->click();
+        page.m_pColorButton->click();
+        EXPECT_EQ(page.m_pCombo->itemText(0), "A renamed");
+        EXPECT_EQ(page.m_pTitle->text(), "A renamed");
         EXPECT_EQ(graphs.GetGraph(a)->m_strTitle, "A") << "not before OK";
-        sheet.AxisPage()->m_yUnit->setText("dB");
-        sheet.AxisPage()->m_yPrecision->setValue(1);
+        sheet.AxisPage()->m_pYUnit->setText("dB");
+        sheet.AxisPage()->m_pYPrecision->setValue(1);
         return true;
     });
     EXPECT_EQ(graphs.GetGraph(a)->m_strTitle, "A renamed");

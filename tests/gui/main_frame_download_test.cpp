@@ -54,7 +54,7 @@ SessionState SearchingSession(const testing::TempDir& dir)
 {
     SessionState session;
     session.m_strWorkDir = dir.dir();
-    session.m_port.m_bAutoDetect = 1;
+    session.m_port.m_bAutoDetect = true;
     session.m_port.m_strFlowCtrl = "N";
     return session;
 }

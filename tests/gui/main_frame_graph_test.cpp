@@ -179,8 +179,8 @@ TEST_F(MainFrameGraphTest, ReverberationDecayWithLimitLinesAndCloseRemovesTheGra
 TEST_F(MainFrameGraphTest, PrintInGraphModePrintsTheGraphPage)
 {
     const std::string pdf = dir.file("graph.pdf");
-    frame->PrintCommand().askTitle = [](QWidget*, const std::string&) { return std::string("Road noise at night"); };
-    frame->PrintCommand().printDialog = [&](QWidget*, QPrinter& printer) {
+    frame->PrintCommand().m_askTitle = [](QWidget*, const std::string&) { return std::string("Road noise at night"); };
+    frame->PrintCommand().m_printDialog = [&](QWidget*, QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(pdf));
         return true;

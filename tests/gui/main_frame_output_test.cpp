@@ -49,18 +49,18 @@ TEST(MainFrameOutput, EveryReportKindPrintsToPdfAndExportsAWorkbook)
     ASSERT_EQ(frame->Document().ReportCount(), 5);
 
     std::string pdf;
-    frame->PrintCommand().askTitle = [](QWidget*, const std::string& title) { return title; };
-    frame->PrintCommand().printDialog = [&](QWidget*, QPrinter& printer) {
+    frame->PrintCommand().m_askTitle = [](QWidget*, const std::string& title) { return title; };
+    frame->PrintCommand().m_printDialog = [&](QWidget*, QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(pdf));
         return true;
     };
     std::string opened;
-    frame->ExportCommand().openFile = [&](const std::string& path) {
+    frame->ExportCommand().m_openFile = [&](const std::string& path) {
         opened = path;
         return true;
     };
-    frame->ExportCommand().showMessage = [](QWidget*, const std::string&, bool) {};
+    frame->ExportCommand().m_showMessage = [](QWidget*, const std::string&, bool) {};
 
     for (int report = 1; report <= 5; ++report) {
         SCOPED_TRACE(report);

@@ -28,7 +28,7 @@ protected:
         settings.m_nStopBits = 0;
         settings.m_nParity = 0;
         settings.m_strFlowCtrl = "H";
-        settings.m_bAutoDetect = 0;
+        settings.m_bAutoDetect = false;
     }
 
     template <typename T>
@@ -80,7 +80,7 @@ TEST_F(PortSetupDialogTest, OkTakesATypedPortAndSpeedAndWritesPortIni)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(settings.m_nComPort, 7);
     EXPECT_EQ(settings.m_nBaudRate, 300);
-    EXPECT_EQ(settings.m_bAutoDetect, 0);
+    EXPECT_FALSE(settings.m_bAutoDetect);
     EXPECT_EQ(testing::ReadBytes(dir.file("port.ini")),
               "AUTODETECT=0\r\nCOM= COM7\r\nBAUDRATE= 300\r\nPARITY= N\r\nNUMBIT= 8\r\n"
               "BITSTOP= 1\r\nFLOW_CTRL= H\r\n");
@@ -95,24 +95,24 @@ TEST_F(PortSetupDialogTest, AutoDetectTakesEffectAtOnceAndStaysAfterCancel)
     autoDetect->setFocus();
     QTest::keyClick(autoDetect, Qt::Key_Space);
 
-    EXPECT_EQ(settings.m_bAutoDetect, 1);
+    EXPECT_TRUE(settings.m_bAutoDetect);
     EXPECT_FALSE(Child<QComboBox>(dialog, "port")->isEnabled());
     EXPECT_FALSE(Child<QComboBox>(dialog, "baudRate")->isEnabled());
 
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(settings.m_bAutoDetect, 1);
+    EXPECT_TRUE(settings.m_bAutoDetect);
     EXPECT_EQ(settings.m_nComPort, 2);
     EXPECT_FALSE(std::filesystem::exists(dir.file("port.ini")));
 }
 
 TEST_F(PortSetupDialogTest, UntickingAutoDetectEnablesThePortBoxes)
 {
-    settings.m_bAutoDetect = 1;
+    settings.m_bAutoDetect = true;
     CPortSetupDlg dialog(settings, dir.dir(), prompts);
     EXPECT_FALSE(Child<QComboBox>(dialog, "port")->isEnabled());
     QTest::mouseClick(Child<QCheckBox>(dialog, "autoDetect"), Qt::LeftButton);
-    EXPECT_EQ(settings.m_bAutoDetect, 0);
+    EXPECT_FALSE(settings.m_bAutoDetect);
     EXPECT_TRUE(Child<QComboBox>(dialog, "port")->isEnabled());
     EXPECT_TRUE(Child<QComboBox>(dialog, "baudRate")->isEnabled());
 }

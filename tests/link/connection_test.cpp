@@ -46,13 +46,13 @@ struct Instrument {
 
     void Attach(ScriptedChannel& channel)
     {
-        channel.responder = [this](ScriptedChannel& ch, const std::string& since) {
+        channel.m_responder = [this](ScriptedChannel& ch, const std::string& since) {
             const std::string request = SequenceBytes(IdentifyRequest(revision, 0));
             if (since.size() < request.size() || since.compare(since.size() - request.size(), request.size(), request) != 0)
                 return;
-            if (ch.port != port) return;
-            if (ch.baud == baud) ch.Deliver(answer, 40);
-            else if (ch.baud == 19200 && !firstAnswer.empty()) ch.Deliver(firstAnswer, 40);
+            if (ch.m_port != port) return;
+            if (ch.m_baud == baud) ch.Deliver(answer, 40);
+            else if (ch.m_baud == 19200 && !firstAnswer.empty()) ch.Deliver(firstAnswer, 40);
         };
     }
 };
@@ -60,9 +60,9 @@ struct Instrument {
 struct ConnectionTest : ::testing::Test {
     ConnectionTest()
     {
-        state.m_port.m_bAutoDetect = 1;
+        state.m_port.m_bAutoDetect = true;
         state.m_port.m_strFlowCtrl = "N";
-        channel.ports = {{"COM1", kOpenOk}, {"COM2", kOpenOk}};
+        channel.m_ports = {{"COM1", kOpenOk}, {"COM2", kOpenOk}};
     }
     FakeLinkClock clock;
     ScriptedChannel channel{clock};
@@ -87,7 +87,7 @@ TEST_F(ConnectionTest, SearchFindsTheInstrumentOnCom2After7SilentSpeedsOnCom1)
     EXPECT_EQ(connection.Firmware(), "2.04");
     EXPECT_EQ(link.title, "Sonara4 - SL4420");
     EXPECT_EQ(link.statusText, "Connected to COM2 9600 8,N,1");
-    EXPECT_EQ(channel.stopBits, 2);
+    EXPECT_EQ(channel.m_stopBits, 2);
     EXPECT_FALSE(link.Saw("retry shown"));
     EXPECT_EQ(prompts.messages,
               (std::vector<std::string>{"Instrument SL4420\n\nFirmware ver. 2.04",
@@ -95,7 +95,7 @@ TEST_F(ConnectionTest, SearchFindsTheInstrumentOnCom2After7SilentSpeedsOnCom1)
                                         " -set your instrument baudrate to 19200 \n -retry connection."}));
     // COM1 heard the request at every speed from 19200 down to 300, COM2 at 19200 and 9600.
     std::map<std::string, std::vector<int>> speeds;
-    for (const auto& s : channel.sent)
+    for (const auto& s : channel.m_sent)
         if (s.byte == 'Y') speeds[s.port].push_back(s.baud);
     EXPECT_EQ(speeds["COM1"], (std::vector<int>{19200, 9600, 4800, 2400, 1200, 600, 300}));
     EXPECT_EQ(speeds["COM2"], (std::vector<int>{19200, 9600}));
@@ -141,7 +141,7 @@ TEST_F(ConnectionTest, NoAnswerInTwoPassesShowsRetryNoticeThenWarning)
     // The last port opened and the last speed tried stay in the settings.
     EXPECT_EQ(state.m_port.m_nComPort, 2);
     EXPECT_EQ(state.m_port.m_nBaudRate, 300);
-    EXPECT_EQ(channel.opens, (std::vector<std::string>{"COM1", "COM2", "COM1", "COM2"}));
+    EXPECT_EQ(channel.m_opens, (std::vector<std::string>{"COM1", "COM2", "COM1", "COM2"}));
 
     const int retryShown = link.IndexOf("retry shown");
     const int retryClosed = link.IndexOf("retry closed");
@@ -154,7 +154,7 @@ TEST_F(ConnectionTest, NoAnswerInTwoPassesShowsRetryNoticeThenWarning)
 
 TEST_F(ConnectionTest, AbsentPortsAreSilentButAPermissionProblemIsNamed)
 {
-    channel.ports = {{"COM1", kOpenPermissionDenied}};  // COM2 absent
+    channel.m_ports = {{"COM1", kOpenPermissionDenied}};  // COM2 absent
     ::setenv("SONARA4_COM1", "/dev/ttyUSB7", 1);
     EXPECT_EQ(connection.Connect(), ConnectOutcome::NotResponding);
     ::unsetenv("SONARA4_COM1");
@@ -193,7 +193,7 @@ TEST_F(ConnectionTest, OldRevisionSearchesFrom9600AndAsksForTheModel)
     EXPECT_EQ(connection.Connect(), ConnectOutcome::Connected);
     EXPECT_EQ(state.m_strModel, "SL4420");
     EXPECT_EQ(state.m_nCharDelay, 50);  // the old revision paces with fixed pauses
-    EXPECT_EQ(channel.stopBits, 0);
+    EXPECT_EQ(channel.m_stopBits, 0);
     EXPECT_TRUE(link.Saw("model choice"));
     EXPECT_EQ(connection.Firmware(), std::nullopt);
     EXPECT_EQ(prompts.messages,
@@ -201,7 +201,7 @@ TEST_F(ConnectionTest, OldRevisionSearchesFrom9600AndAsksForTheModel)
                                        " -set your instrument baudrate to 9600 \n -switch ON the instrument again\n"
                                        " -retry connection."});
     std::vector<int> com1Speeds;
-    for (const auto& s : channel.sent)
+    for (const auto& s : channel.m_sent)
         if (s.byte == '2' && s.port == "COM1") com1Speeds.push_back(s.baud);
     EXPECT_EQ(com1Speeds, (std::vector<int>{9600, 4800, 2400, 1200, 600, 300, 9600, 4800, 2400, 1200, 600, 300,
                                             9600, 4800, 2400, 1200, 600, 300}));
@@ -210,15 +210,15 @@ TEST_F(ConnectionTest, OldRevisionSearchesFrom9600AndAsksForTheModel)
 TEST_F(ConnectionTest, DirectConnectionTakesTheModelChoiceWithoutAsking)
 {
     state.m_port = {3, 19200, 8, 0, 0, "H", 0};
-    channel.ports["COM3"] = kOpenOk;
+    channel.m_ports["COM3"] = kOpenOk;
     link.model = "SL4420";
     EXPECT_EQ(connection.Connect(), ConnectOutcome::Connected);
     EXPECT_TRUE(state.m_bConnected);
     EXPECT_EQ(state.m_strModel, "SL4420");
-    EXPECT_EQ(channel.baud, 19200);
-    EXPECT_EQ(channel.stopBits, 2);
-    EXPECT_EQ(channel.handshake, kHandshakeHardware);
-    EXPECT_TRUE(channel.sent.empty());
+    EXPECT_EQ(channel.m_baud, 19200);
+    EXPECT_EQ(channel.m_stopBits, 2);
+    EXPECT_EQ(channel.m_handshake, kHandshakeHardware);
+    EXPECT_TRUE(channel.m_sent.empty());
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(link.title, "");  // the title is not changed
     EXPECT_EQ(link.statusText, "Connected to COM3 19200 8,N,1");
@@ -243,7 +243,7 @@ TEST_F(ConnectionTest, DirectConnectionToAMissingPortFails)
 TEST_F(ConnectionTest, WritesThatTimeOutCountAsNoAnswer)
 {
     instrument.Attach(channel);
-    channel.writesFail = true;
+    channel.m_writesFail = true;
     EXPECT_EQ(connection.Connect(), ConnectOutcome::NotResponding);
     EXPECT_FALSE(state.m_bConnected);
 }

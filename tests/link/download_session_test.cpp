@@ -35,7 +35,7 @@ struct DownloadTest : ::testing::Test {
         state.m_strWorkDir = dir.dir();
         state.m_strModel = "SL4420";
         state.m_bConnected = true;
-        channel.ports["COM2"] = kOpenOk;
+        channel.m_ports["COM2"] = kOpenOk;
         channel.Open("COM2");
         session.SetFinishedHandler([this](const DownloadResult& r) {
             outcome = r.outcome;
@@ -53,7 +53,7 @@ struct DownloadTest : ::testing::Test {
     void AnswerDumpRequestWith(const std::string& bytes, size_t chunk = 500, std::int64_t periodMs = 200)
     {
         const std::string request = SequenceBytes(DumpStartRequest(state.m_revision, 0));
-        channel.responder = [=](ScriptedChannel& ch, const std::string& since) {
+        channel.m_responder = [=](ScriptedChannel& ch, const std::string& since) {
             if (since.size() >= request.size() && since.compare(since.size() - request.size(), request.size(), request) == 0)
                 ch.DeliverPaced(bytes, chunk, periodMs, 100);
         };
@@ -146,7 +146,7 @@ TEST_F(DownloadTest, EndOfDumpRuleAndItsWatch)
         SCOPED_TRACE(c.name);
         FakeLinkClock clk;
         ScriptedChannel ch(clk);
-        ch.ports["COM1"] = kOpenOk;
+        ch.m_ports["COM1"] = kOpenOk;
         ch.Open("COM1");
         RecordingLinkPrompts lp;
         LoggedPrompts up(lp);
@@ -216,7 +216,7 @@ TEST_F(DownloadTest, NoDataTimeOutByModeAndRevision)
         SCOPED_TRACE(static_cast<int>(c.revision) * 10 + c.mode);
         FakeLinkClock clk;
         ScriptedChannel ch(clk);
-        ch.ports["COM1"] = kOpenOk;
+        ch.m_ports["COM1"] = kOpenOk;
         ch.Open("COM1");
         LinkState st;
         st.m_revision = c.revision;
@@ -232,7 +232,7 @@ TEST_F(DownloadTest, NoDataTimeOutByModeAndRevision)
             end = clk.Now();
         });
         ds.StartDownload(c.mode);
-        const size_t sentAtStart = ch.sent.size();
+        const size_t sentAtStart = ch.m_sent.size();
         clk.RunFor(30000);
         EXPECT_EQ(up.messages, std::vector<std::string>{kNoDataMessage});
         EXPECT_GE(end, c.timeout);
@@ -251,7 +251,7 @@ TEST_F(DownloadTest, NoDataTimeOutByModeAndRevision)
 TEST_F(DownloadTest, RecoverStartsWithInstructionsThatTheFirstBytesClose)
 {
     session.StartDownload(kRecoverMode);
-    EXPECT_TRUE(channel.sent.empty());
+    EXPECT_TRUE(channel.m_sent.empty());
     EXPECT_TRUE(link.Saw("instructions shown"));
     channel.Deliver("Section: 1\r\n", 14000);  // just inside the 15 s
     clock.RunFor(14000);
@@ -267,7 +267,7 @@ TEST_F(DownloadTest, StopDownloadAsksAndKeepsTheCapture)
         state.m_revision = revision;
         outcome.reset();
         prompts.messages.clear();
-        channel.sent.clear();
+        channel.m_sent.clear();
         AnswerDumpRequestWith(std::string(5000, 'a'), 100, 100);
         session.StartDownload(kDownloadMode);
         clock.RunFor(1500);
@@ -275,7 +275,7 @@ TEST_F(DownloadTest, StopDownloadAsksAndKeepsTheCapture)
         session.StopDownload();
         EXPECT_TRUE(state.m_bDownloading);  // No: the download goes on
         EXPECT_FALSE(link.Saw("status closed"));
-        const size_t sentBefore = channel.sent.size();
+        const size_t sentBefore = channel.m_sent.size();
         prompts.answers = {true, false};  // stop; do not keep what came as a session
         session.StopDownload();
         ASSERT_EQ(outcome, DownloadOutcome::Stopped);
@@ -298,13 +298,13 @@ TEST_F(DownloadTest, StopDownloadAsksAndKeepsTheCapture)
         if (revision == Revision::New) {
             EXPECT_EQ(prompts.messages,
                       std::vector<std::string>{"Press start button on your instrument to stop sending data"});
-            EXPECT_EQ(channel.sent.size(), sentBefore);
+            EXPECT_EQ(channel.m_sent.size(), sentBefore);
         } else {
             EXPECT_TRUE(prompts.messages.empty());
             EXPECT_EQ(channel.SentBytes().substr(sentBefore), "N\r\r");
         }
         link.log.clear();
-        channel.responder = nullptr;
+        channel.m_responder = nullptr;
     }
 }
 
@@ -505,7 +505,7 @@ TEST_F(DownloadTest, DataThatStopsInsideALineOrAReportIsAnIncompleteSession)
                             "The data received is kept, but report 3 is incomplete.");
         else
             EXPECT_EQ(said, "Dump Complete");
-        channel.responder = nullptr;
+        channel.m_responder = nullptr;
     }
 }
 
@@ -581,7 +581,7 @@ TEST_F(DownloadTest, CaptureIsMadeAnewNeverWrittenThroughALinkOrIntoAnotherFile)
         EXPECT_EQ(Session(), MakeSessionBytes("SL4420", dump));
         EXPECT_EQ(ReadBytes(victim), "not the program's\n");
         EXPECT_FALSE(std::filesystem::exists(outside.file("new.txt")));
-        channel.responder = nullptr;
+        channel.m_responder = nullptr;
     }
 }
 
@@ -611,7 +611,7 @@ TEST_F(DownloadTest, SessionFileThatCannotBeReplacedSaysWhyAndWhereTheBytesAre)
         EXPECT_EQ(prompts.messages.back(), "Error : unable to open Dump File\n" + dir.file(kSessionFileName) + c.cause +
                                                "\nThe data received is kept in " + dir.file(kCaptureFileName) + ".");
         EXPECT_EQ(Capture(), AsStored(dump));
-        channel.responder = nullptr;
+        channel.m_responder = nullptr;
     }
 }
 

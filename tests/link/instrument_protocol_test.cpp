@@ -45,11 +45,11 @@ TEST(InstrumentProtocol, EachByteIsWrittenAloneWithItsPauseBeforeTheNext)
 {
     FakeLinkClock clock;
     ScriptedChannel channel(clock);
-    channel.ports["COM1"] = kOpenOk;
+    channel.m_ports["COM1"] = kOpenOk;
     ASSERT_EQ(channel.Open("COM1"), kOpenOk);
     ASSERT_TRUE(SendSequence(channel, clock, DumpStartRequest(Revision::New, 30)));
     std::vector<std::int64_t> times;
-    for (const auto& s : channel.sent) times.push_back(s.time);
+    for (const auto& s : channel.m_sent) times.push_back(s.time);
     EXPECT_EQ(times, (std::vector<std::int64_t>{0, 30, 60, 90, 290, 320, 350}));
     EXPECT_EQ(clock.Now(), 350);
 }
@@ -58,13 +58,13 @@ TEST(InstrumentProtocol, AFailedWriteEndsTheSequence)
 {
     FakeLinkClock clock;
     ScriptedChannel channel(clock);
-    channel.ports["COM1"] = kOpenOk;
+    channel.m_ports["COM1"] = kOpenOk;
     ASSERT_EQ(channel.Open("COM1"), kOpenOk);
-    channel.writesFail = true;
+    channel.m_writesFail = true;
     EXPECT_FALSE(SendSequence(channel, clock, IdentifyRequest(Revision::New, 30)));
     // One bounded write, not seven, and none of the pauses.
     EXPECT_EQ(clock.Now(), kWriteTimeoutMs);
-    EXPECT_TRUE(channel.sent.empty());
+    EXPECT_TRUE(channel.m_sent.empty());
 }
 
 }  // namespace

@@ -28,53 +28,53 @@ public:
     explicit ScriptedChannel(FakeLinkClock& clock) : m_clock(clock) {}
 
     // Result Open gives for a port name; ports not named here are absent.
-    std::map<std::string, int> ports;
+    std::map<std::string, int> m_ports;
     // Called after each byte written, with the bytes written since the last purge.
-    std::function<void(ScriptedChannel&, const std::string& sincePurge)> responder;
-    bool writesFail = false;
+    std::function<void(ScriptedChannel&, const std::string& sincePurge)> m_responder;
+    bool m_writesFail = false;
 
     int Open(const std::string& name) override
     {
         Close();
-        opens.push_back(name);
-        const auto it = ports.find(name);
-        const int result = it == ports.end() ? kOpenNotFound : it->second;
+        m_opens.push_back(name);
+        const auto it = m_ports.find(name);
+        const int result = it == m_ports.end() ? kOpenNotFound : it->second;
         if (result == kOpenOk) {
             m_open = true;
-            port = name;
-            baud = 9600;
-            stopBits = 0;
+            m_port = name;
+            m_baud = 9600;
+            m_stopBits = 0;
         }
         return result;
     }
     bool Setup(int speed, int dataBits, int, int stop) override
     {
-        baud = speed;
-        this->dataBits = dataBits;
-        stopBits = stop;
+        m_baud = speed;
+        m_dataBits = dataBits;
+        m_stopBits = stop;
         return m_open;
     }
     bool SetupHandshaking(Handshake h) override
     {
-        handshake = h;
+        m_handshake = h;
         return m_open;
     }
     void Purge() override
     {
-        ++purges;
+        ++m_purges;
         m_input.clear();
         m_sincePurge.clear();
     }
     bool Write(std::string_view bytes) override
     {
-        if (!m_open || writesFail) {
+        if (!m_open || m_writesFail) {
             m_clock.Wait(kWriteTimeoutMs);
             return false;
         }
         for (char c : bytes) {
-            sent.push_back({c, m_clock.Now(), port, baud});
+            m_sent.push_back({c, m_clock.Now(), m_port, m_baud});
             m_sincePurge += c;
-            if (responder) responder(*this, m_sincePurge);
+            if (m_responder) m_responder(*this, m_sincePurge);
         }
         return true;
     }
@@ -88,7 +88,7 @@ public:
     }
     void Close() override
     {
-        if (m_open) ++closes;
+        if (m_open) ++m_closes;
         m_open = false;
     }
     bool IsOpen() const override { return m_open; }
@@ -125,19 +125,19 @@ public:
     std::string SentBytes() const
     {
         std::string s;
-        for (const Sent& b : sent) s += b.byte;
+        for (const Sent& b : m_sent) s += b.byte;
         return s;
     }
 
-    std::vector<Sent> sent;
-    std::vector<std::string> opens;
-    std::string port;
-    int baud = 0;
-    int dataBits = 0;
-    int stopBits = 0;
-    Handshake handshake = kHandshakeNone;
-    int purges = 0;
-    int closes = 0;
+    std::vector<Sent> m_sent;
+    std::vector<std::string> m_opens;
+    std::string m_port;
+    int m_baud = 0;
+    int m_dataBits = 0;
+    int m_stopBits = 0;
+    Handshake m_handshake = kHandshakeNone;
+    int m_purges = 0;
+    int m_closes = 0;
 
 private:
     FakeLinkClock& m_clock;

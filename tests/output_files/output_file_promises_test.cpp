@@ -80,28 +80,28 @@ std::vector<std::string> Temporaries(const fs::path& folder, const std::string& 
 // of space. Mounting needs the right to; without it the folder is not usable.
 class FullDisk {
 public:
-    explicit FullDisk(const std::string& folder) : folder_(folder)
+    explicit FullDisk(const std::string& folder) : m_folder(folder)
     {
         fs::create_directory(folder);
         if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
-            why_ = std::strerror(errno);
+            m_why = std::strerror(errno);
             return;
         }
-        mounted_ = true;
+        m_mounted = true;
     }
     ~FullDisk()
     {
-        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+        if (m_mounted) ::umount2(m_folder.c_str(), MNT_DETACH);
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 
-    bool Mounted() const { return mounted_; }
-    const std::string& WhyNot() const { return why_; }
+    bool Mounted() const { return m_mounted; }
+    const std::string& WhyNot() const { return m_why; }
     // Takes every free block.
     void Fill() const
     {
-        const int fd = ::open((folder_ + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+        const int fd = ::open((m_folder + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
         const std::string block(4096, 'f');
         while (::write(fd, block.data(), block.size()) > 0) {
         }
@@ -109,9 +109,9 @@ public:
     }
 
 private:
-    std::string folder_;
-    bool mounted_ = false;
-    std::string why_;
+    std::string m_folder;
+    bool m_mounted = false;
+    std::string m_why;
 };
 
 class OutputFilePromises : public ::testing::TestWithParam<std::tuple<std::size_t, Case>> {

@@ -58,13 +58,13 @@ WriteOutcome WindowPrint(const std::string& input, const std::string& target)
     report.rows = {"31.5  Hz#63.3 dB", "1.0  kHz#59.5 dB"};
     ReportPrintCommand command;
     std::vector<std::string> told;
-    command.askTitle = [](QWidget*, const std::string& title) { return std::optional<std::string>(title); };
-    command.printDialog = [&target](QWidget*, QPrinter& printer) {
+    command.m_askTitle = [](QWidget*, const std::string& title) { return std::optional<std::string>(title); };
+    command.m_printDialog = [&target](QWidget*, QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(target));
         return true;
     };
-    command.showMessage = [&told](QWidget*, const std::string& message) { told.push_back(message); };
+    command.m_showMessage = [&told](QWidget*, const std::string& message) { told.push_back(message); };
     const bool ok = command.Print(nullptr, {&report, "SL4420", 3, "", false, input});
     return {ok, Joined(told)};
 }

@@ -15,20 +15,20 @@ public:
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "sonara4-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
+        m_path = pattern;
     }
     ~TempDir()
     {
         std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        std::filesystem::remove_all(m_path, ec);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return m_path; }
     // The folder as a working-folder text, ending with "/".
-    std::string dir() const { return path_.string() + "/"; }
-    std::string file(std::string_view name) const { return (path_ / name).string(); }
+    std::string dir() const { return m_path.string() + "/"; }
+    std::string file(std::string_view name) const { return (m_path / name).string(); }
 
     // Writes bytes exactly as given.
     std::string Write(std::string_view name, std::string_view bytes) const
@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path m_path;
 };
 
 // The bytes of a file ("" when it cannot be read).

@@ -19,32 +19,32 @@ TEST_F(SetLimitFormTest, OpeningLoadsChannelZero)
     SetLimitForm form(lower, upper);
     EXPECT_EQ(form.Channel(), 0);
     EXPECT_EQ(form.ChannelCount(), 2);
-    EXPECT_EQ(form.fields, (LimitFields{true, "85.5", false, ""}));
+    EXPECT_EQ(form.m_fields, (LimitFields{true, "85.5", false, ""}));
 }
 
 TEST_F(SetLimitFormTest, SwitchingChannelsKeepsTheTickedTextsOfTheChannelLeft)
 {
     SetLimitForm form(lower, upper);
-    form.fields.upperText = "90";
-    form.fields.lowerChecked = true;
-    form.fields.lowerText = "abc";  // any text is stored
+    form.m_fields.upperText = "90";
+    form.m_fields.lowerChecked = true;
+    form.m_fields.lowerText = "abc";  // any text is stored
     form.SelectChannel(1);
     EXPECT_EQ(upper[0], "90");
     EXPECT_EQ(lower[0], "abc");
-    EXPECT_EQ(form.fields, (LimitFields{false, "", true, "40"}));
+    EXPECT_EQ(form.m_fields, (LimitFields{false, "", true, "40"}));
 
     // An unticked box stores nothing for the channel left: its text is dropped.
-    form.fields.upperText = "typed but unticked";
+    form.m_fields.upperText = "typed but unticked";
     form.SelectChannel(0);
     EXPECT_EQ(upper[1], "");
-    EXPECT_EQ(form.fields, (LimitFields{true, "90", true, "abc"}));
+    EXPECT_EQ(form.m_fields, (LimitFields{true, "90", true, "abc"}));
 }
 
 TEST_F(SetLimitFormTest, UntickingEmptiesAtOnceAndCancelKeepsIt)
 {
     {
         SetLimitForm form(lower, upper);
-        form.fields.upperChecked = false;
+        form.m_fields.upperChecked = false;
         form.CheckChanged();
         // Dialog cancelled here: no Accept.
     }
@@ -55,9 +55,9 @@ TEST_F(SetLimitFormTest, UntickingEmptiesAtOnceAndCancelKeepsIt)
 TEST_F(SetLimitFormTest, TickingAloneStoresNothingUntilOk)
 {
     SetLimitForm form(lower, upper);
-    form.fields.lowerChecked = true;
+    form.m_fields.lowerChecked = true;
     form.CheckChanged();
-    form.fields.lowerText = "30";
+    form.m_fields.lowerText = "30";
     EXPECT_EQ(lower[0], "");
     form.Accept();
     EXPECT_EQ(lower[0], "30");
@@ -68,9 +68,9 @@ TEST_F(SetLimitFormTest, OkEmptiesAnUntickedLimitOfTheSelectedChannel)
 {
     SetLimitForm form(lower, upper);
     form.SelectChannel(1);
-    form.fields.lowerChecked = false;
-    form.fields.upperChecked = true;
-    form.fields.upperText = "100";
+    form.m_fields.lowerChecked = false;
+    form.m_fields.upperChecked = true;
+    form.m_fields.upperText = "100";
     form.Accept();
     EXPECT_EQ(lower, (std::vector<std::string>{"", ""}));
     EXPECT_EQ(upper, (std::vector<std::string>{"85.5", "100"}));
@@ -80,7 +80,7 @@ TEST(SetLimitFormNoChannelTest, WithoutChannelsNothingIsStored)
 {
     std::vector<std::string> lower, upper;
     SetLimitForm form(lower, upper);
-    form.fields = {true, "1", true, "2"};
+    form.m_fields = {true, "1", true, "2"};
     form.CheckChanged();
     form.SelectChannel(0);
     form.Accept();
@@ -110,7 +110,7 @@ TEST(SetLimitForm, ProblemSaysWhatIsWrongWithTheTickedLimits)
     for (const auto& c : cases) {
         std::vector<std::string> lower(1), upper(1);
         SetLimitForm form(lower, upper);
-        form.fields = {c.upperOn, c.upper, c.lowerOn, c.lower};
+        form.m_fields = {c.upperOn, c.upper, c.lowerOn, c.lower};
         EXPECT_EQ(form.Problem(), c.problem) << c.upper << " / " << c.lower;
     }
 }

@@ -11,7 +11,7 @@
 namespace sonara4 {
 namespace {
 
-PortSettings Settings(int port, int speed, int bits, int stop, int parity, const char* flow, int autoDetect)
+PortSettings Settings(int port, int speed, int bits, int stop, int parity, const char* flow, bool autoDetect)
 {
     PortSettings s;
     s.m_nComPort = port;
@@ -26,7 +26,7 @@ PortSettings Settings(int port, int speed, int bits, int stop, int parity, const
 
 TEST(PortSetupFormTest, OpeningSelectsTheItemOfEachSetting)
 {
-    const PortSetupForm form = OpenPortSetupForm(Settings(3, 600, 7, 1, 2, "S", 0));
+    const PortSetupForm form = OpenPortSetupForm(Settings(3, 600, 7, 1, 2, "S", false));
     EXPECT_EQ(form.port, "COM3");
     EXPECT_EQ(form.baudRate, "600");
     EXPECT_EQ(form.dataBits, "7");
@@ -36,7 +36,7 @@ TEST(PortSetupFormTest, OpeningSelectsTheItemOfEachSetting)
     EXPECT_FALSE(form.autoDetect);
     EXPECT_TRUE(form.PortBoxesEnabled());
 
-    const PortSetupForm other = OpenPortSetupForm(Settings(2, 19200, 8, 0, 1, "N", 1));
+    const PortSetupForm other = OpenPortSetupForm(Settings(2, 19200, 8, 0, 1, "N", true));
     EXPECT_EQ(other.port, "COM2");
     EXPECT_EQ(other.stopBits, "1");
     EXPECT_EQ(other.parity, "Odd");
@@ -48,7 +48,7 @@ TEST(PortSetupFormTest, OpeningSelectsTheItemOfEachSetting)
 TEST(PortSetupFormTest, ValuesOutsideTheListsLeaveTheBoxEmptyButFlowShowsItsFirstItem)
 {
     // What a first start with a port.ini of unknown speed, or a typed port, gives.
-    const PortSetupForm form = OpenPortSetupForm(Settings(7, 0, 9, 5, 3, "X", 1));
+    const PortSetupForm form = OpenPortSetupForm(Settings(7, 0, 9, 5, 3, "X", true));
     EXPECT_EQ(form.port, "");
     EXPECT_EQ(form.baudRate, "");
     EXPECT_EQ(form.dataBits, "");
@@ -73,10 +73,10 @@ TEST(PortSetupFormTest, OkReadsTheBoxTexts)
         {"XM12Y", "9600 bps", 12, 9600},
     };
     for (const Case& c : cases) {
-        PortSetupForm form = OpenPortSetupForm(Settings(1, 9600, 8, 0, 0, "H", 0));
+        PortSetupForm form = OpenPortSetupForm(Settings(1, 9600, 8, 0, 0, "H", false));
         form.port = c.port;
         form.baudRate = c.speed;
-        PortSettings s = Settings(1, 9600, 8, 0, 0, "H", 0);
+        PortSettings s = Settings(1, 9600, 8, 0, 0, "H", false);
         ApplyPortSetupForm(form, s);
         EXPECT_EQ(s.m_nComPort, c.wantPort) << c.port;
         EXPECT_EQ(s.m_nBaudRate, c.wantSpeed) << c.speed;
@@ -85,7 +85,7 @@ TEST(PortSetupFormTest, OkReadsTheBoxTexts)
 
 TEST(PortSetupFormTest, OkChangesBitStopParityAndFlowOnlyForExactItemTexts)
 {
-    PortSettings s = Settings(1, 9600, 8, 2, 1, "S", 0);
+    PortSettings s = Settings(1, 9600, 8, 2, 1, "S", false);
     PortSetupForm form = OpenPortSetupForm(s);
     form.stopBits = "1,5";
     form.parity = "None";
@@ -97,7 +97,7 @@ TEST(PortSetupFormTest, OkChangesBitStopParityAndFlowOnlyForExactItemTexts)
     EXPECT_EQ(s.m_nParity, 0);
     EXPECT_EQ(s.m_strFlowCtrl, "H");
     EXPECT_EQ(s.m_nDataBits, 7);
-    EXPECT_EQ(s.m_bAutoDetect, 1);
+    EXPECT_TRUE(s.m_bAutoDetect);
 
     form.stopBits = "1.5";
     form.parity = "none";
@@ -112,7 +112,7 @@ TEST(PortSetupFormTest, ConfirmWritesPortIniWithTypedValues)
 {
     testing::TempDir dir;
     testing::RecordingPrompts prompts;
-    PortSettings s = Settings(2, 9600, 8, 0, 0, "H", 1);
+    PortSettings s = Settings(2, 9600, 8, 0, 0, "H", true);
     PortSetupForm form = OpenPortSetupForm(s);
     form.autoDetect = false;
     form.port = "COM7";
@@ -128,7 +128,7 @@ TEST(PortSetupFormTest, ConfirmKeepsTheValuesWhenPortIniCannotBeWritten)
 {
     testing::TempDir dir;
     testing::RecordingPrompts prompts;
-    PortSettings s = Settings(2, 9600, 8, 0, 0, "H", 1);
+    PortSettings s = Settings(2, 9600, 8, 0, 0, "H", true);
     PortSetupForm form = OpenPortSetupForm(s);
     form.port = "COM4";
     EXPECT_FALSE(ConfirmPortSetupForm(form, s, dir.file("missing") + "/", prompts));

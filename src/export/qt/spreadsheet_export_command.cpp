@@ -25,9 +25,9 @@ public:
 
 SpreadsheetExportCommand::SpreadsheetExportCommand()
 {
-    chooseInterval = ChooseExportInterval;
-    openFile = [](const std::string& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))); };
-    showMessage = [](QWidget* parent, const std::string& message, bool warning) {
+    m_chooseInterval = ChooseExportInterval;
+    m_openFile = [](const std::string& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))); };
+    m_showMessage = [](QWidget* parent, const std::string& message, bool warning) {
         const QString text = QString::fromStdString(message);
         if (warning) QMessageBox::warning(parent, QStringLiteral("Sonara4"), text);
         else QMessageBox::information(parent, QStringLiteral("Sonara4"), text);
@@ -42,7 +42,7 @@ std::optional<std::string> SpreadsheetExportCommand::Export(QWidget* parent, con
     const Report& report = *request.report;
     if (report.kind == ReportKind::SingleData || report.kind == ReportKind::None) return std::nullopt;
     if (ExportValueCount(report) == 0) {
-        showMessage(parent, "The report holds no values to export.", true);
+        m_showMessage(parent, "The report holds no values to export.", true);
         return std::nullopt;
     }
     const ReportRows& rows = report.rows;
@@ -50,8 +50,8 @@ std::optional<std::string> SpreadsheetExportCommand::Export(QWidget* parent, con
     {
         WaitCursor wait;
         if (ExportNeedsInterval(report)) {
-            showMessage(parent, "Excel process max 30000 datas.\nPlease select an interval to export", false);
-            const auto chosen = chooseInterval(parent, static_cast<int>(rows.size()));
+            m_showMessage(parent, "Excel process max 30000 datas.\nPlease select an interval to export", false);
+            const auto chosen = m_chooseInterval(parent, static_cast<int>(rows.size()));
             if (!chosen) return std::nullopt;
             range = *chosen;
         }
@@ -70,11 +70,11 @@ std::optional<std::string> SpreadsheetExportCommand::Export(QWidget* parent, con
         written = WriteExportFile({&report, range}, path, false, error);
     }
     if (!written) {
-        showMessage(parent, "The report could not be exported.\n" + error, true);
+        m_showMessage(parent, "The report could not be exported.\n" + error, true);
         return std::nullopt;
     }
-    if (!openFile(path))
-        showMessage(parent, "The workbook is saved as\n" + path + "\nNo spreadsheet program could be started to open it.", false);
+    if (!m_openFile(path))
+        m_showMessage(parent, "The workbook is saved as\n" + path + "\nNo spreadsheet program could be started to open it.", false);
     return path;
 }
 

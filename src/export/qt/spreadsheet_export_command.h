@@ -39,9 +39,9 @@ public:
 
     ExportWaitBox* WaitBox() const { return m_waitBox; }
 
-    std::function<std::optional<RowRange>(QWidget* parent, int tableRows)> chooseInterval;
-    std::function<bool(const std::string& path)> openFile;
-    std::function<void(QWidget* parent, const std::string& message, bool warning)> showMessage;
+    std::function<std::optional<RowRange>(QWidget* parent, int tableRows)> m_chooseInterval;
+    std::function<bool(const std::string& path)> m_openFile;
+    std::function<void(QWidget* parent, const std::string& message, bool warning)> m_showMessage;
 
 private:
     QPointer<ExportWaitBox> m_waitBox;

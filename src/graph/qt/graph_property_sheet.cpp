@@ -49,15 +49,15 @@ QDialogButtonBox* OkCancel(QDialog* dialog)
 CAxisPropertyPage::CAxisPropertyPage(AxisPageData& data, QWidget* parent) : QWidget(parent), m_data(data)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(AxisGroup(tr("X Axis"), m_xTitle, m_xUnit, m_xPrecision, data.x, this));
-    layout->addWidget(AxisGroup(tr("Y Axis"), m_yTitle, m_yUnit, m_yPrecision, data.y, this));
+    layout->addWidget(AxisGroup(tr("X Axis"), m_pXTitle, m_pXUnit, m_pXPrecision, data.x, this));
+    layout->addWidget(AxisGroup(tr("Y Axis"), m_pYTitle, m_pYUnit, m_pYPrecision, data.y, this));
     layout->addStretch();
 }
 
 void CAxisPropertyPage::Commit()
 {
-    m_data.x = {m_xTitle->text().toStdString(), m_xUnit->text().toStdString(), m_xPrecision->value()};
-    m_data.y = {m_yTitle->text().toStdString(), m_yUnit->text().toStdString(), m_yPrecision->value()};
+    m_data.x = {m_pXTitle->text().toStdString(), m_pXUnit->text().toStdString(), m_pXPrecision->value()};
+    m_data.y = {m_pYTitle->text().toStdString(), m_pYUnit->text().toStdString(), m_pYPrecision->value()};
 }
 
 CGraphicsPropertyPage::CGraphicsPropertyPage(GraphsPageData& data, QWidget* parent) : QWidget(parent), m_data(data)
@@ -71,44 +71,44 @@ CGraphicsPropertyPage::CGraphicsPropertyPage(GraphsPageData& data, QWidget* pare
         return prompt.exec() == QDialog::Accepted ? std::optional<QString>(prompt.Title()) : std::nullopt;
     };
 
-    m_combo = new CGraphComboBox(this);
-    for (int i = 0; i < data.Count(); ++i) m_combo->AddGraphItem(data.Copy(i), i);
-    m_title = new QLineEdit(this);
-    m_title->setReadOnly(true);
-    m_colorButton = new QPushButton(tr("Color"), this);
-    m_titleButton = new QPushButton(tr("Title"), this);
-    m_hideButton = new QPushButton(tr("Hide"), this);
-    m_showAllButton = new QPushButton(tr("Show all"), this);
+    m_pCombo = new CGraphComboBox(this);
+    for (int i = 0; i < data.Count(); ++i) m_pCombo->AddGraphItem(data.Copy(i), i);
+    m_pTitle = new QLineEdit(this);
+    m_pTitle->setReadOnly(true);
+    m_pColorButton = new QPushButton(tr("Color"), this);
+    m_pTitleButton = new QPushButton(tr("Title"), this);
+    m_pHideButton = new QPushButton(tr("Hide"), this);
+    m_pShowAllButton = new QPushButton(tr("Show all"), this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_combo);
-    layout->addWidget(m_title);
+    layout->addWidget(m_pCombo);
+    layout->addWidget(m_pTitle);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {m_colorButton, m_titleButton, m_hideButton, m_showAllButton}) buttons->addWidget(b);
+    for (QPushButton* b : {m_pColorButton, m_pTitleButton, m_pHideButton, m_pShowAllButton}) buttons->addWidget(b);
     layout->addLayout(buttons);
     layout->addStretch();
 
     if (data.Count() > 0) {
-        m_combo->setCurrentIndex(0);
+        m_pCombo->setCurrentIndex(0);
         OnSelectionChanged(0);
     }
-    connect(m_combo, &QComboBox::currentIndexChanged, this, &CGraphicsPropertyPage::OnSelectionChanged);
-    connect(m_colorButton, &QPushButton::clicked, this, &CGraphicsPropertyPage::OnColor);
-    connect(m_titleButton, &QPushButton::clicked, this, &CGraphicsPropertyPage::OnTitle);
-    connect(m_hideButton, &QPushButton::clicked, this, &CGraphicsPropertyPage::OnHide);
-    connect(m_showAllButton, &QPushButton::clicked, this, &CGraphicsPropertyPage::OnShowAll);
+    connect(m_pCombo, &QComboBox::currentIndexChanged, this, &CGraphicsPropertyPage::OnSelectionChanged);
+    connect(m_pColorButton, &QPushButton::clicked, this, &CGraphicsPropertyPage::OnColor);
+    connect(m_pTitleButton, &QPushButton::clicked, this, &CGraphicsPropertyPage::OnTitle);
+    connect(m_pHideButton, &QPushButton::clicked, this, &CGraphicsPropertyPage::OnHide);
+    connect(m_pShowAllButton, &QPushButton::clicked, this, &CGraphicsPropertyPage::OnShowAll);
 }
 
 void CGraphicsPropertyPage::RefreshItem()
 {
     const int selected = m_data.Selected();
-    m_hideButton->setText(QString::fromStdString(m_data.VisibilityButtonText()));
+    m_pHideButton->setText(QString::fromStdString(m_data.VisibilityButtonText()));
     if (selected < 0) {
-        m_title->clear();
+        m_pTitle->clear();
         return;
     }
-    m_title->setText(QString::fromStdString(m_data.Copy(selected).m_strTitle));
-    m_combo->UpdateGraphItem(selected, m_data.Copy(selected));
+    m_pTitle->setText(QString::fromStdString(m_data.Copy(selected).m_strTitle));
+    m_pCombo->UpdateGraphItem(selected, m_data.Copy(selected));
 }
 
 void CGraphicsPropertyPage::OnSelectionChanged(int index)
@@ -150,13 +150,13 @@ void CGraphicsPropertyPage::OnShowAll()
 CGraphTitlePrompt::CGraphTitlePrompt(const QString& title, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Title"));
-    m_edit = new QLineEdit(title, this);
+    m_pEdit = new QLineEdit(title, this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_edit);
+    layout->addWidget(m_pEdit);
     layout->addWidget(OkCancel(this));
 }
 
-QString CGraphTitlePrompt::Title() const { return m_edit->text(); }
+QString CGraphTitlePrompt::Title() const { return m_pEdit->text(); }
 
 GraphPropertySheet::GraphPropertySheet(QWidget* parent) : QDialog(parent)
 {

@@ -23,12 +23,12 @@ public:
     CAxisPropertyPage(AxisPageData& data, QWidget* parent = nullptr);
     // Writes the edits into the page data.
     void Commit();
-    QLineEdit* m_xTitle;
-    QLineEdit* m_xUnit;
-    QSpinBox* m_xPrecision;
-    QLineEdit* m_yTitle;
-    QLineEdit* m_yUnit;
-    QSpinBox* m_yPrecision;
+    QLineEdit* m_pXTitle;
+    QLineEdit* m_pXUnit;
+    QSpinBox* m_pXPrecision;
+    QLineEdit* m_pYTitle;
+    QLineEdit* m_pYUnit;
+    QSpinBox* m_pYPrecision;
 
 private:
     AxisPageData& m_data;
@@ -50,12 +50,12 @@ public:
     void OnHide();
     void OnShowAll();
 
-    CGraphComboBox* m_combo;
-    QLineEdit* m_title;
-    QPushButton* m_colorButton;
-    QPushButton* m_titleButton;
-    QPushButton* m_hideButton;
-    QPushButton* m_showAllButton;
+    CGraphComboBox* m_pCombo;
+    QLineEdit* m_pTitle;
+    QPushButton* m_pColorButton;
+    QPushButton* m_pTitleButton;
+    QPushButton* m_pHideButton;
+    QPushButton* m_pShowAllButton;
 
 private:
     void RefreshItem();
@@ -69,7 +69,7 @@ public:
     QString Title() const;
 
 private:
-    QLineEdit* m_edit;
+    QLineEdit* m_pEdit;
 };
 
 // The graph property sheet ("Properties"): the pages the graph-family windows contribute, OK

@@ -14,8 +14,8 @@ FRuler::FRuler(QWidget* parent) : QWidget(parent)
 
 void FRuler::SetRange(double from, double to, bool redraw)
 {
-    m_rangeFrom = from;
-    m_rangeTo = to;
+    m_fRangeFrom = from;
+    m_fRangeTo = to;
     if (redraw) update();
 }
 
@@ -37,13 +37,13 @@ void FHRuler::SetLabelFactor(float factor)
 void FHRuler::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintHorizontalRuler(painter, rect(), m_rangeFrom, m_rangeTo, m_strCaption, m_fLabelFactor);
+    PaintHorizontalRuler(painter, rect(), m_fRangeFrom, m_fRangeTo, m_strCaption, m_fLabelFactor);
 }
 
 void FVRuler::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintVerticalRuler(painter, rect(), m_rangeFrom, m_rangeTo, m_strCaption);
+    PaintVerticalRuler(painter, rect(), m_fRangeFrom, m_fRangeTo, m_strCaption);
 }
 
 }  // namespace sonara4

@@ -14,16 +14,16 @@ public:
     explicit FRuler(QWidget* parent = nullptr);
     void SetRange(double from, double to, bool redraw);
     void SetTitle(const std::string& caption, const std::string& tipText);
-    double RangeFrom() const { return m_rangeFrom; }
-    double RangeTo() const { return m_rangeTo; }
+    double RangeFrom() const { return m_fRangeFrom; }
+    double RangeTo() const { return m_fRangeTo; }
     const std::string& Caption() const { return m_strCaption; }
     const std::string& TipText() const { return m_strTipText; }
     // Thickness in pixels for this widget's device (1/6 inch).
     int GetThickness() const;
 
 protected:
-    double m_rangeFrom = 1.0;
-    double m_rangeTo = 100.0;
+    double m_fRangeFrom = 1.0;
+    double m_fRangeTo = 100.0;
     std::string m_strCaption;
     std::string m_strTipText;
 };

@@ -17,52 +17,52 @@ CDownloadStatusDlg::CDownloadStatusDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Download Status"));
     setModal(false);
 
-    m_records = new QLineEdit(QStringLiteral("0"), this);
-    m_records->setObjectName(QStringLiteral("records"));
-    m_records->setReadOnly(true);
-    m_records->setAlignment(Qt::AlignRight);
-    m_records->setFocusPolicy(Qt::NoFocus);
+    m_pRecords = new QLineEdit(QStringLiteral("0"), this);
+    m_pRecords->setObjectName(QStringLiteral("records"));
+    m_pRecords->setReadOnly(true);
+    m_pRecords->setAlignment(Qt::AlignRight);
+    m_pRecords->setFocusPolicy(Qt::NoFocus);
 
-    m_transfer = new QLabel(QString::fromStdString(TransferProgressText({})), this);
-    m_transfer->setObjectName(QStringLiteral("transfer"));
+    m_pTransfer = new QLabel(QString::fromStdString(TransferProgressText({})), this);
+    m_pTransfer->setObjectName(QStringLiteral("transfer"));
     // Room for a long line (tens of megabytes at a high rate) so that the dialog keeps its size.
-    m_transfer->setMinimumWidth(m_transfer->fontMetrics().horizontalAdvance(
+    m_pTransfer->setMinimumWidth(m_pTransfer->fontMetrics().horizontalAdvance(
         QStringLiteral("999,999,999 bytes received, 999.9 kB/s, 999:59")));
 
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("progress"));
-    m_progress->setRange(0, 0);
-    m_progress->setTextVisible(false);
-    m_progress->setMinimumWidth(260);
+    m_pProgress = new QProgressBar(this);
+    m_pProgress->setObjectName(QStringLiteral("progress"));
+    m_pProgress->setRange(0, 0);
+    m_pProgress->setTextVisible(false);
+    m_pProgress->setMinimumWidth(260);
 
-    m_stop = new QPushButton(QStringLiteral("Stop Download"), this);
-    m_stop->setObjectName(QStringLiteral("stopDownload"));
-    m_stop->setDefault(true);
-    connect(m_stop, &QPushButton::clicked, this, &CDownloadStatusDlg::stopDownloadClicked);
+    m_pStop = new QPushButton(QStringLiteral("Stop Download"), this);
+    m_pStop->setObjectName(QStringLiteral("stopDownload"));
+    m_pStop->setDefault(true);
+    connect(m_pStop, &QPushButton::clicked, this, &CDownloadStatusDlg::stopDownloadClicked);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Records downloaded"), m_records);
+    form->addRow(QStringLiteral("Records downloaded"), m_pRecords);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(m_transfer);
-    layout->addWidget(m_progress);
-    layout->addWidget(m_stop, 0, Qt::AlignHCenter);
+    layout->addWidget(m_pTransfer);
+    layout->addWidget(m_pProgress);
+    layout->addWidget(m_pStop, 0, Qt::AlignHCenter);
 }
 
 void CDownloadStatusDlg::SetStatus(int records, int position)
 {
-    m_records->setText(QString::number(records));
+    m_pRecords->setText(QString::number(records));
     if (position >= 20) {
-        m_progress->setRange(0, 20);
-        m_progress->setValue(20);
+        m_pProgress->setRange(0, 20);
+        m_pProgress->setValue(20);
     } else {
-        m_progress->setRange(0, 0);
+        m_pProgress->setRange(0, 0);
     }
 }
 
 void CDownloadStatusDlg::SetTransfer(const QString& text)
 {
-    m_transfer->setText(text);
+    m_pTransfer->setText(text);
 }
 
 void CDownloadStatusDlg::closeEvent(QCloseEvent* event)

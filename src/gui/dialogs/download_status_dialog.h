@@ -32,10 +32,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLineEdit* m_records;
-    QLabel* m_transfer;
-    QProgressBar* m_progress;
-    QPushButton* m_stop;
+    QLineEdit* m_pRecords;
+    QLabel* m_pTransfer;
+    QProgressBar* m_pProgress;
+    QPushButton* m_pStop;
 };
 
 }  // namespace sonara4

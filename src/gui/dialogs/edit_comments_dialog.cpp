@@ -15,9 +15,9 @@ CViewEditCommentsDlg::CViewEditCommentsDlg(SessionDocument& document, QWidget* p
 {
     setWindowTitle(QStringLiteral("Edit Comments"));
 
-    m_edit = new CCommentEdit(this);
-    m_edit->setObjectName(QStringLiteral("comments"));
-    m_edit->setMinimumSize(520, 240);
+    m_pEdit = new CCommentEdit(this);
+    m_pEdit->setObjectName(QStringLiteral("comments"));
+    m_pEdit->setMinimumSize(520, 240);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -28,22 +28,22 @@ CViewEditCommentsDlg::CViewEditCommentsDlg(SessionDocument& document, QWidget* p
     slashNote->setObjectName(QStringLiteral("slashNote"));
     slashNote->setWordWrap(true);
     slashNote->hide();
-    connect(m_edit, &CCommentEdit::slashRefused, slashNote, &QWidget::show);
+    connect(m_pEdit, &CCommentEdit::slashRefused, slashNote, &QWidget::show);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_edit);
+    layout->addWidget(m_pEdit);
     layout->addWidget(slashNote);
     layout->addWidget(buttons);
 
     std::string channelDescription;
     const std::string stored = m_document.ReadComments(channelDescription);
-    m_edit->setPlainText(QString::fromStdString(CommentsForEdit(stored)));
-    m_edit->setFocus();
+    m_pEdit->setPlainText(QString::fromStdString(CommentsForEdit(stored)));
+    m_pEdit->setFocus();
 }
 
 void CViewEditCommentsDlg::accept()
 {
-    const std::string edited = m_edit->toPlainText().toStdString();
+    const std::string edited = m_pEdit->toPlainText().toStdString();
     m_document.WriteComments(CommentsForStore(edited));
     QDialog::accept();
 }

@@ -20,7 +20,7 @@ public:
 
 private:
     SessionDocument& m_document;
-    CCommentEdit* m_edit;
+    CCommentEdit* m_pEdit;
 };
 
 }  // namespace sonara4

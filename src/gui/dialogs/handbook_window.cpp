@@ -21,35 +21,35 @@ CManualeDlg::CManualeDlg(const std::string& workDir, const std::string& handbook
     setModal(false);
     resize(790, 560);
 
-    m_browser = new QTextBrowser(this);
-    m_browser->setObjectName(QStringLiteral("browser"));
-    m_browser->setOpenExternalLinks(true);
+    m_pBrowser = new QTextBrowser(this);
+    m_pBrowser->setObjectName(QStringLiteral("browser"));
+    m_pBrowser->setOpenExternalLinks(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::hide);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
-    layout->addWidget(m_browser);
+    layout->addWidget(m_pBrowser);
     layout->addWidget(buttons);
 
-    connect(new QShortcut(QKeySequence::Back, this), &QShortcut::activated, m_browser, &QTextBrowser::backward);
-    connect(new QShortcut(QKeySequence::Forward, this), &QShortcut::activated, m_browser, &QTextBrowser::forward);
-    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Home), this), &QShortcut::activated, m_browser,
+    connect(new QShortcut(QKeySequence::Back, this), &QShortcut::activated, m_pBrowser, &QTextBrowser::backward);
+    connect(new QShortcut(QKeySequence::Forward, this), &QShortcut::activated, m_pBrowser, &QTextBrowser::forward);
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Home), this), &QShortcut::activated, m_pBrowser,
             &QTextBrowser::home);
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QString page = QString::fromStdString(HandbookPagePath(workDir, handbook));
     if (!handbook.empty() && QFileInfo(page).isFile()) {
-        m_browser->setSource(QUrl::fromLocalFile(page));
+        m_pBrowser->setSource(QUrl::fromLocalFile(page));
     } else {
-        m_browser->setHtml(tr("<h3>The handbook page cannot be found.</h3><p>%1</p>"
+        m_pBrowser->setHtml(tr("<h3>The handbook page cannot be found.</h3><p>%1</p>"
                               "<p>The page is named by the line HANDBOOK = Help_Sonara4\\HomeSA4.htm "
                               "in the file Sonara4.ini of the working folder.</p>")
                                .arg(page.toHtmlEscaped()));
     }
     QGuiApplication::restoreOverrideCursor();
-    m_browser->setFocus();
+    m_pBrowser->setFocus();
 }
 
 }  // namespace sonara4

@@ -17,10 +17,10 @@ public:
     // Opens workDir + handbook (the HANDBOOK page of Sonara4.ini).
     CManualeDlg(const std::string& workDir, const std::string& handbook, QWidget* parent = nullptr);
 
-    QTextBrowser* Browser() const { return m_browser; }
+    QTextBrowser* Browser() const { return m_pBrowser; }
 
 private:
-    QTextBrowser* m_browser;
+    QTextBrowser* m_pBrowser;
 };
 
 }  // namespace sonara4

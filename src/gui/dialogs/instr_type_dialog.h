@@ -20,8 +20,8 @@ public:
     std::string Model() const;
 
 private:
-    QRadioButton* m_sl4410;
-    QRadioButton* m_sl4420;
+    QRadioButton* m_pSL4410;
+    QRadioButton* m_pSL4420;
 };
 
 }  // namespace sonara4

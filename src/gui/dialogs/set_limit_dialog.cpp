@@ -16,70 +16,70 @@ CSetLimitDlg::CSetLimitDlg(std::vector<std::string>& lowerLimits, std::vector<st
 {
     setWindowTitle(QStringLiteral("Set Limit"));
 
-    m_channel = new QComboBox(this);
-    m_channel->setObjectName(QStringLiteral("channel"));
-    for (const std::string& name : channelNames) m_channel->addItem(QString::fromStdString(name));
-    m_channel->setCurrentIndex(m_channel->count() > 0 ? 0 : -1);
+    m_pChannel = new QComboBox(this);
+    m_pChannel->setObjectName(QStringLiteral("channel"));
+    for (const std::string& name : channelNames) m_pChannel->addItem(QString::fromStdString(name));
+    m_pChannel->setCurrentIndex(m_pChannel->count() > 0 ? 0 : -1);
 
-    m_upperCheck = new QCheckBox(QStringLiteral("&Upper Limit"), this);
-    m_upperCheck->setObjectName(QStringLiteral("upperCheck"));
-    m_upperEdit = new QLineEdit(this);
-    m_upperEdit->setObjectName(QStringLiteral("upperEdit"));
-    m_lowerCheck = new QCheckBox(QStringLiteral("&Lower Limit"), this);
-    m_lowerCheck->setObjectName(QStringLiteral("lowerCheck"));
-    m_lowerEdit = new QLineEdit(this);
-    m_lowerEdit->setObjectName(QStringLiteral("lowerEdit"));
+    m_pUpperCheck = new QCheckBox(QStringLiteral("&Upper Limit"), this);
+    m_pUpperCheck->setObjectName(QStringLiteral("upperCheck"));
+    m_pUpperEdit = new QLineEdit(this);
+    m_pUpperEdit->setObjectName(QStringLiteral("upperEdit"));
+    m_pLowerCheck = new QCheckBox(QStringLiteral("&Lower Limit"), this);
+    m_pLowerCheck->setObjectName(QStringLiteral("lowerCheck"));
+    m_pLowerEdit = new QLineEdit(this);
+    m_pLowerEdit->setObjectName(QStringLiteral("lowerEdit"));
 
     auto* channelLabel = new QLabel(QStringLiteral("&Channel"), this);
-    channelLabel->setBuddy(m_channel);
+    channelLabel->setBuddy(m_pChannel);
 
     auto* grid = new QGridLayout;
     grid->addWidget(channelLabel, 0, 0);
-    grid->addWidget(m_channel, 0, 1);
-    grid->addWidget(m_upperCheck, 1, 0);
-    grid->addWidget(m_upperEdit, 1, 1);
-    grid->addWidget(m_lowerCheck, 2, 0);
-    grid->addWidget(m_lowerEdit, 2, 1);
+    grid->addWidget(m_pChannel, 0, 1);
+    grid->addWidget(m_pUpperCheck, 1, 0);
+    grid->addWidget(m_pUpperEdit, 1, 1);
+    grid->addWidget(m_pLowerCheck, 2, 0);
+    grid->addWidget(m_pLowerEdit, 2, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     // What is wrong with the typed limits, said in the dialog; the typed values stay.
-    m_problem = new QLabel(this);
-    m_problem->setObjectName(QStringLiteral("limitProblem"));
-    m_problem->setWordWrap(true);
-    m_problem->setStyleSheet(QStringLiteral("color: #b00000;"));
-    m_problem->hide();
+    m_pProblem = new QLabel(this);
+    m_pProblem->setObjectName(QStringLiteral("limitProblem"));
+    m_pProblem->setWordWrap(true);
+    m_pProblem->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_pProblem->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(m_problem);
+    layout->addWidget(m_pProblem);
     layout->addWidget(buttons);
 
     ShowFields();
-    connect(m_upperCheck, &QCheckBox::clicked, this, &CSetLimitDlg::OnCheckClicked);
-    connect(m_lowerCheck, &QCheckBox::clicked, this, &CSetLimitDlg::OnCheckClicked);
-    connect(m_channel, &QComboBox::activated, this, &CSetLimitDlg::OnChannelChosen);
+    connect(m_pUpperCheck, &QCheckBox::clicked, this, &CSetLimitDlg::OnCheckClicked);
+    connect(m_pLowerCheck, &QCheckBox::clicked, this, &CSetLimitDlg::OnCheckClicked);
+    connect(m_pChannel, &QComboBox::activated, this, &CSetLimitDlg::OnChannelChosen);
 }
 
 void CSetLimitDlg::ReadControls()
 {
-    m_form.fields.upperChecked = m_upperCheck->isChecked();
-    m_form.fields.upperText = m_upperEdit->text().toStdString();
-    m_form.fields.lowerChecked = m_lowerCheck->isChecked();
-    m_form.fields.lowerText = m_lowerEdit->text().toStdString();
+    m_form.m_fields.upperChecked = m_pUpperCheck->isChecked();
+    m_form.m_fields.upperText = m_pUpperEdit->text().toStdString();
+    m_form.m_fields.lowerChecked = m_pLowerCheck->isChecked();
+    m_form.m_fields.lowerText = m_pLowerEdit->text().toStdString();
 }
 
 void CSetLimitDlg::ShowFields()
 {
-    const LimitFields& f = m_form.fields;
-    m_upperCheck->setChecked(f.upperChecked);
-    m_upperEdit->setText(QString::fromStdString(f.upperText));
-    m_upperEdit->setEnabled(f.upperChecked);
-    m_lowerCheck->setChecked(f.lowerChecked);
-    m_lowerEdit->setText(QString::fromStdString(f.lowerText));
-    m_lowerEdit->setEnabled(f.lowerChecked);
+    const LimitFields& f = m_form.m_fields;
+    m_pUpperCheck->setChecked(f.upperChecked);
+    m_pUpperEdit->setText(QString::fromStdString(f.upperText));
+    m_pUpperEdit->setEnabled(f.upperChecked);
+    m_pLowerCheck->setChecked(f.lowerChecked);
+    m_pLowerEdit->setText(QString::fromStdString(f.lowerText));
+    m_pLowerEdit->setEnabled(f.lowerChecked);
 }
 
 void CSetLimitDlg::OnCheckClicked()
@@ -101,8 +101,8 @@ void CSetLimitDlg::accept()
 {
     ReadControls();
     if (const std::string problem = m_form.Problem(); !problem.empty()) {
-        m_problem->setText(QString::fromStdString(problem));
-        m_problem->show();
+        m_pProblem->setText(QString::fromStdString(problem));
+        m_pProblem->show();
         return;
     }
     m_form.Accept();

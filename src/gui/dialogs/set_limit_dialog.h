@@ -32,12 +32,12 @@ private:
     void OnChannelChosen(int channel);
 
     SetLimitForm m_form;
-    QComboBox* m_channel;
-    QCheckBox* m_upperCheck;
-    QLineEdit* m_upperEdit;
-    QCheckBox* m_lowerCheck;
-    QLineEdit* m_lowerEdit;
-    QLabel* m_problem;
+    QComboBox* m_pChannel;
+    QCheckBox* m_pUpperCheck;
+    QLineEdit* m_pUpperEdit;
+    QCheckBox* m_pLowerCheck;
+    QLineEdit* m_pLowerEdit;
+    QLabel* m_pProblem;
 };
 
 }  // namespace sonara4

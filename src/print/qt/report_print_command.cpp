@@ -68,12 +68,12 @@ private:
 
 ReportPrintCommand::ReportPrintCommand() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    askTitle = AskPrintTitle;
-    printDialog = [](QWidget* parent, QPrinter& printer) {
+    m_askTitle = AskPrintTitle;
+    m_printDialog = [](QWidget* parent, QPrinter& printer) {
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
     };
-    showMessage = [](QWidget* parent, const std::string& message) {
+    m_showMessage = [](QWidget* parent, const std::string& message) {
         QMessageBox::warning(parent, QStringLiteral("Sonara4"), QString::fromStdString(message));
     };
 }
@@ -90,7 +90,7 @@ bool ReportPrintCommand::Print(QWidget* parent, const ReportPrintRequest& reques
 {
     if (!request.report) return false;
     m_sessionPath = request.sessionPath;
-    const auto title = askTitle(parent, DefaultPrintTitle(request.report->kind, request.model, request.reportNumber));
+    const auto title = m_askTitle(parent, DefaultPrintTitle(request.report->kind, request.model, request.reportNumber));
     if (!title) return false;
     if (request.graphMode) {
         m_graphTitle = *title;
@@ -107,7 +107,7 @@ bool ReportPrintCommand::PrintTable(QWidget* parent, const ReportPrintRequest& r
     const PrintTime time = CurrentPrintTime();
     m_printer->setDocName(QString::fromStdString(title));
     m_printer->setFromTo(0, 0);
-    if (!printDialog(parent, *m_printer)) return false;
+    if (!m_printDialog(parent, *m_printer)) return false;
     return RunJob(parent, [&](QPainter& painter) {
         QProgressDialog progress(QStringLiteral("Printing \"%1\"...").arg(QString::fromStdString(title)), QStringLiteral("Cancel"), 0, 0, parent);
         progress.setWindowTitle(QStringLiteral("Sonara4"));
@@ -124,19 +124,19 @@ bool ReportPrintCommand::PrintTable(QWidget* parent, const ReportPrintRequest& r
 
 bool ReportPrintCommand::PrintGraph(QWidget* parent, const std::string& title)
 {
-    if (!graphPage) {
-        showMessage(parent, "Printing graphs is not available in this version of Sonara4.");
+    if (!m_graphPage) {
+        m_showMessage(parent, "Printing graphs is not available in this version of Sonara4.");
         return false;
     }
     m_printer->setDocName(QString::fromStdString(title));
     m_printer->setFromTo(1, 1);
-    if (!printDialog(parent, *m_printer)) return false;
+    if (!m_printDialog(parent, *m_printer)) return false;
     // The graph page's fonts and legend are laid out in printer dots for a printer of about
     // 600 dpi; at a higher resolution they would come out small and crowded.
     const int resolution = m_printer->resolution();
     if (resolution > kGraphPageResolution) m_printer->setResolution(kGraphPageResolution);
     const bool printed = RunJob(parent, [&](QPainter& painter) {
-        return graphPage(painter, *m_printer, title) ? PrintOutcome::Printed : PrintOutcome::Failed;
+        return m_graphPage(painter, *m_printer, title) ? PrintOutcome::Printed : PrintOutcome::Failed;
     });
     m_printer->setResolution(resolution);
     return printed;
@@ -147,12 +147,12 @@ bool ReportPrintCommand::RunJob(QWidget* parent, const std::function<PrintOutcom
     PrintFileGuard file(*m_printer, m_sessionPath);
     std::string error;
     if (!file.Prepare(error)) {
-        showMessage(parent, "Printing failed. " + error);
+        m_showMessage(parent, "Printing failed. " + error);
         return false;
     }
     QPainter painter;
     if (!painter.begin(m_printer.get())) {
-        showMessage(parent, "Printing failed: the printer could not be started.");
+        m_showMessage(parent, "Printing failed: the printer could not be started.");
         return false;
     }
     const PrintOutcome outcome = draw(painter);
@@ -160,11 +160,11 @@ bool ReportPrintCommand::RunJob(QWidget* parent, const std::function<PrintOutcom
     painter.end();
     if (outcome == PrintOutcome::Cancelled) return false;
     if (outcome == PrintOutcome::Failed) {
-        showMessage(parent, "Printing failed: the printer did not accept a page.");
+        m_showMessage(parent, "Printing failed: the printer did not accept a page.");
         return false;
     }
     if (!file.Commit(error)) {
-        showMessage(parent, "Printing failed. " + error);
+        m_showMessage(parent, "Printing failed. " + error);
         return false;
     }
     return true;

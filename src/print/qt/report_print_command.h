@@ -52,10 +52,10 @@ public:
     const std::string& TableTitle() const { return m_tableTitle; }
     const std::string& GraphTitle() const { return m_graphTitle; }
 
-    std::function<std::optional<std::string>(QWidget* parent, const std::string& title)> askTitle;
-    std::function<bool(QWidget* parent, QPrinter& printer)> printDialog;
-    std::function<void(QWidget* parent, const std::string& message)> showMessage;
-    GraphPagePainter graphPage;
+    std::function<std::optional<std::string>(QWidget* parent, const std::string& title)> m_askTitle;
+    std::function<bool(QWidget* parent, QPrinter& printer)> m_printDialog;
+    std::function<void(QWidget* parent, const std::string& message)> m_showMessage;
+    GraphPagePainter m_graphPage;
 
 private:
     bool PrintTable(QWidget* parent, const ReportPrintRequest& request, const std::string& title);

@@ -43,22 +43,22 @@ CSelItaEngPropPage::CSelItaEngPropPage(CSetupWizard& wizard) : m_wizard(wizard)
     auto* layout = PageLayout(this);
     auto* group = new QGroupBox(Q(setup_text::kLanguageGroup), this);
     auto* groupLayout = new QVBoxLayout(group);
-    m_italian = new QRadioButton(Q(setup_text::kItalian), group);
-    m_english = new QRadioButton(Q(setup_text::kEnglish), group);
-    m_italian->setObjectName(QStringLiteral("italian"));
-    m_english->setObjectName(QStringLiteral("english"));
-    groupLayout->addWidget(m_italian);
-    groupLayout->addWidget(m_english);
+    m_pItalian = new QRadioButton(Q(setup_text::kItalian), group);
+    m_pEnglish = new QRadioButton(Q(setup_text::kEnglish), group);
+    m_pItalian->setObjectName(QStringLiteral("italian"));
+    m_pEnglish->setObjectName(QStringLiteral("english"));
+    groupLayout->addWidget(m_pItalian);
+    groupLayout->addWidget(m_pEnglish);
     layout->addSpacing(12);
     layout->addWidget(group);
     layout->addStretch();
-    connect(m_italian, &QRadioButton::clicked, this, [this] { Choose(SetupLanguage::Italian); });
-    connect(m_english, &QRadioButton::clicked, this, [this] { Choose(SetupLanguage::English); });
+    connect(m_pItalian, &QRadioButton::clicked, this, [this] { Choose(SetupLanguage::Italian); });
+    connect(m_pEnglish, &QRadioButton::clicked, this, [this] { Choose(SetupLanguage::English); });
 }
 
 void CSelItaEngPropPage::initializePage()
 {
-    (m_wizard.m_language == SetupLanguage::English ? m_english : m_italian)->setChecked(true);
+    (m_wizard.m_language == SetupLanguage::English ? m_pEnglish : m_pItalian)->setChecked(true);
 }
 
 void CSelItaEngPropPage::Choose(SetupLanguage language)
@@ -70,124 +70,124 @@ void CSelItaEngPropPage::Choose(SetupLanguage language)
 
 bool CSelItaEngPropPage::validatePage()
 {
-    m_wizard.m_language = m_english->isChecked() ? SetupLanguage::English : SetupLanguage::Italian;
+    m_wizard.m_language = m_pEnglish->isChecked() ? SetupLanguage::English : SetupLanguage::Italian;
     return true;
 }
 
 // --- Pages 2 and 3 -----------------------------------------------------------------------
 
 CWelcomePropPage::CWelcomePropPage(CSetupWizard& wizard, const char* fileName, const char* missingMessage)
-    : m_wizard(wizard), m_fileName(fileName),
-      m_missingMessage(missingMessage ? missingMessage : setup_message::kWelcomeMissing)
+    : m_wizard(wizard), m_strFileName(fileName),
+      m_strMissingMessage(missingMessage ? missingMessage : setup_message::kWelcomeMissing)
 {
     auto* layout = PageLayout(this);
-    m_text = new QPlainTextEdit(this);
-    m_text->setObjectName(QStringLiteral("text"));
-    m_text->setReadOnly(true);
-    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    layout->addWidget(m_text, 1);
+    m_pText = new QPlainTextEdit(this);
+    m_pText->setObjectName(QStringLiteral("text"));
+    m_pText->setReadOnly(true);
+    m_pText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_pText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(m_pText, 1);
 }
 
 void CWelcomePropPage::initializePage()
 {
-    m_text->clear();
+    m_pText->clear();
     m_wizard.setWindowTitle(Q(CaptionFor(WizardPage::Welcome, m_wizard.m_language)));
-    const auto text = ReadWizardText(WizardTextFile(m_wizard.options().sourceFolder, m_wizard.m_language, m_fileName));
+    const auto text = ReadWizardText(WizardTextFile(m_wizard.options().sourceFolder, m_wizard.m_language, m_strFileName));
     if (!text) {
-        m_wizard.prompts().ShowMessage(m_missingMessage, MessageIcon::None);
+        m_wizard.prompts().ShowMessage(m_strMissingMessage, MessageIcon::None);
         return;
     }
     QString shown = Q(*text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_text->setPlainText(shown);
-    m_text->moveCursor(QTextCursor::Start);
+    m_pText->setPlainText(shown);
+    m_pText->moveCursor(QTextCursor::Start);
 }
 
 CLicensePropPage::CLicensePropPage(CSetupWizard& wizard)
     : CWelcomePropPage(wizard, "License.txt", setup_message::kLicenceMissing)
 {
     auto* row = new QHBoxLayout;
-    m_accept = new QRadioButton(this);
-    m_decline = new QRadioButton(this);
-    m_accept->setObjectName(QStringLiteral("accept"));
-    m_decline->setObjectName(QStringLiteral("decline"));
-    row->addWidget(m_accept);
-    row->addWidget(m_decline);
+    m_pAccept = new QRadioButton(this);
+    m_pDecline = new QRadioButton(this);
+    m_pAccept->setObjectName(QStringLiteral("accept"));
+    m_pDecline->setObjectName(QStringLiteral("decline"));
+    row->addWidget(m_pAccept);
+    row->addWidget(m_pDecline);
     row->addStretch();
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
-    connect(m_accept, &QRadioButton::clicked, this, [this] { SetAccepted(true); });
-    connect(m_decline, &QRadioButton::clicked, this, [this] { SetAccepted(false); });
+    connect(m_pAccept, &QRadioButton::clicked, this, [this] { SetAccepted(true); });
+    connect(m_pDecline, &QRadioButton::clicked, this, [this] { SetAccepted(false); });
 }
 
 void CLicensePropPage::initializePage()
 {
     CWelcomePropPage::initializePage();
-    m_accept->setText(Q(m_wizard.texts().accept));
-    m_decline->setText(Q(m_wizard.texts().decline));
+    m_pAccept->setText(Q(m_wizard.texts().accept));
+    m_pDecline->setText(Q(m_wizard.texts().decline));
     // Neither choice is made when the page is shown.
-    m_accept->setAutoExclusive(false);
-    m_decline->setAutoExclusive(false);
-    m_accept->setChecked(false);
-    m_decline->setChecked(false);
-    m_accept->setAutoExclusive(true);
-    m_decline->setAutoExclusive(true);
+    m_pAccept->setAutoExclusive(false);
+    m_pDecline->setAutoExclusive(false);
+    m_pAccept->setChecked(false);
+    m_pDecline->setChecked(false);
+    m_pAccept->setAutoExclusive(true);
+    m_pDecline->setAutoExclusive(true);
     SetAccepted(false);
 }
 
 void CLicensePropPage::SetAccepted(bool accepted)
 {
-    m_wizard.m_licenceAccepted = accepted;
+    m_wizard.m_bLicenceAccepted = accepted;
     emit completeChanged();
 }
 
-bool CLicensePropPage::isComplete() const { return m_wizard.m_licenceAccepted; }
+bool CLicensePropPage::isComplete() const { return m_wizard.m_bLicenceAccepted; }
 
 // --- Page 4 ------------------------------------------------------------------------------
 
 CSelInstrPropPage::CSelInstrPropPage(CSetupWizard& wizard) : m_wizard(wizard)
 {
     auto* layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
-    QFont titleFont = m_title->font();
+    m_pTitle = new QLabel(this);
+    QFont titleFont = m_pTitle->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    m_title->setFont(titleFont);
-    layout->addWidget(m_title);
+    m_pTitle->setFont(titleFont);
+    layout->addWidget(m_pTitle);
     auto* row = new QHBoxLayout;
     auto* panel = new QLabel(this);
     panel->setPixmap(RearPanelPicture());
     row->addWidget(panel);
-    m_instruction = new QLabel(this);
-    m_instruction->setObjectName(QStringLiteral("instruction"));
-    row->addWidget(m_instruction, 1);
+    m_pInstruction = new QLabel(this);
+    m_pInstruction->setObjectName(QStringLiteral("instruction"));
+    row->addWidget(m_pInstruction, 1);
     layout->addLayout(row);
-    m_group = new QGroupBox(this);
-    auto* groupLayout = new QVBoxLayout(m_group);
-    m_old = new QRadioButton(m_group);
-    m_new = new QRadioButton(m_group);
-    m_old->setObjectName(QStringLiteral("old"));
-    m_new->setObjectName(QStringLiteral("new"));
-    groupLayout->addWidget(m_old);
-    groupLayout->addWidget(m_new);
-    layout->addWidget(m_group);
+    m_pGroup = new QGroupBox(this);
+    auto* groupLayout = new QVBoxLayout(m_pGroup);
+    m_pOld = new QRadioButton(m_pGroup);
+    m_pNew = new QRadioButton(m_pGroup);
+    m_pOld->setObjectName(QStringLiteral("old"));
+    m_pNew->setObjectName(QStringLiteral("new"));
+    groupLayout->addWidget(m_pOld);
+    groupLayout->addWidget(m_pNew);
+    layout->addWidget(m_pGroup);
     layout->addStretch();
 }
 
 void CSelInstrPropPage::initializePage()
 {
     const SetupTexts& t = m_wizard.texts();
-    m_title->setText(Q(t.revisionTitle));
-    m_group->setTitle(Q(t.revisionTitle));
-    m_old->setText(Q(t.oldRevision));
-    m_new->setText(Q(t.newRevision));
-    m_instruction->setText(Q(t.revisionInstruction));
-    m_old->setChecked(true);
+    m_pTitle->setText(Q(t.revisionTitle));
+    m_pGroup->setTitle(Q(t.revisionTitle));
+    m_pOld->setText(Q(t.oldRevision));
+    m_pNew->setText(Q(t.newRevision));
+    m_pInstruction->setText(Q(t.revisionInstruction));
+    m_pOld->setChecked(true);
 }
 
 bool CSelInstrPropPage::validatePage()
 {
-    m_wizard.m_revision = m_new->isChecked() ? Revision::New : Revision::Old;
+    m_wizard.m_revision = m_pNew->isChecked() ? Revision::New : Revision::Old;
     return true;
 }
 
@@ -196,48 +196,48 @@ bool CSelInstrPropPage::validatePage()
 CSelDirPropPage::CSelDirPropPage(CSetupWizard& wizard) : m_wizard(wizard)
 {
     auto* layout = PageLayout(this);
-    m_text = new QLabel(this);
+    m_pText = new QLabel(this);
     layout->addSpacing(12);
-    layout->addWidget(m_text);
+    layout->addWidget(m_pText);
     auto* row = new QHBoxLayout;
-    m_folder = new QLineEdit(this);
-    m_folder->setObjectName(QStringLiteral("folder"));
-    m_folder->setEnabled(false);
-    m_browse = new QPushButton(this);
-    m_browse->setObjectName(QStringLiteral("browse"));
-    row->addWidget(m_folder, 1);
-    row->addWidget(m_browse);
+    m_pFolder = new QLineEdit(this);
+    m_pFolder->setObjectName(QStringLiteral("folder"));
+    m_pFolder->setEnabled(false);
+    m_pBrowse = new QPushButton(this);
+    m_pBrowse->setObjectName(QStringLiteral("browse"));
+    row->addWidget(m_pFolder, 1);
+    row->addWidget(m_pBrowse);
     layout->addLayout(row);
     layout->addSpacing(12);
-    m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("status"));
-    layout->addWidget(m_status);
-    m_progress = new QProgressBar(this);
-    m_progress->setRange(0, 100);
-    layout->addWidget(m_progress);
+    m_pStatus = new QLabel(this);
+    m_pStatus->setObjectName(QStringLiteral("status"));
+    layout->addWidget(m_pStatus);
+    m_pProgress = new QProgressBar(this);
+    m_pProgress->setRange(0, 100);
+    layout->addWidget(m_pProgress);
     layout->addStretch();
-    connect(m_browse, &QPushButton::clicked, this, &CSelDirPropPage::Browse);
+    connect(m_pBrowse, &QPushButton::clicked, this, &CSelDirPropPage::Browse);
 }
 
 void CSelDirPropPage::initializePage()
 {
     const SetupTexts& t = m_wizard.texts();
     m_wizard.m_baseFolder = ProposedBaseFolder(m_wizard.options().user);
-    m_text->setText(Q(t.folderText));
-    m_browse->setText(Q(t.browse));
-    m_status->setText(Q(t.copyingPrefix));
-    m_status->hide();
-    m_progress->setValue(0);
+    m_pText->setText(Q(t.folderText));
+    m_pBrowse->setText(Q(t.browse));
+    m_pStatus->setText(Q(t.copyingPrefix));
+    m_pStatus->hide();
+    m_pProgress->setValue(0);
     ShowFolder();
     const char* problem = NoHomeProblem(m_wizard.options().user, m_wizard.m_language);
-    m_browse->setEnabled(!problem);
+    m_pBrowse->setEnabled(!problem);
     if (problem) m_wizard.prompts().ShowMessage(problem, MessageIcon::Error);
 }
 
 void CSelDirPropPage::ShowFolder()
 {
     const bool none = m_wizard.m_baseFolder.empty();
-    m_folder->setText(none ? QString() : Q(InstallFolderFor(m_wizard.m_baseFolder, m_wizard.m_revision).string()));
+    m_pFolder->setText(none ? QString() : Q(InstallFolderFor(m_wizard.m_baseFolder, m_wizard.m_revision).string()));
 }
 
 void CSelDirPropPage::Browse()
@@ -267,12 +267,12 @@ bool CSelDirPropPage::validatePage()
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_wizard.SetCancelEnabled(false);
-    m_browse->setEnabled(false);
-    m_progress->setValue(0);
+    m_pBrowse->setEnabled(false);
+    m_pProgress->setValue(0);
     const InstallResult result =
         RunInstall(m_wizard.m_plan, m_wizard.m_language, m_wizard.prompts(), *this, m_wizard.options().libraryProbe);
     QApplication::restoreOverrideCursor();
-    m_browse->setEnabled(true);
+    m_pBrowse->setEnabled(true);
     if (result.outcome == InstallOutcome::EndInstaller) {
         m_wizard.EndInstaller();
         return false;
@@ -284,13 +284,13 @@ bool CSelDirPropPage::validatePage()
 
 void CSelDirPropPage::ShowStatus(const std::string& text)
 {
-    m_status->setText(Q(text));
-    m_status->show();
+    m_pStatus->setText(Q(text));
+    m_pStatus->show();
 }
 
 void CSelDirPropPage::Advance(int steps)
 {
-    m_progress->setValue(std::min(100, m_progress->value() + 10 * steps));
+    m_pProgress->setValue(std::min(100, m_pProgress->value() + 10 * steps));
 }
 
 void CSelDirPropPage::Pause(int milliseconds)
@@ -306,17 +306,17 @@ void CSelDirPropPage::Pause(int milliseconds)
 CEndPropPage::CEndPropPage(CSetupWizard& wizard) : m_wizard(wizard)
 {
     auto* layout = PageLayout(this);
-    m_text = new QLabel(this);
-    m_text->setWordWrap(true);
+    m_pText = new QLabel(this);
+    m_pText->setWordWrap(true);
     layout->addSpacing(12);
-    layout->addWidget(m_text);
-    m_desktop = new QCheckBox(this);
-    m_desktop->setObjectName(QStringLiteral("desktop"));
-    layout->addWidget(m_desktop);
-    m_picture = new QLabel(this);
-    m_picture->setPixmap(ProgramPicture(96));
-    m_picture->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_picture, 1);
+    layout->addWidget(m_pText);
+    m_pDesktop = new QCheckBox(this);
+    m_pDesktop->setObjectName(QStringLiteral("desktop"));
+    layout->addWidget(m_pDesktop);
+    m_pPicture = new QLabel(this);
+    m_pPicture->setPixmap(ProgramPicture(96));
+    m_pPicture->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_pPicture, 1);
     setFinalPage(true);
 }
 
@@ -324,12 +324,12 @@ void CEndPropPage::initializePage()
 {
     const SetupTexts& t = m_wizard.texts();
     m_wizard.setWindowTitle(Q(CaptionFor(WizardPage::End, m_wizard.m_language)));
-    m_text->setText(Q(t.shortcutQuestion));
-    m_desktop->setText(Q(t.shortcutCheck));
-    m_desktop->setChecked(true);
+    m_pText->setText(Q(t.shortcutQuestion));
+    m_pDesktop->setText(Q(t.shortcutCheck));
+    m_pDesktop->setChecked(true);
     m_wizard.SetCancelEnabled(false);
 }
 
-bool CEndPropPage::DesktopEntryWanted() const { return m_desktop->isChecked(); }
+bool CEndPropPage::DesktopEntryWanted() const { return m_pDesktop->isChecked(); }
 
 }  // namespace sonara4

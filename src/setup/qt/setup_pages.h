@@ -28,8 +28,8 @@ public:
 private:
     void Choose(SetupLanguage language);
     CSetupWizard& m_wizard;
-    QRadioButton* m_italian;
-    QRadioButton* m_english;
+    QRadioButton* m_pItalian;
+    QRadioButton* m_pEnglish;
 };
 
 // Pages 2 and 3 show a text of the medium; the licence page adds Accept and Decline.
@@ -42,11 +42,11 @@ public:
 
 protected:
     CSetupWizard& m_wizard;
-    QPlainTextEdit* m_text;
+    QPlainTextEdit* m_pText;
 
 private:
-    const char* m_fileName;
-    const char* m_missingMessage;
+    const char* m_strFileName;
+    const char* m_strMissingMessage;
 };
 
 class CLicensePropPage : public CWelcomePropPage {
@@ -58,8 +58,8 @@ public:
 
 private:
     void SetAccepted(bool accepted);
-    QRadioButton* m_accept;
-    QRadioButton* m_decline;
+    QRadioButton* m_pAccept;
+    QRadioButton* m_pDecline;
 };
 
 // Page 4: the instrument's hardware revision.
@@ -72,11 +72,11 @@ public:
 
 private:
     CSetupWizard& m_wizard;
-    QLabel* m_title;
-    QGroupBox* m_group;
-    QRadioButton* m_old;
-    QRadioButton* m_new;
-    QLabel* m_instruction;
+    QLabel* m_pTitle;
+    QGroupBox* m_pGroup;
+    QRadioButton* m_pOld;
+    QRadioButton* m_pNew;
+    QLabel* m_pInstruction;
 };
 
 // Page 5: the folder; Next installs.
@@ -95,11 +95,11 @@ private:
     void Pause(int milliseconds) override;
 
     CSetupWizard& m_wizard;
-    QLabel* m_text;
-    QLineEdit* m_folder;
-    QPushButton* m_browse;
-    QLabel* m_status;
-    QProgressBar* m_progress;
+    QLabel* m_pText;
+    QLineEdit* m_pFolder;
+    QPushButton* m_pBrowse;
+    QLabel* m_pStatus;
+    QProgressBar* m_pProgress;
 };
 
 // Page 6: the desktop entry, and Finish.
@@ -112,9 +112,9 @@ public:
 
 private:
     CSetupWizard& m_wizard;
-    QLabel* m_text;
-    QCheckBox* m_desktop;
-    QLabel* m_picture;
+    QLabel* m_pText;
+    QCheckBox* m_pDesktop;
+    QLabel* m_pPicture;
 };
 
 }  // namespace sonara4

@@ -42,7 +42,7 @@ void CSetupWizard::ApplyLanguageToButtons()
 void CSetupWizard::ApplyButtonRules()
 {
     if (currentId() < 0) return;
-    const WizardButtons rule = ButtonsFor(static_cast<WizardPage>(currentId()), m_licenceAccepted);
+    const WizardButtons rule = ButtonsFor(static_cast<WizardPage>(currentId()), m_bLicenceAccepted);
     button(QWizard::BackButton)->setEnabled(rule.back);
     button(QWizard::NextButton)->setEnabled(rule.next);
 }
@@ -54,7 +54,7 @@ void CSetupWizard::SetCancelEnabled(bool enabled)
 
 void CSetupWizard::EndInstaller()
 {
-    m_exitCode = -1;
+    m_nExitCode = -1;
     QDialog::done(QDialog::Rejected);
 }
 

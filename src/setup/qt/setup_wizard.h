@@ -27,13 +27,13 @@ public:
     CSetupWizard(Options options, IUserPrompts& prompts, QWidget* parent = nullptr);
 
     // The program's exit code: 0, or -1 when the installation ended after a failure.
-    int ExitCode() const { return m_exitCode; }
+    int ExitCode() const { return m_nExitCode; }
 
     // Shared by the pages.
     SetupLanguage m_language = SetupLanguage::Italian;
     Revision m_revision = Revision::Old;
     std::filesystem::path m_baseFolder;
-    bool m_licenceAccepted = false;
+    bool m_bLicenceAccepted = false;
     InstallPlan m_plan;  // the last installation run
 
     const Options& options() const { return m_options; }
@@ -53,7 +53,7 @@ public:
 private:
     Options m_options;
     IUserPrompts& m_prompts;
-    int m_exitCode = 0;
+    int m_nExitCode = 0;
 };
 
 }  // namespace sonara4

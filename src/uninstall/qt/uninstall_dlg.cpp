@@ -16,7 +16,7 @@
 namespace sonara4 {
 
 CUninstallDlg::CUninstallDlg(RemovalPlaces places, IUserPrompts& prompts, double pauseScale, QWidget* parent)
-    : QDialog(parent), m_places(std::move(places)), m_prompts(prompts), m_pauseScale(pauseScale)
+    : QDialog(parent), m_places(std::move(places)), m_prompts(prompts), m_fPauseScale(pauseScale)
 {
     setWindowTitle(QString::fromUtf8(uninstall_text::kCaption));
     auto* layout = new QVBoxLayout(this);
@@ -27,14 +27,14 @@ CUninstallDlg::CUninstallDlg(RemovalPlaces places, IUserPrompts& prompts, double
     auto* question = new QLabel(QString::fromUtf8(uninstall_text::kQuestion), this);
     row->addWidget(question, 1);
     layout->addLayout(row);
-    m_progress = new QProgressBar(this);
-    m_progress->setRange(0, 6);
-    m_progress->setValue(0);
-    layout->addWidget(m_progress);
+    m_pProgress = new QProgressBar(this);
+    m_pProgress->setRange(0, 6);
+    m_pProgress->setValue(0);
+    layout->addWidget(m_pProgress);
     auto* buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(QString::fromUtf8(uninstall_text::kOk), QDialogButtonBox::AcceptRole);
-    m_cancel = buttons->addButton(QString::fromUtf8(uninstall_text::kCancel), QDialogButtonBox::RejectRole);
-    m_ok->setDefault(true);
+    m_pOk = buttons->addButton(QString::fromUtf8(uninstall_text::kOk), QDialogButtonBox::AcceptRole);
+    m_pCancel = buttons->addButton(QString::fromUtf8(uninstall_text::kCancel), QDialogButtonBox::RejectRole);
+    m_pOk->setDefault(true);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &CUninstallDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CUninstallDlg::reject);
@@ -42,15 +42,15 @@ CUninstallDlg::CUninstallDlg(RemovalPlaces places, IUserPrompts& prompts, double
 
 void CUninstallDlg::accept()
 {
-    m_ok->setEnabled(false);
-    m_cancel->setEnabled(false);
+    m_pOk->setEnabled(false);
+    m_pCancel->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_result = RunUninstall(m_places);
     if (m_result.listFound) {
         for (int position = 0; position <= 6; ++position) {
-            m_progress->setValue(position);
+            m_pProgress->setValue(position);
             QEventLoop loop;
-            QTimer::singleShot(static_cast<int>(300 * m_pauseScale), &loop, &QEventLoop::quit);
+            QTimer::singleShot(static_cast<int>(300 * m_fPauseScale), &loop, &QEventLoop::quit);
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         }
     }

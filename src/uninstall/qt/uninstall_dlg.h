@@ -25,10 +25,10 @@ public:
 private:
     RemovalPlaces m_places;
     IUserPrompts& m_prompts;
-    double m_pauseScale;
-    QProgressBar* m_progress;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
+    double m_fPauseScale;
+    QProgressBar* m_pProgress;
+    QPushButton* m_pOk;
+    QPushButton* m_pCancel;
     UninstallResult m_result;
 };
 

@@ -36,8 +36,8 @@ struct Told {
 
 void Record(SpreadsheetExportCommand& command, Told& told, bool opens)
 {
-    command.showMessage = [&told](QWidget*, const std::string& m, bool) { told.messages.push_back(m); };
-    command.openFile = [&told, opens](const std::string& path) {
+    command.m_showMessage = [&told](QWidget*, const std::string& m, bool) { told.messages.push_back(m); };
+    command.m_openFile = [&told, opens](const std::string& path) {
         told.opened.push_back(path);
         return opens;
     };
@@ -106,7 +106,7 @@ TEST(SpreadsheetExportCommand, MoreThanTheLimitAsksForAnIntervalThroughTheRealDi
     EXPECT_EQ(told.messages[0], "Excel process max 30000 datas.\nPlease select an interval to export");
     EXPECT_EQ(ReadSheetCells(*path).size(), 2u * 2u);  // rows 30000 and 30001 of the table
 
-    command.chooseInterval = [](QWidget*, int) { return std::optional<RowRange>(); };
+    command.m_chooseInterval = [](QWidget*, int) { return std::optional<RowRange>(); };
     EXPECT_FALSE(command.Export(nullptr, {&rows, "T.sal", 1, dir.path().string()}).has_value());
     EXPECT_FALSE(std::filesystem::exists(dir.file("T_Report1_LeqHistory.xlsx")));
 }

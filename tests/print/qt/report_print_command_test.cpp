@@ -55,13 +55,13 @@ struct Recorder {
 // A command whose print dialog chooses a PDF file (or is cancelled).
 void PrintToFile(ReportPrintCommand& command, Recorder& seen, const std::string& pdf, bool accept = true)
 {
-    command.printDialog = [&seen, pdf, accept](QWidget*, QPrinter& printer) {
+    command.m_printDialog = [&seen, pdf, accept](QWidget*, QPrinter& printer) {
         ++seen.printDialogs;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(pdf));
         return accept;
     };
-    command.showMessage = [&seen](QWidget*, const std::string& m) { seen.messages.push_back(m); };
+    command.m_showMessage = [&seen](QWidget*, const std::string& m) { seen.messages.push_back(m); };
 }
 
 // A spectrum report, a command and what it told, for each test.
@@ -73,7 +73,7 @@ protected:
     Recorder seen;
     void SkipTitlePrompt()
     {
-        command.askTitle = [](QWidget*, const std::string& t) { return std::optional<std::string>(t); };
+        command.m_askTitle = [](QWidget*, const std::string& t) { return std::optional<std::string>(t); };
     }
 };
 
@@ -137,14 +137,14 @@ TEST_F(ReportPrintCommandTest, AFileThatCannotBeWrittenIsToldAndLeavesNothing)
 TEST_F(ReportPrintCommandTest, GraphModePrintsOnePageThroughTheGraphHook)
 {
     PrintToFile(command, seen, dir.file("g.pdf"));
-    command.askTitle = [](QWidget*, const std::string&) { return std::optional<std::string>("Graph title"); };
+    command.m_askTitle = [](QWidget*, const std::string&) { return std::optional<std::string>("Graph title"); };
     const ReportPrintRequest request{&report, "SL4420", 3, "", true, ""};
     EXPECT_FALSE(command.Print(nullptr, request));
     ASSERT_EQ(seen.messages.size(), 1u);
     EXPECT_NE(seen.messages[0].find("not available"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("g.pdf")));
 
-    command.graphPage = [](QPainter& painter, QPrinter&, const std::string& title) {
+    command.m_graphPage = [](QPainter& painter, QPrinter&, const std::string& title) {
         painter.drawText(QPoint(600, 600), QString::fromStdString(title));
         return true;
     };

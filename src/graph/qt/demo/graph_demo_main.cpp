@@ -57,7 +57,7 @@ int WriteScreenshots(GraphWindow& window, const QString& folder)
         QApplication::processEvents();
         ok = Save(sheet.grab(), dir, "graph_properties_axis.png") && ok;
         sheet.Tabs()->setCurrentIndex(1);
-        sheet.GraphsPage()->m_combo->setCurrentIndex(3);
+        sheet.GraphsPage()->m_pCombo->setCurrentIndex(3);
         QApplication::processEvents();
         ok = Save(sheet.grab(), dir, "graph_properties_graphs.png") && ok;
         return false;
