@@ -68,7 +68,7 @@ TEST(PointsCollection, ReplacementRecomputesExtentOnlyWhenAsked)
     EXPECT_EQ(kept.MinY(), 10) << "without recompute the replaced value still counts";
 }
 
-// The break mask's pattern: a run of points at the dip level, each replaced later (same x)
+// A baseline overwritten by data: a run of points at one level, each replaced later (same x)
 // by a data level. The extent is read between the replacements and at the end, and must be
 // that of the points as they are at each read.
 TEST(PointsCollection, ExtentFollowsReplacementsOfEqualXBetweenReads)
