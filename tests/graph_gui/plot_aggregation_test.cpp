@@ -131,10 +131,13 @@ TEST(PlotBreaks, APauseIsAGapAndALonePointADot)
     for (const PolylineMode mode : {PolylineMode::Exact, PolylineMode::Aggregated}) {
         const QImage image = DrawWith(graphs, mode);
         const LinearScale xs(0, kWidth, 0, 32), ys(kHeight, 0, 0, 64);
-        for (int x = xs.ToPixelInt(9) + 1; x < xs.ToPixelInt(20); ++x)
-            for (int y = 0; y < kHeight; ++y)
-                if (!(x == xs.ToPixelInt(15) && y == ys.ToPixelInt(50)))
-                    ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << "nothing drawn in the pause at " << x << "," << y;
+        const QPoint lone(xs.ToPixelInt(15), ys.ToPixelInt(50));
+        for (int x = xs.ToPixelInt(9) + 1; x < xs.ToPixelInt(20); ++x) {
+            for (int y = 0; y < kHeight; ++y) {
+                if (QPoint(x, y) == lone) continue;
+                ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << "nothing drawn in the pause at " << x << "," << y;
+            }
+        }
         EXPECT_EQ(image.pixel(xs.ToPixelInt(15), ys.ToPixelInt(50)), qRgb(0, 0, 255)) << "the lone level";
         EXPECT_EQ(image.pixel(xs.ToPixelInt(5), ys.ToPixelInt(10)), qRgb(0, 0, 255)) << "the block's line";
     }
