@@ -166,6 +166,11 @@ const CPointsCollection::Extent& CPointsCollection::SettledExtent() const
 void CPointsCollection::AddBreak(double x)
 {
     if (!m_bSorted || !std::isfinite(x)) return;
+    // A builder adds its breaks in order of x: each one goes at the end.
+    if (m_breaks.empty() || x > m_breaks.back()) {
+        m_breaks.push_back(x);
+        return;
+    }
     const auto at = std::lower_bound(m_breaks.begin(), m_breaks.end(), x);
     if (at == m_breaks.end() || *at != x) m_breaks.insert(at, x);
 }
