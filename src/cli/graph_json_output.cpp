@@ -62,6 +62,10 @@ void Graphs(JsonWriter& json, const CGraphWnd* graphs, std::ostream& out)
             json.BeginArray().Double(p.x).Double(p.y).EndArray();
             if (++written % 4096 == 0) json.FlushTo(out);
         }
+        json.EndArray();
+        // Where the line is cut: no line joins the points on either side of a break.
+        json.Key("breaks").BeginArray();
+        for (const double x : g->Breaks()) json.Double(x);
         json.EndArray().EndObject();
     }
     json.EndArray();

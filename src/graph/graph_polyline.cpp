@@ -7,10 +7,29 @@ namespace sonara4 {
 
 namespace {
 
-void Append(std::vector<PixelPoint>& out, PixelPoint p)
-{
-    if (out.empty() || !(out.back() == p)) out.push_back(p);
-}
+// Walks the breaks along points of ascending x: Cuts(from, to) tells whether a break lies
+// after `from` and at or before `to`. `from` must not decrease from call to call.
+class BreakCursor {
+public:
+    explicit BreakCursor(const std::vector<double>& breaks) : m_breaks(breaks) {}
+    bool Cuts(double from, double to)
+    {
+        const double* cut = After(from);
+        return cut != nullptr && *cut <= to;
+    }
+    // The next break after `from`, or nothing.
+    const double* After(double from)
+    {
+        while (m_next < m_breaks.size() && m_breaks[m_next] <= from) ++m_next;
+        return m_next < m_breaks.size() ? &m_breaks[m_next] : nullptr;
+    }
+
+private:
+    const std::vector<double>& m_breaks;
+    std::size_t m_next = 0;
+};
+
+void Dot(std::vector<PixelSegment>& out, PixelPoint p) { out.push_back({p.x, p.y, p.x, p.y}); }
 
 bool ColumnsGrowWithX(const LinearScale& xScale)
 {
@@ -74,31 +93,59 @@ void EmitColumn(std::vector<PixelSegment>& out, bool& hasPrevious, PixelPoint& p
 }
 
 // The sorted graph's points [first, last) column by column: runs found by search, only y read
-// within a run.
+// within a run. A run ends at a break as well as at the column's edge; across a break no line
+// is drawn and both ends get a dot.
 void AggregateSortedPart(const CPointsCollection& graph, const LinearScale& xScale, const LinearScale& yScale,
                          std::size_t first, std::size_t last, std::vector<PixelSegment>& out, bool& hasPrevious,
                          PixelPoint& previous)
 {
     const std::vector<GraphPoint>& points = graph.Points();
     const std::vector<CPointsCollection::YRange>& blocks = graph.YBlocks();
+    BreakCursor breaks(graph.Breaks());
+    std::size_t pieceEnd = first;
     for (std::size_t i = first; i < last;) {
         const int column = xScale.ToPixelInt(points[i].x);
-        const std::size_t end = EndOfColumn(points, xScale, i, last, column);
+        const int firstY = yScale.ToPixelInt(points[i].y);
+        if (i == pieceEnd) {
+            if (i > first && hasPrevious) {
+                Dot(out, previous);
+                Dot(out, {column, firstY});
+                hasPrevious = false;
+            }
+            const double* cut = breaks.After(points[i].x);
+            pieceEnd = cut == nullptr ? last
+                                      : static_cast<std::size_t>(
+                                            std::partition_point(points.begin() + static_cast<std::ptrdiff_t>(i),
+                                                                 points.begin() + static_cast<std::ptrdiff_t>(last),
+                                                                 [cut](const GraphPoint& p) { return p.x < *cut; }) -
+                                            points.begin());
+        }
+        const std::size_t end = EndOfColumn(points, xScale, i, pieceEnd, column);
         double low = 0.0, high = 0.0;
         LowHigh(points, blocks, i, end, low, high);
-        EmitColumn(out, hasPrevious, previous, column, yScale.ToPixelInt(points[i].y), yScale.ToPixelInt(low),
-                   yScale.ToPixelInt(high), yScale.ToPixelInt(points[end - 1].y));
+        EmitColumn(out, hasPrevious, previous, column, firstY, yScale.ToPixelInt(low), yScale.ToPixelInt(high),
+                   yScale.ToPixelInt(points[end - 1].y));
         i = end;
     }
 }
 
 }  // namespace
 
-void BuildExactPolyline(const std::vector<GraphPoint>& points, const LinearScale& xScale, const LinearScale& yScale,
-                        std::vector<PixelPoint>& out)
+void BuildExactPolyline(const std::vector<GraphPoint>& points, const std::vector<double>& breaks,
+                        const LinearScale& xScale, const LinearScale& yScale, PixelPolyline& out)
 {
-    out.clear();
-    for (const GraphPoint& p : points) Append(out, {xScale.ToPixelInt(p.x), yScale.ToPixelInt(p.y)});
+    out.vertices.clear();
+    out.pieceStarts.clear();
+    BreakCursor cursor(breaks);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const PixelPoint p{xScale.ToPixelInt(points[i].x), yScale.ToPixelInt(points[i].y)};
+        if (i > 0 && cursor.Cuts(points[i - 1].x, points[i].x)) {
+            out.pieceStarts.push_back(out.vertices.size());
+            out.vertices.push_back(p);
+        } else if (out.vertices.empty() || !(out.vertices.back() == p)) {
+            out.vertices.push_back(p);
+        }
+    }
 }
 
 PointRange VisiblePointRange(const std::vector<GraphPoint>& points, bool sortedByX, const LinearScale& xScale,
@@ -117,11 +164,20 @@ PointRange VisiblePointRange(const std::vector<GraphPoint>& points, bool sortedB
     return {first, last};
 }
 
-void SegmentsOfPolyline(const std::vector<PixelPoint>& vertices, std::vector<PixelSegment>& out)
+void SegmentsOfPolyline(const PixelPolyline& polyline, std::vector<PixelSegment>& out)
 {
     out.clear();
-    for (std::size_t i = 1; i < vertices.size(); ++i)
+    const std::vector<PixelPoint>& vertices = polyline.vertices;
+    auto nextPiece = polyline.pieceStarts.begin();
+    for (std::size_t i = 1; i < vertices.size(); ++i) {
+        if (nextPiece != polyline.pieceStarts.end() && *nextPiece == i) {
+            ++nextPiece;
+            Dot(out, vertices[i - 1]);
+            Dot(out, vertices[i]);
+            continue;
+        }
         out.push_back({vertices[i - 1].x, vertices[i - 1].y, vertices[i].x, vertices[i].y});
+    }
 }
 
 void BuildAggregatedSegments(const CPointsCollection& graph, const LinearScale& xScale, const LinearScale& yScale,

@@ -17,6 +17,14 @@ struct PixelSegment {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// The pixel polyline of one graph: its vertices, and where a break cuts it into pieces.
+struct PixelPolyline {
+    std::vector<PixelPoint> vertices;
+    // Indices of the vertices that begin a new piece (ascending, never 0): no line leads
+    // into them from the vertex before.
+    std::vector<std::size_t> pieceStarts;
+};
+
 // Turns the points of one graph into the pixel polyline that is drawn for them.
 //
 // BuildExactPolyline maps every point (fractions dropped toward zero) and leaves out a point
@@ -33,15 +41,21 @@ struct PixelSegment {
 // found by a forward search over x and only the visible columns (plus one point on either
 // side, for the lines that enter and leave the plot) are read.
 //
+// Both leave the line out across a break of a sorted graph (CPointsCollection::Breaks): the
+// pieces are drawn apart, each end beside a break gets a dot (a line from the pixel to
+// itself), so that a piece of a single point still shows, and no column run reaches over a
+// break. The breaks of an unsorted graph are not read (it holds none).
+//
 // `clipLeft`..`clipRight` are the pixel columns that are visible.
-void BuildExactPolyline(const std::vector<GraphPoint>& points, const LinearScale& xScale, const LinearScale& yScale,
-                        std::vector<PixelPoint>& out);
+void BuildExactPolyline(const std::vector<GraphPoint>& points, const std::vector<double>& breaks,
+                        const LinearScale& xScale, const LinearScale& yScale, PixelPolyline& out);
 // The inside of a sorted graph's column reads the store's y blocks (YBlocks) instead of every
 // point, so a repaint of a long graph reads about one value in kYBlock.
 void BuildAggregatedSegments(const CPointsCollection& graph, const LinearScale& xScale, const LinearScale& yScale,
                              int clipLeft, int clipRight, std::vector<PixelSegment>& out);
-// The lines of a polyline: from each vertex to the next.
-void SegmentsOfPolyline(const std::vector<PixelPoint>& vertices, std::vector<PixelSegment>& out);
+// The lines of a polyline: from each vertex to the next within a piece, and the dots at the
+// ends beside each break.
+void SegmentsOfPolyline(const PixelPolyline& polyline, std::vector<PixelSegment>& out);
 
 // The index range [first, last) of a sorted graph's points whose columns lie within
 // clipLeft..clipRight, widened by one point on each side; the whole graph when the points are

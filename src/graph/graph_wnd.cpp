@@ -127,6 +127,16 @@ int CGraphWnd::AddPoint(int slot, double x, double y, bool redraw, int position)
     return position;
 }
 
+int CGraphWnd::AddBreak(int slot, double x, bool redraw)
+{
+    CGraphProps* graph = GetGraph(slot);
+    if (graph == nullptr) return -1;
+    graph->AddBreak(x);
+    const bool cutsDrawnLine = graph->GetPointCount() > 0 && x <= graph->Points().back().x;
+    if (cutsDrawnLine && redraw) Redraw(GRAPH_REDRAW_PLOT);
+    return slot;
+}
+
 int CGraphWnd::SetPoint(int slot, int position, double x, double y, bool redraw)
 {
     CGraphProps* graph = GetGraph(slot);

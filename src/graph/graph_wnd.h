@@ -67,6 +67,11 @@ public:
     virtual int SetPoint(int slot, int position, double x, double y, bool redraw);
     // The position, or -1 for an empty slot. Sends GN_POINTREMOVED.
     virtual int RemovePoint(int slot, int position, bool redraw);
+    // Cuts the graph's line at x (CPointsCollection::AddBreak); -1 for an empty slot. A break
+    // beyond the graph's last point cuts no line drawn yet and sends nothing, so a builder
+    // that feeds in order of x adds it just before the point after it; any other break asks
+    // for the plot to be drawn again when redraw is set.
+    virtual int AddBreak(int slot, double x, bool redraw);
     // slot -1 clears every graph. Sends GN_GRAPHCLEARED with the slot argument.
     virtual void ClearGraph(int slot, bool redraw);
 

@@ -125,6 +125,7 @@ void CPointsCollection::RemovePoint(int position, bool recompute)
 void CPointsCollection::Clear()
 {
     m_points.clear();
+    m_breaks.clear();
     m_yBlocks.clear();
     m_bBlocksValid = true;
     m_extent = {};
@@ -160,6 +161,27 @@ const CPointsCollection::Extent& CPointsCollection::SettledExtent() const
         e.maxY = std::max(e.maxY, p.y);
     }
     return e;
+}
+
+void CPointsCollection::AddBreak(double x)
+{
+    if (!m_bSorted || !std::isfinite(x)) return;
+    // A builder adds its breaks in order of x: each one goes at the end.
+    if (m_breaks.empty() || x > m_breaks.back()) {
+        m_breaks.push_back(x);
+        return;
+    }
+    const auto at = std::lower_bound(m_breaks.begin(), m_breaks.end(), x);
+    if (at == m_breaks.end() || *at != x) m_breaks.insert(at, x);
+}
+
+bool CPointsCollection::IsCutBefore(int position) const
+{
+    if (position <= 0 || !ValidPosition(position) || m_breaks.empty()) return false;
+    const double from = m_points[static_cast<std::size_t>(position) - 1].x;
+    const double to = m_points[static_cast<std::size_t>(position)].x;
+    const auto next = std::upper_bound(m_breaks.begin(), m_breaks.end(), from);
+    return next != m_breaks.end() && *next <= to;
 }
 
 const GraphPoint* CPointsCollection::GetPoint(int position) const

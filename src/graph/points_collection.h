@@ -22,8 +22,13 @@ struct GraphPoint {
 //
 // The extent is widened as points come. When a point leaves with recompute set, the extent
 // is only marked for a recount, which the next read of the extent does in one pass: a graph
-// builder that replaces a point at every step (the break mask of a history does so at every
-// block start) stays linear instead of recounting all points at every step.
+// builder that replaces a point at every step (a baseline overwritten by data values, point
+// by point) stays linear instead of recounting all points at every step.
+//
+// A sorted collection may also hold breaks: x values where its line is cut. No line joins two
+// neighbouring points when a break lies after the first and at or before the second, so a
+// pause in a measurement shows as a gap without a made-up point in it. Breaks are few (one per
+// pause), are kept apart from the points and take no part in the extent.
 class CPointsCollection {
 public:
     CPointsCollection(bool sorted, bool allowDuplicates);
@@ -48,6 +53,15 @@ public:
     void ReservePoints(std::size_t count);
     // Counts the extent over the points now.
     void RecomputeExtent();
+
+    // Cuts the line at x (ignored for a non-finite x, an x already a break, or an unsorted
+    // store, whose line follows the storage order).
+    void AddBreak(double x);
+    // The breaks in ascending order.
+    const std::vector<double>& Breaks() const { return m_breaks; }
+    // Whether the line into the point at `position` from the one before it is cut (false for
+    // position 0 and for positions that are not points).
+    bool IsCutBefore(int position) const;
 
     int GetPointCount() const { return static_cast<int>(m_points.size()); }
     // The point at `position`, or nullptr when there is none.
@@ -74,6 +88,7 @@ public:
 
 protected:
     std::vector<GraphPoint> m_points;
+    std::vector<double> m_breaks;
     bool m_bSorted;
     bool m_bAllowDuplicates;
 

@@ -2,33 +2,12 @@
 
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 #include "data/report.h"
 #include "graph/graph_wnd.h"
 #include "report_graph/report_graph_frame.h"
 
 namespace sonara4 {
-
-namespace {
-
-// A block start breaks the line, and so does a line that is not a level.
-bool IsBreakRow(const HistoryLevels& history, std::size_t row) { return !history.IsLevel(row); }
-
-// The break mask's level at a row. The mask runs along the dip level and, beside a start row,
-// climbs to the data level, so that it covers the two segments into and out of the dip. Row 1
-// has no neighbour on the left inside the graph. A level that is no number on the axis (too
-// many digits) gives no point: beside a start row on its left the mask has none there either,
-// beside one on its right only the dip.
-double MaskLevel(bool isBreak, bool breakBefore, bool breakAfter, double level, double dip)
-{
-    if (isBreak) return dip;
-    if (breakBefore) return level;
-    if (breakAfter && std::isfinite(level)) return level;
-    return dip;
-}
-
-}  // namespace
 
 float HistoryLabelFactor(const Report& report)
 {
@@ -40,25 +19,21 @@ float HistoryLabelFactor(const Report& report)
 void BuildHistoryGraph(const Report& report, const ReportGraphOptions& options, CGraphWnd& graphs)
 {
     const ReportGraphFrame frame = StartReportGraph(report, options, "sec", std::nullopt, graphs);
-    const ReportGraphSlots& graphSlots = frame.graphSlots;
+    const int data = frame.graphSlots.data;
     const HistoryLevels& rows = report.history;
-    const double dip = frame.BreakLevel();
-    // Every row is one point of the data line and one of the mask, added in order of x.
-    const std::size_t points = rows.size() > 1 ? rows.size() - 1 : 0;
-    for (const int slot : {graphSlots.data, graphSlots.breakMask})
-        if (CGraphProps* graph = graphs.GetGraph(slot)) graph->ReservePoints(points);
-    // Each row is read once: the loop carries whether the rows before and after are start rows.
-    bool breakBefore = false;
-    bool isBreak = rows.size() > 1 && IsBreakRow(rows, 1);
+    // Every level row is one point of the data line, added in order of x. A row that is no
+    // level (a block start, or a line that is not a level) gives no point and cuts the line
+    // there, and so does a level that is no number on the axis: the graph shows only levels
+    // the instrument measured and never joins the levels on either side of a missing one.
+    if (CGraphProps* graph = graphs.GetGraph(data)) graph->ReservePoints(rows.size() > 1 ? rows.size() - 1 : 0);
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        const bool breakAfter = r + 1 < rows.size() && IsBreakRow(rows, r + 1);
         const double x = static_cast<double>(r - 1);
-        const double level = isBreak ? dip : rows.LevelAt(r);
-        graphs.AddPoint(graphSlots.data, x, level, true, -1);
+        const double level = rows.LevelAt(r);
+        if (rows.IsLevel(r) && std::isfinite(level))
+            graphs.AddPoint(data, x, level, true, -1);
+        else
+            graphs.AddBreak(data, x, true);
         AddLimitPoints(frame, x, graphs);
-        graphs.AddPoint(graphSlots.breakMask, x, MaskLevel(isBreak, breakBefore, breakAfter, level, dip), true, -1);
-        breakBefore = isBreak;
-        isBreak = breakAfter;
     }
     graphs.Fit(FIT_PAGE);
     graphs.SetLabelFactor(HistoryLabelFactor(report));

@@ -9,9 +9,9 @@ struct Report;
 
 // Builds the graph window model of a Leq history (program 1, history table) on a new model
 // of kReportGraphCapacity slots: one point per level row at x = row - 1 (row 0 is the first
-// start row), the measuring-range lines, the white break mask that cuts the data line at
-// every further start row, the limit lines, the fit to the whole page and the label factor
-// (the report's time step). The caller also sets the point readout's last start row back to 0.
+// start row) and a break in the data line at every row that is no level (a further block
+// start, a line that is not a level), the measuring-range lines, the limit lines, the fit to
+// the whole page and the label factor (the report's time step). The caller also sets the point readout's last start row back to 0.
 void BuildHistoryGraph(const Report& report, const ReportGraphOptions& options, CGraphWnd& graphs);
 
 // Factor of the history's x labels: the value of the Time Step cell, or 1 when the report

@@ -43,7 +43,6 @@ ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions
     graphSlots.data = AddReportGraph(graphs, kDataGraphColor, kDataGraphTitle);
     graphSlots.underflow = AddReportGraph(graphs, kRangeLineColor, "");
     graphSlots.overflow = AddReportGraph(graphs, kRangeLineColor, "");
-    graphSlots.breakMask = AddReportGraph(graphs, kBreakMaskColor, "");
     if (options.limitsShown && !options.upperLimit.empty()) {
         graphSlots.upperLimit = AddReportGraph(graphs, kUpperLimitColor, kUpperLimitTitle);
         frame.upperLimit = NumericValue(options.upperLimit);

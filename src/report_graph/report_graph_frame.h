@@ -22,20 +22,19 @@ inline constexpr int kReportGraphCapacity = 32;
 // legend ("Upper Limit", "Lower Limit", "UnderFlow-OverFlow").
 inline constexpr GraphColor kDataGraphColor{0, 0, 255};
 inline constexpr GraphColor kRangeLineColor{255, 0, 0};
-inline constexpr GraphColor kBreakMaskColor{255, 255, 255};  // the plot background
 inline constexpr GraphColor kUpperLimitColor{255, 0, 255};
 inline constexpr GraphColor kLowerLimitColor{0, 255, 255};
 inline constexpr char kDataGraphTitle[] = "Channel 1";
 inline constexpr char kUpperLimitTitle[] = "Upper Limit";
 inline constexpr char kLowerLimitTitle[] = "Lower Limit";
 
-// Where the graphs of a report graph window are: data, underflow line, overflow line and
-// break mask always, the limit lines when they are shown (-1 otherwise).
+// Where the graphs of a report graph window are: data, underflow line and overflow line
+// always, the limit lines when they are shown (-1 otherwise). A pause in the data is a break
+// in the data line (CPointsCollection::AddBreak), not a graph of its own.
 struct ReportGraphSlots {
     int data = -1;
     int underflow = -1;
     int overflow = -1;
-    int breakMask = -1;
     int upperLimit = -1;
     int lowerLimit = -1;
 };
@@ -48,9 +47,6 @@ struct ReportGraphFrame {
     double upperLimit = 0.0;
     double lowerLimit = 0.0;
     std::size_t rowCount = 0;
-
-    // Level drawn for a break in the measuring runs: 10 dB below the underflow level.
-    double BreakLevel() const { return range.lower - 10.0; }
 };
 
 // The start both report graph builders share, on a new graph window model: the axis formats

@@ -362,7 +362,7 @@ namespace {
 
 // Level lines that are not plain levels read one way in the table, the export and the graph:
 // a long line is a block start (here without a date), a number the table cannot show as a
-// level is said to be no level, and neither is drawn (the line breaks at the dip, 50 dB).
+// level is said to be no level, and neither is drawn (no point, the line is cut there).
 TEST(CliBadLevels, OneReadingForTableExportAndGraph)
 {
     const std::string bad = std::string(SONARA4_FIXTURES_DIR) + "/parsers/bad_levels.sal";
@@ -378,7 +378,7 @@ TEST(CliBadLevels, OneReadingForTableExportAndGraph)
                             " -- ,1.5e2 (not a level)\n -- ,1e308 (not a level)\n -- ,-5 (not a level)\n -- ,60.1\n");
     const CliRun graph = Cli({"graph", bad, "--section", "1", "--json"});
     ASSERT_EQ(graph.code, 0) << graph.err;
-    EXPECT_NE(graph.out.find(R"("points":[[0,58.7],[1,50],[2,61.2],[3,50],[4,50],[5,50],[6,60.1]])"), std::string::npos)
+    EXPECT_NE(graph.out.find(R"("points":[[0,58.7],[2,61.2],[6,60.1]],"breaks":[1,3,4,5])"), std::string::npos)
         << graph.out;
 
     // A history whose first level line is no number has no levels: nothing to export, as

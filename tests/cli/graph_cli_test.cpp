@@ -66,7 +66,7 @@ TEST(GraphCommand, HistoryWithLimitsAsJson)
     EXPECT_EQ(json.Keys(), (std::vector<std::string>{"kind", "x_range", "y_range", "x_caption", "y_caption", "x_ticks",
                                                      "y_ticks", "graphs", "bars", "unshown_rows"}));
     EXPECT_EQ(json["kind"].text, "graph");
-    // 37 rows (3 start rows); gain 10: lines at 70 and 130, breaks dip to 60; lowest level 42.1.
+    // 37 rows (3 start rows); gain 10: lines at 70 and 130; lowest level 42.1.
     EXPECT_EQ(json["x_range"][0].number, 0);
     EXPECT_EQ(json["x_range"][1].number, 36);
     EXPECT_DOUBLE_EQ(json["y_range"][0].number, 38.1);
@@ -78,8 +78,8 @@ TEST(GraphCommand, HistoryWithLimitsAsJson)
         int slot;
         const char *title, *color;
         std::size_t points;
-    } wanted[] = {{0, "Channel 1", "#0000ff", 36}, {1, "", "#ff0000", 2}, {2, "", "#ff0000", 2},
-                  {3, "", "#ffffff", 36},          {4, "Lower Limit", "#00ffff", 36}};
+    } wanted[] = {{0, "Channel 1", "#0000ff", 34}, {1, "", "#ff0000", 2}, {2, "", "#ff0000", 2},
+                  {3, "Lower Limit", "#00ffff", 36}};
     const JsonValue& graphs = json["graphs"];
     ASSERT_EQ(graphs.size(), std::size(wanted));
     for (std::size_t i = 0; i < graphs.size(); ++i) {
@@ -89,14 +89,19 @@ TEST(GraphCommand, HistoryWithLimitsAsJson)
         EXPECT_TRUE(graphs[i]["visible"].boolean);
         EXPECT_EQ(graphs[i]["points"].size(), wanted[i].points) << i;
     }
+    // Only levels of the table: the further start rows (x 12 and 20) are breaks, no points.
     const auto data = Points(graphs[0]);
     EXPECT_EQ(data[0], (std::pair<double, double>{0, 58.7}));
-    EXPECT_EQ(data[12], (std::pair<double, double>{12, 60})) << "the first further start row";
-    const auto mask = Points(graphs[3]);
-    EXPECT_EQ(mask[11], (std::pair<double, double>{11, 59.1}));
-    EXPECT_EQ(mask[13], (std::pair<double, double>{13, 67.4}));
+    EXPECT_EQ(data[11], (std::pair<double, double>{11, 59.1}));
+    EXPECT_EQ(data[12], (std::pair<double, double>{13, 67.4})) << "the level after the first further start row";
+    EXPECT_EQ(data[19], (std::pair<double, double>{21, 46.2}));
+    for (const auto& p : data) EXPECT_GE(p.second, 42.1) << "no made-up level at x " << p.first;
+    std::vector<double> breaks;
+    for (const JsonValue& b : graphs[0]["breaks"].items) breaks.push_back(b.number);
+    EXPECT_EQ(breaks, (std::vector<double>{12, 20}));
+    EXPECT_EQ(graphs[1]["breaks"].size(), 0u);
     EXPECT_EQ(Points(graphs[1]), (std::vector<std::pair<double, double>>{{0, 70}, {36, 70}}));
-    EXPECT_EQ(Points(graphs[4]).back(), (std::pair<double, double>{35, 60}));
+    EXPECT_EQ(Points(graphs[3]).back(), (std::pair<double, double>{35, 60}));
     EXPECT_EQ(json["bars"].size(), 0u);
 
     // Time step 10 s: a tick every 2 rows reads 2.0 (x 10 s); the first label is never drawn.
@@ -192,6 +197,11 @@ TEST(GraphCommand, HistoryWithLimitsAsPng)
     EXPECT_GT(PixelsOf(image, kBlue), 400);
     EXPECT_GT(PixelsOf(image, kMagenta), 400) << "upper limit at 65 dB";
     EXPECT_GT(PixelsOf(image, kCyan), 400) << "lower limit at 50 dB";
+    // The pause at x 12 (a block start) between the levels at x 11 and 13: the plot (x 16 to
+    // 500 for 0 to 36) has no blue between their columns, and nothing below the data.
+    const auto column = [](double x) { return 16 + static_cast<int>(x * 484 / 36); };
+    for (int px = column(11) + 2; px < column(13) - 1; ++px)
+        for (int py = 16; py < 300; ++py) ASSERT_NE(image.pixel(px, py) & 0xffffff, kBlue) << px << "," << py;
 }
 
 TEST(GraphCommand, SpectrumAsPng)

@@ -41,9 +41,10 @@ Coverage CoverageOf(const std::vector<PixelSegment>& segments, int clipLeft, int
 TEST(Polyline, ExactSkipsPointsOnTheSamePixel)
 {
     const std::vector<GraphPoint> points{{0, 0}, {0.01, 0}, {1, 1}, {1.001, 1}, {2, 0}};
-    std::vector<PixelPoint> out;
-    BuildExactPolyline(points, LinearScale(0, 10, 0, 10), LinearScale(10, 0, 0, 10), out);
-    EXPECT_EQ(out, (std::vector<PixelPoint>{{0, 10}, {1, 9}, {2, 10}}));
+    PixelPolyline out;
+    BuildExactPolyline(points, {}, LinearScale(0, 10, 0, 10), LinearScale(10, 0, 0, 10), out);
+    EXPECT_EQ(out.vertices, (std::vector<PixelPoint>{{0, 10}, {1, 9}, {2, 10}}));
+    EXPECT_TRUE(out.pieceStarts.empty());
 }
 
 TEST(Polyline, AggregatedKeepsTheColumnsAndTheCrossings)
@@ -67,9 +68,9 @@ TEST(Polyline, AggregatedKeepsTheColumnsAndTheCrossings)
         if (c.sorted) graph.SetPoint(5000, 5000, 1e4, false);  // a spike; the y blocks are built again
         const std::vector<GraphPoint>& points = graph.Points();
         const LinearScale xs(0, 640, c.xFrom, c.xTo), ys(480, 0, -400, 400);
-        std::vector<PixelPoint> exact;
+        PixelPolyline exact;
         std::vector<PixelSegment> exactLines, aggregated;
-        BuildExactPolyline(points, xs, ys, exact);
+        BuildExactPolyline(points, graph.Breaks(), xs, ys, exact);
         SegmentsOfPolyline(exact, exactLines);
         BuildAggregatedSegments(graph, xs, ys, -1, 641, aggregated);
         EXPECT_EQ(CoverageOf(exactLines, -1, 641), CoverageOf(aggregated, -1, 641));
@@ -78,6 +79,60 @@ TEST(Polyline, AggregatedKeepsTheColumnsAndTheCrossings)
             EXPECT_LE(aggregated.size(), 2u * 644u) << "at most two lines per column";
         }
     }
+}
+
+// A break leaves the line out between the points on either side of it, in both ways of
+// building the line and at any zoom: the pixels between two pieces stay empty, each end
+// beside a break is a dot (so a piece of one point shows), and the two ways cover the same.
+TEST(Polyline, ABreakLeavesAGapInTheLine)
+{
+    CPointsCollection graph(true, false);
+    for (int i = 0; i < 20000; ++i) {
+        if (i == 9000 || i == 9002) continue;  // the point 9001 stands alone between two breaks
+        graph.AddPoint(i, i % 2 == 0 ? 10 : 30, false);
+    }
+    graph.AddBreak(9000);
+    graph.AddBreak(9002);
+    graph.AddBreak(15000.5);  // between two points: the line from 15000 to 15001 is cut
+    EXPECT_TRUE(graph.IsCutBefore(9000)) << "the point at x 9001";
+    EXPECT_TRUE(graph.IsCutBefore(9001)) << "the point at x 9003";
+    EXPECT_TRUE(graph.IsCutBefore(14999)) << "the point at x 15001";
+    EXPECT_FALSE(graph.IsCutBefore(8999));
+    EXPECT_FALSE(graph.IsCutBefore(0));
+    const struct {
+        const char* name;
+        double xFrom, xTo;
+    } views[] = {{"all", 0, 20000}, {"zoomed on the lone point", 8990, 9012}, {"zoomed on the cut", 14995, 15006}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.name);
+        const LinearScale xs(0, 640, v.xFrom, v.xTo), ys(100, 0, 0, 100);
+        PixelPolyline exact;
+        std::vector<PixelSegment> exactLines, aggregated;
+        BuildExactPolyline(graph.Points(), graph.Breaks(), xs, ys, exact);
+        SegmentsOfPolyline(exact, exactLines);
+        BuildAggregatedSegments(graph, xs, ys, -1, 641, aggregated);
+        EXPECT_EQ(CoverageOf(exactLines, -1, 641), CoverageOf(aggregated, -1, 641));
+        for (const auto* lines : {&exactLines, &aggregated})
+            for (const PixelSegment& s : *lines)
+                for (const double cut : graph.Breaks()) {
+                    const int at = xs.ToPixelInt(cut);
+                    EXPECT_FALSE(std::min(s.x1, s.x2) < at && at < std::max(s.x1, s.x2))
+                        << "a line crosses the break at " << cut;
+                }
+    }
+    const LinearScale xs(0, 640, 8990, 9012), ys(100, 0, 0, 100);
+    std::vector<PixelSegment> lines;
+    BuildAggregatedSegments(graph, xs, ys, -1, 641, lines);
+    const int lone = xs.ToPixelInt(9001), y = ys.ToPixelInt(30);
+    const bool dot = std::any_of(lines.begin(), lines.end(), [&](const PixelSegment& s) {
+        return s.x1 == lone && s.x2 == lone && s.y1 == y && s.y2 == y;
+    });
+    EXPECT_TRUE(dot) << "the lone point is drawn";
+    const int gapLeft = xs.ToPixelInt(8999) + 1, gapRight = xs.ToPixelInt(9003) - 1;
+    for (const PixelSegment& s : lines)
+        EXPECT_FALSE(std::max(s.x1, s.x2) >= gapLeft && std::min(s.x1, s.x2) <= gapRight &&
+                     !(s.x1 == lone && s.x2 == lone))
+            << "only the lone point lies in the gap: " << s.x1 << ".." << s.x2;
 }
 
 TEST(Polyline, VisibleRangeOfASortedGraphIsFoundBySearch)

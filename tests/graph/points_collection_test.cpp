@@ -68,7 +68,7 @@ TEST(PointsCollection, ReplacementRecomputesExtentOnlyWhenAsked)
     EXPECT_EQ(kept.MinY(), 10) << "without recompute the replaced value still counts";
 }
 
-// The break mask's pattern: a run of points at the dip level, each replaced later (same x)
+// A baseline overwritten by data: a run of points at one level, each replaced later (same x)
 // by a data level. The extent is read between the replacements and at the end, and must be
 // that of the points as they are at each read.
 TEST(PointsCollection, ExtentFollowsReplacementsOfEqualXBetweenReads)
@@ -221,6 +221,25 @@ TEST(PointsCollection, NonFinitePointsAreRefused)
     EXPECT_EQ(c.SetPoint(0, 1, nan, true), -1);
     EXPECT_EQ(Points(c), (PointList{{1, 1}}));
     EXPECT_EQ(c.MaxY(), 1);
+}
+
+// Breaks are kept in order of x whatever order they come in, once each; a break that is no
+// number, or one for a store whose line follows the arrival order, is not kept; Clear drops
+// them with the points. They never touch the extent.
+TEST(PointsCollection, BreaksStayOrderedAndApart)
+{
+    CPointsCollection sorted(true, false);
+    sorted.AddPoint(0, 5, true);
+    sorted.AddPoint(10, 7, true);
+    for (const double x : {8.0, 2.0, 8.0, 5.0, std::nan(""), 100.0}) sorted.AddBreak(x);
+    EXPECT_EQ(sorted.Breaks(), (std::vector<double>{2, 5, 8, 100}));
+    EXPECT_EQ(sorted.MaxX(), 10);
+    EXPECT_TRUE(sorted.IsCutBefore(1));
+    sorted.Clear();
+    EXPECT_TRUE(sorted.Breaks().empty());
+    CPointsCollection arrival(false, false);
+    arrival.AddBreak(1);
+    EXPECT_TRUE(arrival.Breaks().empty());
 }
 
 }  // namespace

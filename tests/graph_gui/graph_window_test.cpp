@@ -61,6 +61,29 @@ TEST_F(GraphWindowTest, APointAtTheEndDrawsOnlyItsSegment)
     EXPECT_EQ(Panel().RenderCount(), renders + 1);
 }
 
+// A point added at the end after a break is drawn on its own, as the full render draws it:
+// a dot, and no line back over the pause to the point before it.
+TEST_F(GraphWindowTest, APointAfterABreakDrawsNoLineBack)
+{
+    graphs.SetGraphFlags(GF_AUTORANGE, false);
+    const int g = AddLine(20);
+    Panel().repaint();
+    const int renders = Panel().RenderCount();
+    graphs.AddBreak(g, 30, true);
+    EXPECT_EQ(Panel().RenderCount(), renders) << "a break after the last point cuts no drawn line";
+    // (50, 90) at pixel (200, 30); the line back to (19, 54) would pass (138, 84).
+    graphs.AddPoint(g, 50, 90, true);
+    EXPECT_EQ(Panel().RenderCount(), renders) << "no full render for a point at the end";
+    EXPECT_EQ(BufferPixel(200, 30), qRgb(0, 0, 255)) << "the new point";
+    EXPECT_EQ(BufferPixel(138, 84), qRgb(255, 255, 255)) << "no line over the pause";
+    const QImage incremental = Panel().BackBuffer().copy();
+    Panel().Refresh();
+    EXPECT_EQ(Panel().BackBuffer(), incremental) << "the same picture as a full render";
+    // A break added inside the drawn line has the plot drawn again without that line.
+    graphs.AddBreak(g, 10.5, true);
+    EXPECT_EQ(Panel().RenderCount(), renders + 2);
+}
+
 TEST_F(GraphWindowTest, AFirstPointFarOutsideWidensTheRangesAndRenders)
 {
     const int g = graphs.AddGraph({255, 0, 0}, "CH1", false);

@@ -18,7 +18,7 @@ namespace {
 constexpr int kWidth = 640, kHeight = 400;
 
 // The reference: one aliased 1-pixel line for every pair of neighbouring points, with no
-// reduction of any kind.
+// reduction of any kind; across a break no line, but a dot on each of its two ends.
 QImage DrawEverySegment(const CGraphWnd& graphs)
 {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -33,9 +33,16 @@ QImage DrawEverySegment(const CGraphWnd& graphs)
         pen.setCosmetic(true);
         painter.setPen(pen);
         const auto& p = g->Points();
-        for (std::size_t i = 1; i < p.size(); ++i)
-            painter.drawLine(xs.ToPixelInt(p[i - 1].x), ys.ToPixelInt(p[i - 1].y), xs.ToPixelInt(p[i].x),
-                             ys.ToPixelInt(p[i].y));
+        for (std::size_t i = 1; i < p.size(); ++i) {
+            const QPoint from(xs.ToPixelInt(p[i - 1].x), ys.ToPixelInt(p[i - 1].y));
+            const QPoint to(xs.ToPixelInt(p[i].x), ys.ToPixelInt(p[i].y));
+            if (!g->IsCutBefore(static_cast<int>(i))) {
+                painter.drawLine(from, to);
+                continue;
+            }
+            painter.drawPoint(from);
+            painter.drawPoint(to);
+        }
     }
     return image;
 }
@@ -93,6 +100,49 @@ void RandomWalk(CGraphWnd& graphs, int g)
     for (int i = 0; i < 200000; ++i) graphs.AddPoint(g, i, y += step(random), false);
 }
 
+// A random walk in blocks with pauses between them, each pause a break: 300 points left out
+// every 5000, and near x 12000 one point that stands alone between two pauses.
+void BlocksWithPauses(CGraphWnd& graphs, int g)
+{
+    std::mt19937 random(3);
+    std::normal_distribution<double> step(0, 1);
+    double y = 0;
+    for (int i = 0; i < 200000; ++i) {
+        y += step(random);
+        const bool paused = (i % 5000 < 300 && i >= 5000) || (i >= 11980 && i < 12020 && i != 12000);
+        if (!paused) graphs.AddPoint(g, i, y, false);
+        else if (i % 5000 == 0 || i == 11980 || i == 12001) graphs.AddBreak(g, i, false);
+    }
+}
+
+// The pause is drawn as a gap: between the blocks on either side the plot stays white, and
+// a point alone between two pauses is drawn as a dot.
+TEST(PlotBreaks, APauseIsAGapAndALonePointADot)
+{
+    CGraphWnd graphs;
+    graphs.SetGraphFlags(0, false);
+    const int g = graphs.AddGraph({0, 0, 255}, "g", false, true, false);
+    for (int i = 0; i < 10; ++i) graphs.AddPoint(g, i, 10, false);
+    graphs.AddBreak(g, 10, false);
+    graphs.AddPoint(g, 15, 50, false);  // a block of one level
+    graphs.AddBreak(g, 16, false);
+    for (int i = 20; i < 30; ++i) graphs.AddPoint(g, i, 10, false);
+    graphs.SetAxisRange(0, 32, 0, 64, false);
+    for (const PolylineMode mode : {PolylineMode::Exact, PolylineMode::Aggregated}) {
+        const QImage image = DrawWith(graphs, mode);
+        const LinearScale xs(0, kWidth, 0, 32), ys(kHeight, 0, 0, 64);
+        const QPoint lone(xs.ToPixelInt(15), ys.ToPixelInt(50));
+        for (int x = xs.ToPixelInt(9) + 1; x < xs.ToPixelInt(20); ++x) {
+            for (int y = 0; y < kHeight; ++y) {
+                if (QPoint(x, y) == lone) continue;
+                ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << "nothing drawn in the pause at " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(image.pixel(xs.ToPixelInt(15), ys.ToPixelInt(50)), qRgb(0, 0, 255)) << "the lone level";
+        EXPECT_EQ(image.pixel(xs.ToPixelInt(5), ys.ToPixelInt(10)), qRgb(0, 0, 255)) << "the block's line";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, AggregationPixels,
     ::testing::Values(
@@ -111,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                    for (int i = 0; i < 60000; ++i)
                        graphs.AddPoint(g, (i * 7919) % 1000 + (i % 7) / 10.0, std::sin(i / 50.0), false);
                }},
+        Series{"blocks_with_pauses", true, {0, 200000, -600, 600}, BlocksWithPauses},
+        Series{"blocks_with_pauses_zoomed_on_the_lone_point", true, {11900, 12100, -600, 600}, BlocksWithPauses},
         Series{"running_off_the_plot", true, {-50, 150, 0.5, 1.0},
                [](CGraphWnd& graphs, int g) {
                    for (int i = -1000; i < 1000; ++i) graphs.AddPoint(g, i * 0.17, std::cos(i / 30.0), false);

@@ -47,9 +47,9 @@ TEST_F(MainFrameGraphTest, HistoryGraphZoomAndPicture)
     EXPECT_FALSE(TableShown());
     EXPECT_FALSE(ChartShown());
     EXPECT_EQ(View()->GraphWnd()->geometry(), View()->ReportTable()->geometry());
-    // Data, two range lines and the break mask; each level row is a point.
+    // Data and two range lines; each level row is a point.
     const CGraphWnd& graphs = *View()->GraphModel();
-    EXPECT_EQ(graphs.GetGraphCount(), 4);
+    EXPECT_EQ(graphs.GetGraphCount(), 3);
     EXPECT_GT(graphs.GetGraph(0)->GetPointCount(), 10);
     EXPECT_FALSE(frame->Action(ID_HISTORY_GRAPH)->isEnabled());
     EXPECT_TRUE(frame->Action(ID_HISTORY_TABLE)->isEnabled());
@@ -166,8 +166,8 @@ TEST_F(MainFrameGraphTest, ReverberationDecayWithLimitLinesAndCloseRemovesTheGra
     Trigger(ID_HISTORY_GRAPH);
     ASSERT_TRUE(GraphShown());
     const CGraphWnd& graphs = *View()->GraphModel();
-    EXPECT_EQ(graphs.GetGraphCount(), 5);  // data, range lines, mask, upper limit
-    EXPECT_EQ(graphs.GetGraph(4)->m_strTitle, "Upper Limit");
+    EXPECT_EQ(graphs.GetGraphCount(), 4);  // data, range lines, upper limit
+    EXPECT_EQ(graphs.GetGraph(3)->m_strTitle, "Upper Limit");
     EXPECT_FLOAT_EQ(graphs.GetLabelFactor(), 1.25f);
 
     Trigger(ID_FILE_CLOSE);

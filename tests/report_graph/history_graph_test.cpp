@@ -24,20 +24,19 @@ std::vector<double> Levels(int count, double first)
     return levels;
 }
 
-TEST(HistoryGraph, HundredLevelsGiveDataLinesMaskAndTheFittedPage)
+TEST(HistoryGraph, HundredLevelsGiveDataLinesAndTheFittedPage)
 {
     const Report report = LeqRecord(HistoryBody(Levels(100, 75.0)), kHistoryTable);
     ASSERT_EQ(report.rows.size(), 101u);
     CGraphWnd graphs(kReportGraphCapacity);
     BuildHistoryGraph(report, {}, graphs);
 
-    ASSERT_EQ(graphs.GetGraphCount(), 4);
+    ASSERT_EQ(graphs.GetGraphCount(), 3);
     const struct {
         int slot;
         GraphColor color;
         std::string title;
-    } graphsWanted[] = {{0, {0, 0, 255}, "Channel 1"}, {1, {255, 0, 0}, ""}, {2, {255, 0, 0}, ""},
-                        {3, {255, 255, 255}, ""}};
+    } graphsWanted[] = {{0, {0, 0, 255}, "Channel 1"}, {1, {255, 0, 0}, ""}, {2, {255, 0, 0}, ""}};
     for (const auto& w : graphsWanted) {
         const CGraphProps* g = graphs.GetGraph(w.slot);
         ASSERT_NE(g, nullptr) << w.slot;
@@ -52,11 +51,10 @@ TEST(HistoryGraph, HundredLevelsGiveDataLinesMaskAndTheFittedPage)
     EXPECT_EQ(data.back(), (std::pair<double, double>{99, 99}));
     EXPECT_EQ(PointsOf(graphs, 1), (Points{{0, 80}, {100, 80}}));
     EXPECT_EQ(PointsOf(graphs, 2), (Points{{0, 140}, {100, 140}}));
-    const Points mask = PointsOf(graphs, 3);
-    ASSERT_EQ(mask.size(), 100u);
-    for (std::size_t i = 0; i < mask.size(); ++i) EXPECT_EQ(mask[i], (std::pair<double, double>(i, 70))) << i;
+    EXPECT_TRUE(graphs.GetGraph(0)->Breaks().empty());
 
-    EXPECT_EQ(graphs.Ranges(), (AxisRanges{0, 100, 63, 154}));
+    // From the lowest level, 75, lowered by its tenth: nothing is drawn below the data.
+    EXPECT_EQ(graphs.Ranges(), (AxisRanges{0, 100, 68, 154}));
     EXPECT_EQ(graphs.GetGraphFlags(), GF_AUTORANGE | GF_TRACEMOUSE);
     EXPECT_EQ(graphs.GetAxisFormat(1).m_strTitle, "Time");
     EXPECT_EQ(graphs.GetAxisFormat(1).m_strUnit, "sec");
@@ -76,17 +74,17 @@ TEST(HistoryGraph, HundredLevelsGiveDataLinesMaskAndTheFittedPage)
     EXPECT_EQ(axes.x.ticks[1].value, 10);
     EXPECT_EQ(axes.x.ticks[1].label, "0.1");
     EXPECT_EQ(axes.y.caption, "dB");
-    for (const AxisTick& t : axes.y.ticks) EXPECT_TRUE(t.value >= 63 && t.value <= 154) << t.value;
+    for (const AxisTick& t : axes.y.ticks) EXPECT_TRUE(t.value >= 68 && t.value <= 154) << t.value;
 }
 
-TEST(HistoryGraph, MeasuringRangeAndBreakLevelFollowRevisionAndGain)
+TEST(HistoryGraph, MeasuringRangeFollowsRevisionAndGain)
 {
     const struct {
         Revision revision;
         int gain;
-        double under, over, dip;
-    } cases[] = {{Revision::New, 0, 80, 140, 70}, {Revision::Old, 0, 70, 130, 60}, {Revision::New, 20, 60, 120, 50},
-                 {Revision::Old, 20, 50, 110, 40}};
+        double under, over;
+    } cases[] = {{Revision::New, 0, 80, 140}, {Revision::Old, 0, 70, 130}, {Revision::New, 20, 60, 120},
+                 {Revision::Old, 20, 50, 110}};
     for (const auto& c : cases) {
         std::vector<std::string> body = HistoryBody({75.0, 76.0});
         if (c.revision == Revision::Old) body = {"12 MAY 24 @ 10:30:00", "     0s   75.0 dB", "     1s   76.0 dB",
@@ -98,49 +96,61 @@ TEST(HistoryGraph, MeasuringRangeAndBreakLevelFollowRevisionAndGain)
         const std::string what = std::string(RevisionName(c.revision)) + " G=" + std::to_string(c.gain);
         EXPECT_EQ(PointsOf(graphs, 1), (Points{{0, c.under}, {4, c.under}})) << what;
         EXPECT_EQ(PointsOf(graphs, 2), (Points{{0, c.over}, {4, c.over}})) << what;
-        EXPECT_EQ(PointsOf(graphs, 0), (Points{{0, 75}, {1, 76}, {2, c.dip}, {3, 77}})) << what;
+        EXPECT_EQ(PointsOf(graphs, 0), (Points{{0, 75}, {1, 76}, {3, 77}})) << what;
+        EXPECT_EQ(graphs.GetGraph(0)->Breaks(), (std::vector<double>{2})) << what;
     }
 }
 
-TEST(HistoryGraph, BreakMaskRisesToTheDataAroundEachBreak)
+// A break is a gap in the line: no point where the table holds no level, and the line is
+// cut there (the line between the levels on either side of it is never drawn).
+TEST(HistoryGraph, ABreakIsAGapWithoutAPoint)
 {
     const struct {
         const char* what;
         std::vector<std::string> body;
-        Points data, mask;
+        Points data;
+        std::vector<double> breaks;
+        std::vector<int> cutBefore;  // positions whose line in from the left is cut
     } cases[] = {
         {"a break in the middle",
          {"12 MAY 24 @ 10:30:00", "   75.0", "   76.0", "12 MAY 24 @ 10:45:00", "   77.0", "   78.0"},
-         {{0, 75}, {1, 76}, {2, 70}, {3, 77}, {4, 78}},
-         {{0, 70}, {1, 76}, {2, 70}, {3, 77}, {4, 70}}},
-        // A break on row 1, and breaks that follow a start row, meet the dip level on that
-        // side: no point left of x 0 and no 0 dB taken from a start row's text.
+         {{0, 75}, {1, 76}, {3, 77}, {4, 78}},
+         {2},
+         {2}},
         {"breaks on row 1 and one after another",
          {"12 MAY 24 @ 10:30:00", "12 MAY 24 @ 10:31:00", "   75.0", "12 MAY 24 @ 10:45:00", "12 MAY 24 @ 10:46:00",
           "   76.0"},
-         {{0, 70}, {1, 75}, {2, 70}, {3, 70}, {4, 76}},
-         {{0, 70}, {1, 75}, {2, 70}, {3, 70}, {4, 76}}},
-        {"a break on the last row", {"12 MAY 24 @ 10:30:00", "   75.0", "12 MAY 24 @ 10:45:00"},
-         {{0, 75}, {1, 70}}, {{0, 75}, {1, 70}}},
-        // Every level its own block: the mask meets every level on both sides.
+         {{1, 75}, {4, 76}},
+         {0, 2, 3},
+         {1}},
+        {"a break on the last row", {"12 MAY 24 @ 10:30:00", "   75.0", "12 MAY 24 @ 10:45:00"}, {{0, 75}}, {1}, {}},
         {"one-level blocks",
          {"12 MAY 24 @ 10:30:00", "   75.0", "12 MAY 24 @ 10:31:00", "   76.0", "12 MAY 24 @ 10:32:00", "   77.0"},
-         {{0, 75}, {1, 70}, {2, 76}, {3, 70}, {4, 77}},
-         {{0, 75}, {1, 70}, {2, 76}, {3, 70}, {4, 77}}},
+         {{0, 75}, {2, 76}, {4, 77}},
+         {1, 3},
+         {1, 2}},
+        {"a line that is not a level", {"12 MAY 24 @ 10:30:00", "   75.0", "   7x.0", "   77.0"},
+         {{0, 75}, {2, 77}}, {1}, {1}},
     };
     for (const auto& c : cases) {
         CGraphWnd graphs(kReportGraphCapacity);
         BuildHistoryGraph(LeqRecord(c.body, kHistoryTable), {}, graphs);
+        const CGraphProps& data = *graphs.GetGraph(0);
         EXPECT_EQ(PointsOf(graphs, 0), c.data) << c.what;
-        EXPECT_EQ(PointsOf(graphs, 3), c.mask) << c.what;
+        EXPECT_EQ(data.Breaks(), c.breaks) << c.what;
+        std::vector<int> cut;
+        for (int i = 0; i < data.GetPointCount(); ++i)
+            if (data.IsCutBefore(i)) cut.push_back(i);
+        EXPECT_EQ(cut, c.cutBefore) << c.what;
+        EXPECT_EQ(graphs.GetGraphCount(), 3) << c.what << ": no mask graph";
         EXPECT_EQ(graphs.Ranges().xFrom, 0) << c.what;
-        EXPECT_EQ(graphs.Ranges().yFrom, 63) << c.what;
+        EXPECT_EQ(graphs.Ranges().yFrom, 68) << c.what << ": nothing below the lowest level";
     }
 }
 
-// A level of more digits than a double holds is no point of the data line; beside a start
-// row on its right the mask stays at the dip there, beside one on its left it has no point.
-TEST(HistoryGraph, ALevelBeyondTheAxisLeavesNoPointAndTheMaskAtTheDip)
+// A level of more digits than a double holds is no point of the data line, and the line is cut
+// there rather than joined across it.
+TEST(HistoryGraph, ALevelBeyondTheAxisLeavesAGap)
 {
     // Lines are short, so no level read from a file is beyond a double; the graph still
     // keeps such a level off its lines.
@@ -161,8 +171,8 @@ TEST(HistoryGraph, ALevelBeyondTheAxisLeavesNoPointAndTheMaskAtTheDip)
     report.tableRowCount = 5;
     CGraphWnd graphs(kReportGraphCapacity);
     BuildHistoryGraph(report, {}, graphs);
-    EXPECT_EQ(PointsOf(graphs, 0), (Points{{1, 70}, {3, 76}}));
-    EXPECT_EQ(PointsOf(graphs, 3), (Points{{0, 70}, {1, 70}, {3, 70}}));
+    EXPECT_EQ(PointsOf(graphs, 0), (Points{{3, 76}}));
+    EXPECT_EQ(graphs.GetGraph(0)->Breaks(), (std::vector<double>{0, 1, 2}));
 }
 
 TEST(HistoryGraph, LimitLinesTakeTheNextSlotsWhenShown)
@@ -172,12 +182,12 @@ TEST(HistoryGraph, LimitLinesTakeTheNextSlotsWhenShown)
         int count, upperSlot, lowerSlot;
         double upper, lower, yFrom, yTo;
     } cases[] = {
-        {{Revision::New, true, "70", ""}, 5, 4, -1, 70, 0, 63, 154},
-        {{Revision::New, true, "", "60"}, 5, -1, 4, 0, 60, 54, 154},
-        {{Revision::New, true, "90", "60"}, 6, 4, 5, 90, 60, 54, 154},
-        {{Revision::New, false, "90", "60"}, 4, -1, -1, 0, 0, 63, 154},
+        {{Revision::New, true, "70", ""}, 4, 3, -1, 70, 0, 63, 154},
+        {{Revision::New, true, "", "60"}, 4, -1, 3, 0, 60, 54, 154},
+        {{Revision::New, true, "90", "60"}, 5, 3, 4, 90, 60, 54, 154},
+        {{Revision::New, false, "90", "60"}, 3, -1, -1, 0, 0, 68, 154},
         // Not a number: the line lies at 0 dB. Far outside the range: the page takes it in.
-        {{Revision::New, true, "high", "500"}, 6, 4, 5, 0, 500, -0.1, 550},
+        {{Revision::New, true, "high", "500"}, 5, 3, 4, 0, 500, -0.1, 550},
     };
     const Report report = LeqRecord(HistoryBody({75.0, 76.0, 77.0}), kHistoryTable);
     for (const auto& c : cases) {
@@ -234,8 +244,9 @@ TEST(HistoryGraph, BadInputGivesAUsableModel)
     } cases[] = {
         {"no rows (statistics only)", StatisticsBody({"  75.0    3.0 |*"}), 0},
         {"the start row alone", {"12 MAY 24 @ 10:30:00"}, 0},
-        {"every level a break", {"12 MAY 24 @ 10:30:00", "12 MAY 24 @ 10:31:00", "12 MAY 24 @ 10:32:00"}, 2},
-        {"levels outside the range", {"12 MAY 24 @ 10:30:00", "   0.0", "   999.9", "   -5.0"}, 3},
+        {"every level a break", {"12 MAY 24 @ 10:30:00", "12 MAY 24 @ 10:31:00", "12 MAY 24 @ 10:32:00"}, 0},
+        // "-5.0" is not a level the instrument writes: a gap, not a point.
+        {"levels outside the range", {"12 MAY 24 @ 10:30:00", "   0.0", "   999.9", "   -5.0"}, 2},
     };
     for (const auto& c : cases) {
         CGraphWnd graphs(kReportGraphCapacity);

@@ -31,14 +31,14 @@ TEST(ReverbGraph, FourHundredRowsFitTheirRowsAndReadInMilliseconds)
     CGraphWnd graphs(kReportGraphCapacity);
     BuildReverbGraph(report, {}, graphs);
 
-    EXPECT_EQ(graphs.GetGraphCount(), 4);
+    EXPECT_EQ(graphs.GetGraphCount(), 3);
     const Points data = PointsOf(graphs, 0);
     ASSERT_EQ(data.size(), 400u);
     EXPECT_EQ(data.front(), (std::pair<double, double>{0, 95}));
     EXPECT_EQ(data.back().first, 399);
     EXPECT_EQ(PointsOf(graphs, 1), (Points{{0, 80}, {399, 80}}));
     EXPECT_EQ(PointsOf(graphs, 2), (Points{{0, 140}, {399, 140}}));
-    EXPECT_TRUE(PointsOf(graphs, 3).empty());
+    EXPECT_TRUE(graphs.GetGraph(0)->Breaks().empty());
     EXPECT_EQ(graphs.GetAxisFormat(1).m_strUnit, "msec");
     EXPECT_EQ(graphs.GetGraphFlags(), GF_AUTORANGE | GF_TRACEMOUSE);
     EXPECT_EQ(graphs.GetLabelFactor(), 1.25f);
@@ -66,11 +66,11 @@ TEST(ReverbGraph, OldBuildLinesAndLimits)
     const Report report = ReverbRecord(Decay(10), 10, Revision::Old);
     CGraphWnd graphs(kReportGraphCapacity);
     BuildReverbGraph(report, {Revision::Old, true, "85", ""}, graphs);
-    EXPECT_EQ(graphs.GetGraphCount(), 5);
+    EXPECT_EQ(graphs.GetGraphCount(), 4);
     EXPECT_EQ(PointsOf(graphs, 1), (Points{{0, 60}, {9, 60}}));
     EXPECT_EQ(PointsOf(graphs, 2), (Points{{0, 120}, {9, 120}}));
-    EXPECT_EQ(PointsOf(graphs, 4).size(), 10u);
-    EXPECT_EQ(PointsOf(graphs, 4).back(), (std::pair<double, double>{9, 85}));
+    EXPECT_EQ(PointsOf(graphs, 3).size(), 10u);
+    EXPECT_EQ(PointsOf(graphs, 3).back(), (std::pair<double, double>{9, 85}));
 }
 
 TEST(ReverbGraph, BadInputGivesAUsableModel)

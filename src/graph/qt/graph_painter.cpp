@@ -145,7 +145,7 @@ void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs,
     const bool marks = (graphs.GetGraphFlags() & GF_POINTMARKS) != 0;
     const int k = PointMarkHalfSize(DpiY(painter.device()));
     const int clipLeft = r.left() - 1, clipRight = r.left() + r.width() + 1;
-    std::vector<PixelPoint> vertices;
+    PixelPolyline polyline;
     std::vector<PixelSegment> segments;
     int slot = -1;
     for (const CGraphProps* g = graphs.GetFirstGraph(slot); g != nullptr; g = graphs.GetNextGraph(slot)) {
@@ -156,14 +156,14 @@ void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs,
             exact = shown.last - shown.first <= static_cast<std::size_t>(4 * std::max(r.width(), 1));
         }
         if (exact) {
-            BuildExactPolyline(g->Points(), xs, ys, vertices);
-            SegmentsOfPolyline(vertices, segments);
+            BuildExactPolyline(g->Points(), g->Breaks(), xs, ys, polyline);
+            SegmentsOfPolyline(polyline, segments);
         } else {
             BuildAggregatedSegments(*g, xs, ys, clipLeft, clipRight, segments);
         }
         PaintSegments(painter, segments, g->m_color);
         if (exact && marks)
-            for (const PixelPoint& p : vertices) PaintPointMark(painter, p.x, p.y, k, g->m_color);
+            for (const PixelPoint& p : polyline.vertices) PaintPointMark(painter, p.x, p.y, k, g->m_color);
     }
     painter.restore();
 }

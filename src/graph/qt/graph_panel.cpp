@@ -198,10 +198,17 @@ void CGraphPanel::DrawPointAdded(const GraphNotify& n)
     painter.setClipRect(rect());
     QRect changed(QPoint(at.x, at.y), QPoint(at.x, at.y));
     if (count >= 2) {
-        const GraphPoint& q = graph->Points()[static_cast<std::size_t>(n.position == 0 ? 1 : n.position - 1)];
+        const int other = n.position == 0 ? 1 : n.position - 1;
+        const GraphPoint& q = graph->Points()[static_cast<std::size_t>(other)];
         const PixelPoint neighbour{xs.ToPixelInt(q.x), ys.ToPixelInt(q.y)};
-        if (neighbour == at) return;
-        PaintSegments(painter, {PixelSegment{at.x, at.y, neighbour.x, neighbour.y}}, graph->m_color);
+        // The line to the neighbour, or across a break the two dots at its ends.
+        if (graph->IsCutBefore(std::max(n.position, other)))
+            PaintSegments(painter, {{at.x, at.y, at.x, at.y}, {neighbour.x, neighbour.y, neighbour.x, neighbour.y}},
+                          graph->m_color);
+        else if (neighbour == at)
+            return;
+        else
+            PaintSegments(painter, {PixelSegment{at.x, at.y, neighbour.x, neighbour.y}}, graph->m_color);
         changed = QRect(QPoint(std::min(at.x, neighbour.x), std::min(at.y, neighbour.y)),
                         QPoint(std::max(at.x, neighbour.x), std::max(at.y, neighbour.y)));
     }
