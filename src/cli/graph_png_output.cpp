@@ -13,7 +13,7 @@
 #include "cli/cli_command.h"
 #include "cli/cli_gui_application.h"
 #include "cli/graph_output.h"
-#include "graph/qt/graph_painter.h"
+#include "graph/qt/graph_legend_painter.h"
 #include "report_graph/qt/chart_layout.h"
 #include "report_graph/qt/chart_painter.h"
 
@@ -34,7 +34,7 @@ QImage Picture(const GraphSubject& subject)
     image.fill(Qt::white);
     QPainter painter(&image);
     if (subject.graphs != nullptr) {
-        PaintGraphWindow(painter, image.rect(), *subject.graphs);
+        PaintGraphWindowWithLegend(painter, image.rect(), *subject.graphs);
     } else if (subject.chart != nullptr) {
         const ChartModel& chart = *subject.chart;
         PaintChartDrawing(painter, ScreenChartDrawing(chart, image.size(), ChartScaleY(chart, image.height())));

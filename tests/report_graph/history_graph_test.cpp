@@ -36,7 +36,8 @@ TEST(HistoryGraph, HundredLevelsGiveDataLinesMaskAndTheFittedPage)
         int slot;
         GraphColor color;
         std::string title;
-    } graphsWanted[] = {{0, {0, 0, 255}, "Channel 1"}, {1, {255, 0, 0}, ""}, {2, {255, 0, 0}, ""},
+    } graphsWanted[] = {{0, {0, 0, 255}, "Channel 1"}, {1, {255, 0, 0}, "UnderFlow-OverFlow (measuring range)"},
+                        {2, {255, 0, 0}, "UnderFlow-OverFlow (measuring range)"},
                         {3, {255, 255, 255}, ""}};
     for (const auto& w : graphsWanted) {
         const CGraphProps* g = graphs.GetGraph(w.slot);
