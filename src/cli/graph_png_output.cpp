@@ -22,8 +22,8 @@ namespace {
 
 constexpr double kMetresPerInch = 0.0254;
 
-// What the window shows, on a white image of the window's size and resolution: the rulers
-// and plot of a line graph, or the chart's screen drawing.
+// What the window shows, on a white image of the window's size and resolution: the rulers,
+// plot and legend strip of a line graph, or the chart's screen drawing.
 QImage Picture(const GraphSubject& subject)
 {
     QImage image(subject.width, subject.height, QImage::Format_RGB32);

@@ -78,8 +78,11 @@ TEST(GraphCommand, HistoryWithLimitsAsJson)
         int slot;
         const char *title, *color;
         std::size_t points;
-    } wanted[] = {{0, "Channel 1", "#0000ff", 36}, {1, "", "#ff0000", 2}, {2, "", "#ff0000", 2},
-                  {3, "", "#ffffff", 36},          {4, "Lower Limit", "#00ffff", 36}};
+    } wanted[] = {{0, "Channel 1", "#0000ff", 36},
+                  {1, "UnderFlow-OverFlow (measuring range)", "#ff0000", 2},
+                  {2, "UnderFlow-OverFlow (measuring range)", "#ff0000", 2},
+                  {3, "", "#ffffff", 36},
+                  {4, "Lower Limit", "#00ffff", 36}};
     const JsonValue& graphs = json["graphs"];
     ASSERT_EQ(graphs.size(), std::size(wanted));
     for (std::size_t i = 0; i < graphs.size(); ++i) {
