@@ -1,6 +1,5 @@
 #include "app/command_rules.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/command_ids.h"
@@ -12,17 +11,6 @@ CommandStatus CommandStates::Get(int id) const
     const auto it = m_states.find(id);
     return it == m_states.end() ? CommandStatus{} : it->second;
 }
-
-namespace {
-
-bool AnyLimit(const SessionState& s)
-{
-    const auto set = [](const std::string& limit) { return !limit.empty(); };
-    return std::any_of(s.m_lowerLimits.begin(), s.m_lowerLimits.end(), set) ||
-           std::any_of(s.m_upperLimits.begin(), s.m_upperLimits.end(), set);
-}
-
-}  // namespace
 
 CommandStates EvaluateCommandRules(const CommandRuleInputs& in)
 {
@@ -82,7 +70,7 @@ CommandStates EvaluateCommandRules(const CommandRuleInputs& in)
     c.Set(CopyToClipboardCommand(s.m_revision), work);
     const bool limits = work && ((leq && history) || reverb);
     c.Set(ID_SET_LIMIT, limits);
-    c.Set(ID_VIEW_LIMIT, limits && AnyLimit(s), s.m_bLimitsShown);
+    c.Set(ID_VIEW_LIMIT, limits && s.AnyLimitSet(), s.m_bLimitsShown);
     c.Set(ID_COMMENTS, work);
 
     const bool zoomable = in.graph.windowExists && work && graph;

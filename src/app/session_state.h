@@ -23,6 +23,8 @@ struct SessionState : LinkState {
     std::unique_ptr<CSL_Instrument> m_pInstrument;
 
     int ReverbProgram() const { return sonara4::ReverbProgram(m_revision); }
+    // Whether any channel has an upper or a lower limit.
+    bool AnyLimitSet() const;
 
     // A new descriptor for model; the per-channel limits are resized to its channel
     // count and emptied (as Connect and File Open do).

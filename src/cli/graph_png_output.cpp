@@ -13,7 +13,7 @@
 #include "cli/cli_command.h"
 #include "cli/cli_gui_application.h"
 #include "cli/graph_output.h"
-#include "graph/qt/graph_painter.h"
+#include "graph/qt/graph_legend_painter.h"
 #include "report_graph/qt/chart_layout.h"
 #include "report_graph/qt/chart_painter.h"
 
@@ -22,8 +22,8 @@ namespace {
 
 constexpr double kMetresPerInch = 0.0254;
 
-// What the window shows, on a white image of the window's size and resolution: the rulers
-// and plot of a line graph, or the chart's screen drawing.
+// What the window shows, on a white image of the window's size and resolution: the rulers,
+// plot and legend strip of a line graph, or the chart's screen drawing.
 QImage Picture(const GraphSubject& subject)
 {
     QImage image(subject.width, subject.height, QImage::Format_RGB32);
@@ -34,7 +34,7 @@ QImage Picture(const GraphSubject& subject)
     image.fill(Qt::white);
     QPainter painter(&image);
     if (subject.graphs != nullptr) {
-        PaintGraphWindow(painter, image.rect(), *subject.graphs);
+        PaintGraphWindowWithLegend(painter, image.rect(), *subject.graphs);
     } else if (subject.chart != nullptr) {
         const ChartModel& chart = *subject.chart;
         PaintChartDrawing(painter, ScreenChartDrawing(chart, image.size(), ChartScaleY(chart, image.height())));

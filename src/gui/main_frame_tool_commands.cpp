@@ -72,6 +72,9 @@ void CMainFrame::OnSetLimit()
             names.push_back(m_session.m_pInstrument->GetChannelName(c));
     CSetLimitDlg dialog(m_session.m_lowerLimits, m_session.m_upperLimits, names, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    // Limits just set are shown at once ("View Limit" turns on); with none left there is
+    // nothing to show.
+    if (m_session.AnyLimitSet()) m_session.m_bLimitsShown = true;
     if (!m_session.m_bLimitsShown) return;
     // The table marks the rows outside the new limits; the graph is built again, so that
     // its limit lines show them.

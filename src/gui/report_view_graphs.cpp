@@ -6,7 +6,7 @@
 
 #include "data/point_readout.h"
 #include "graph/graph_wnd.h"
-#include "graph/qt/graph_painter.h"
+#include "graph/qt/graph_legend_painter.h"
 #include "graph/qt/graph_window.h"
 #include "gui/report_view.h"
 #include "report_graph/qt/chart_painter.h"
@@ -121,7 +121,7 @@ QImage CReportView::GraphPicture() const
         QImage picture(m_pGraphWnd->size(), QImage::Format_RGB32);
         picture.fill(Qt::white);
         QPainter painter(&picture);
-        PaintGraphWindow(painter, picture.rect(), *m_pGraphModel);
+        PaintGraphWindowWithLegend(painter, picture.rect(), *m_pGraphModel);
         return picture;
     }
     if (IsBarChart(style) && m_pChart->isVisible()) {

@@ -38,12 +38,12 @@ bool IsSizeLine(const std::string& line)
     return Contains(line, "PRINT_GRAPH_TYPE=") || Contains(line, "LENGHT=") || Contains(line, "WIDTH=");
 }
 
-bool IsWholePositive(const std::string& text)
+bool IsWholeAtLeast(const std::string& text, int smallest)
 {
     if (text.empty() || text.size() > 9) return false;
     for (char c : text)
         if (c < '0' || c > '9') return false;
-    return IntegerValue(text) > 0;
+    return IntegerValue(text) >= smallest;
 }
 
 }  // namespace
@@ -51,7 +51,16 @@ bool IsWholePositive(const std::string& text)
 int PrintGraphSize::Length() const { return IntegerValue(lengthText); }
 int PrintGraphSize::Width() const { return IntegerValue(widthText); }
 
-bool PrintGraphSize::CustomSizeUsable() const { return IsWholePositive(lengthText) && IsWholePositive(widthText); }
+bool PrintGraphSize::CustomSizeUsable() const
+{
+    return IsWholeAtLeast(widthText, kSmallestGraphWidth) && IsWholeAtLeast(lengthText, kSmallestGraphLength);
+}
+
+std::string SmallestGraphSizeText()
+{
+    return "Width and Length are whole numbers of " + std::string(kGraphSizeUnit) + ": the smallest page is " +
+           std::to_string(kSmallestGraphWidth) + " wide and " + std::to_string(kSmallestGraphLength) + " long.";
+}
 
 PrintGraphSize ReadPrintGraphSize(const std::string& path, IUserPrompts& prompts)
 {
@@ -72,9 +81,9 @@ PrintGraphSize ReadPrintGraphSize(const std::string& path, IUserPrompts& prompts
         }
     }
     if (size.type == PrintGraphType::Custom && !size.CustomSizeUsable())
-        prompts.ShowMessage("The custom print graph size in Sonara4.ini (length \"" + size.lengthText + "\", width \"" +
-                                size.widthText + "\") is not two whole numbers greater than 0: graphs are printed on "
-                                "the printer's page size until it is set again.",
+        prompts.ShowMessage("The custom print graph size in Sonara4.ini (width \"" + size.widthText + "\", length \"" +
+                                size.lengthText + "\") cannot be used. " + SmallestGraphSizeText() +
+                                " Graphs are printed on the printer's page size until it is set again.",
                             MessageIcon::Warning);
     return size;
 }

@@ -17,6 +17,13 @@ enum class PrintGraphType { Auto = 0, Custom = 1 };
 inline constexpr const char* kDefaultGraphLength = "2970";
 inline constexpr const char* kDefaultGraphWidth = "2100";
 inline constexpr const char* kUnableToOpenSettings = "Unable to open Sonara4.ini";
+// The unit of WIDTH and LENGHT: a dot of the printer as the graph page is printed (600 per
+// inch, or fewer on a printer that has fewer).
+inline constexpr const char* kGraphSizeUnit = "printer dots";
+// The smallest custom page on which the title, the graph with its labels, the "Start Date"
+// line and the legend fit without running into each other.
+inline constexpr int kSmallestGraphWidth = 1800;
+inline constexpr int kSmallestGraphLength = 2000;
 
 struct PrintGraphSize {
     PrintGraphType type = PrintGraphType::Auto;
@@ -24,10 +31,14 @@ struct PrintGraphSize {
     std::string widthText = kDefaultGraphWidth;
     int Length() const;  // decimal value of the text (0 when it is not a number)
     int Width() const;
-    // A custom size whose length or width is not a whole number greater than 0 cannot
-    // give a page: such a size is printed as the printer's area instead.
+    // A custom size whose width or length is not a whole number of at least the smallest
+    // (kSmallestGraphWidth, kSmallestGraphLength) cannot give a page: such a size is printed
+    // as the printer's area instead.
     bool CustomSizeUsable() const;
 };
+
+// What is said of a custom size that cannot be used: the smallest width and length.
+std::string SmallestGraphSizeText();
 
 // Reads the size from the settings file at path. A file that cannot be opened shows
 // "Unable to open Sonara4.ini" and gives the defaults. A CUSTOM size that cannot be used

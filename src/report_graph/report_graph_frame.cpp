@@ -41,8 +41,8 @@ ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions
 
     ReportGraphSlots& graphSlots = frame.graphSlots;
     graphSlots.data = AddReportGraph(graphs, kDataGraphColor, kDataGraphTitle);
-    graphSlots.underflow = AddReportGraph(graphs, kRangeLineColor, "");
-    graphSlots.overflow = AddReportGraph(graphs, kRangeLineColor, "");
+    graphSlots.underflow = AddReportGraph(graphs, kRangeLineColor, kMeasuringRangeTitle);
+    graphSlots.overflow = AddReportGraph(graphs, kRangeLineColor, kMeasuringRangeTitle);
     if (options.limitsShown && !options.upperLimit.empty()) {
         graphSlots.upperLimit = AddReportGraph(graphs, kUpperLimitColor, kUpperLimitTitle);
         frame.upperLimit = NumericValue(options.upperLimit);

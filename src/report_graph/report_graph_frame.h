@@ -27,6 +27,8 @@ inline constexpr GraphColor kLowerLimitColor{0, 255, 255};
 inline constexpr char kDataGraphTitle[] = "Channel 1";
 inline constexpr char kUpperLimitTitle[] = "Upper Limit";
 inline constexpr char kLowerLimitTitle[] = "Lower Limit";
+// Both red lines carry this name, so that the legend tells them from limits.
+inline constexpr char kMeasuringRangeTitle[] = "UnderFlow-OverFlow (measuring range)";
 
 // Where the graphs of a report graph window are: data, underflow line and overflow line
 // always, the limit lines when they are shown (-1 otherwise). A pause in the data is a break

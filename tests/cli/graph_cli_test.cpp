@@ -78,7 +78,9 @@ TEST(GraphCommand, HistoryWithLimitsAsJson)
         int slot;
         const char *title, *color;
         std::size_t points;
-    } wanted[] = {{0, "Channel 1", "#0000ff", 34}, {1, "", "#ff0000", 2}, {2, "", "#ff0000", 2},
+    } wanted[] = {{0, "Channel 1", "#0000ff", 34},
+                  {1, "UnderFlow-OverFlow (measuring range)", "#ff0000", 2},
+                  {2, "UnderFlow-OverFlow (measuring range)", "#ff0000", 2},
                   {3, "Lower Limit", "#00ffff", 36}};
     const JsonValue& graphs = json["graphs"];
     ASSERT_EQ(graphs.size(), std::size(wanted));

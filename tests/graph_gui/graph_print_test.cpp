@@ -10,6 +10,7 @@
 #include <QtGui/QPdfWriter>
 
 #include "graph/graph_wnd.h"
+#include "graph/qt/graph_legend_painter.h"
 #include "graph/qt/graph_painter.h"
 #include "graph/ruler_layout.h"
 
@@ -39,7 +40,9 @@ TEST(GraphPrint, PdfPageCarriesRulersAndLegend)
         QPainter painter(&pdf);
         const int w = pdf.width(), h = pdf.height();
         PaintGraphWindow(painter, QRect(w / 10, h / 10, w * 8 / 10, h / 3), graphs);
-        PaintLegend(painter, 0, h / 2, h, w, 1, {"CH1"});
+        PaintPrintedLegend(painter, 0, h / 2, h, w, 1,
+                           {{"CH1: CH1", {0, 0, 255}}, {"Upper Limit", {255, 0, 255}}, {"Lower Limit", {0, 255, 255}},
+                            {"UnderFlow-OverFlow", {255, 0, 0}}});
     }
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});

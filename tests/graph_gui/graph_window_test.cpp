@@ -21,9 +21,11 @@ void Move(QWidget& w, QPoint at, Qt::MouseButtons buttons = Qt::NoButton, Qt::Ke
 
 class GraphWindowTest : public ::testing::Test, public GraphWindowFixture {
 protected:
+    // An untitled line: the window names no line in a legend strip, so the plot keeps the
+    // 400 x 300 pixels the positions below are worked out for.
     int AddLine(int points)
     {
-        const int g = graphs.AddGraph({0, 0, 255}, "CH1", false);
+        const int g = graphs.AddGraph({0, 0, 255}, "", false);
         for (int i = 0; i < points; ++i) graphs.AddPoint(g, i, 50 + i % 5, false);
         graphs.SetAxisRange(0, 100, 0, 100, true);
         return g;
@@ -86,7 +88,7 @@ TEST_F(GraphWindowTest, APointAfterABreakDrawsNoLineBack)
 
 TEST_F(GraphWindowTest, AFirstPointFarOutsideWidensTheRangesAndRenders)
 {
-    const int g = graphs.AddGraph({255, 0, 0}, "CH1", false);
+    const int g = graphs.AddGraph({255, 0, 0}, "", false);
     Panel().repaint();
     const int renders = Panel().RenderCount();
     graphs.AddPoint(g, 500, -20, true);

@@ -3,16 +3,23 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QImage>
 #include <QtPrintSupport/QPrinter>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
 #include "app/command_ids.h"
 #include "graph/graph_wnd.h"
+#include "graph/qt/graph_legend_bar.h"
 #include "graph/qt/graph_panel.h"
 #include "graph/qt/graph_window.h"
+#include "gui/dialogs/set_limit_dialog.h"
 #include "gui/main_frame_fixture.h"
 #include "print/qt/pdf_read_back.h"
 #include "report_graph/qt/chart_window.h"
@@ -115,6 +122,71 @@ TEST_F(MainFrameGraphTest, AGraphBuiltAgainForItsLimitLinesStillOffersZoom)
     QApplication::processEvents();
     ASSERT_TRUE(panel->IsZoomRectActive());
     EXPECT_TRUE(frame->Action(ID_ZOOM_IN)->isEnabled());
+}
+
+std::vector<std::string> EntryTexts(const GraphLegendBar& legend)
+{
+    std::vector<std::string> texts;
+    for (const GraphLegendEntry& e : legend.Entries()) texts.push_back(e.text);
+    return texts;
+}
+
+int PixelsOf(const QImage& image, const QRect& region, const QColor& color)
+{
+    int count = 0;
+    const QRect r = region.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (image.pixelColor(x, y) == color) ++count;
+    return count;
+}
+
+TEST_F(MainFrameGraphTest, SetLimitShowsItsLineAtOnceAndTheLegendNamesEveryLine)
+{
+    const std::string range = "UnderFlow-OverFlow (measuring range)";
+    const QColor magenta(255, 0, 255), red(255, 0, 0);
+    Open();
+    ClickRow(3);
+    Trigger(ID_HISTORY_GRAPH);
+    ASSERT_TRUE(GraphShown());
+    ASSERT_FALSE(session.m_bLimitsShown);
+    const GraphLegendBar* legend = View()->GraphWnd()->Legend();
+    ASSERT_NE(legend, nullptr);
+    EXPECT_TRUE(legend->isVisible());
+    EXPECT_EQ(EntryTexts(*legend), (std::vector<std::string>{"Channel 1", range}));
+
+    // Set Limit > OK with an upper limit of 66 dB for channel 1.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CSetLimitDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QCheckBox*>(QStringLiteral("upperCheck"))->click();
+        dialog->findChild<QLineEdit*>(QStringLiteral("upperEdit"))->setText(QStringLiteral("66"));
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Trigger(ID_SET_LIMIT);
+    frame->UpdateCommandUI();
+    EXPECT_TRUE(frame->Action(ID_VIEW_LIMIT)->isChecked());
+
+    // At once, without another command: the window shows the magenta line in its plot and
+    // names it in its legend, under the plot.
+    ASSERT_TRUE(GraphShown());
+    GraphWindow* window = View()->GraphWnd();
+    legend = window->Legend();
+    EXPECT_EQ(EntryTexts(*legend), (std::vector<std::string>{"Channel 1", range, "Upper Limit"}));
+    const QImage screen = window->grab().toImage();
+    const QRect plot(window->Panel()->mapTo(window, QPoint(0, 0)), window->Panel()->size());
+    EXPECT_GT(PixelsOf(screen, plot, magenta), plot.width() / 2);
+    EXPECT_GE(legend->geometry().top(), plot.bottom());
+    EXPECT_GT(PixelsOf(screen, legend->geometry(), magenta), 0);
+    EXPECT_GT(PixelsOf(screen, legend->geometry(), red), 0);
+
+    // The clipboard picture carries the same legend under its plot.
+    const QImage picture = CopiedPicture();
+    ASSERT_EQ(picture.size(), window->size());
+    const QRect strip(0, picture.height() - legend->height(), picture.width(), legend->height());
+    EXPECT_GT(PixelsOf(picture, strip, magenta), 0);
+    EXPECT_GT(PixelsOf(picture, strip, red), 0);
+    EXPECT_GT(PixelsOf(picture, strip, QColor(0, 0, 255)), 0);
 }
 
 TEST_F(MainFrameGraphTest, ChartsOfStatisticsAndSpectrum)

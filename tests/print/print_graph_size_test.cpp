@@ -34,6 +34,10 @@ TEST(PrintGraphSize, ReadsTheSizeLinesAsTheyStand)
         {"PRINT_GRAPH_TYPE=CUSTOM\r\nLENGHT=\r\nWIDTH=\r\n", PrintGraphType::Custom, "", "", true},
         {"PRINT_GRAPH_TYPE=CUSTOM\r\nWIDTH=1900\r\nLENGHT=2800\r\n", PrintGraphType::Custom, "2970", "2100", false},
         {"PRINT_GRAPH_TYPE=CUSTOM\r\nLENGHT=-5\r\nWIDTH=1900\r\n", PrintGraphType::Custom, "-5", "1900", true},
+        // Too small for the page's parts: printed on the printer's page size, saying the smallest.
+        {"PRINT_GRAPH_TYPE=CUSTOM\r\nLENGHT=1000\r\nWIDTH=1500\r\n", PrintGraphType::Custom, "1000", "1500", true},
+        {"PRINT_GRAPH_TYPE=CUSTOM\r\nLENGHT=2000\r\nWIDTH=1799\r\n", PrintGraphType::Custom, "2000", "1799", true},
+        {"PRINT_GRAPH_TYPE=CUSTOM\r\nLENGHT=2000\r\nWIDTH=1800\r\n", PrintGraphType::Custom, "2000", "1800", false},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -43,6 +47,10 @@ TEST(PrintGraphSize, ReadsTheSizeLinesAsTheyStand)
         EXPECT_EQ(size.lengthText, c.length) << c.file;
         EXPECT_EQ(size.widthText, c.width) << c.file;
         EXPECT_EQ(!prompts.messages.empty(), c.warned) << c.file;
+        if (c.warned && !prompts.messages.empty()) {
+            EXPECT_NE(prompts.messages.front().find("smallest page is 1800 wide and 2000 long"), std::string::npos)
+                << prompts.messages.front();
+        }
         const GraphExtent extent = GraphPageExtent(size, 4960, 7016);
         const bool custom = c.type == PrintGraphType::Custom && !c.warned;
         EXPECT_EQ(extent.width, custom ? size.Width() : 4960) << c.file;

@@ -36,7 +36,8 @@ TEST(HistoryGraph, HundredLevelsGiveDataLinesAndTheFittedPage)
         int slot;
         GraphColor color;
         std::string title;
-    } graphsWanted[] = {{0, {0, 0, 255}, "Channel 1"}, {1, {255, 0, 0}, ""}, {2, {255, 0, 0}, ""}};
+    } graphsWanted[] = {{0, {0, 0, 255}, "Channel 1"}, {1, {255, 0, 0}, "UnderFlow-OverFlow (measuring range)"},
+                        {2, {255, 0, 0}, "UnderFlow-OverFlow (measuring range)"}};
     for (const auto& w : graphsWanted) {
         const CGraphProps* g = graphs.GetGraph(w.slot);
         ASSERT_NE(g, nullptr) << w.slot;

@@ -64,10 +64,4 @@ void PaintVerticalRuler(QPainter& painter, const QRect& r, double from, double t
 // horizontal ruler, then the rulers. What printing and clipboard pictures use.
 void PaintGraphWindow(QPainter& painter, const QRect& r, const CGraphWnd& graphs);
 
-// The printed legend (mode 0): "Legend", one entry "CH<n>: <name>" per channel, then "Upper
-// Limit", "Lower Limit" and "UnderFlow-OverFlow", each with its colour swatch. Layout 1 is a
-// column, layout 2 a row; other layouts draw the title only. Coordinates in device units.
-void PaintLegend(QPainter& painter, int mode, int top, int pageLength, int pageWidth, int layout,
-                 const std::vector<std::string>& channelNames);
-
 }  // namespace sonara4

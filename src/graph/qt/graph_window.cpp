@@ -3,10 +3,13 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
+
 #include "graph/graph_commands.h"
 #include "graph/graph_property_edits.h"
 #include "graph/graph_wnd.h"
 #include "graph/qt/graph_container.h"
+#include "graph/qt/graph_legend_bar.h"
 #include "graph/qt/graph_property_sheet.h"
 #include "graph/qt/points_bar.h"
 
@@ -41,13 +44,23 @@ bool CGraphFrame::OnMenuCommand(int command)
 GraphWindow::GraphWindow(CGraphWnd& graphs, QWidget* parent) : QWidget(parent), m_graphs(graphs)
 {
     m_frame = new CGraphFrame(graphs, this);
-    m_frame->setGeometry(rect());
     m_frame->show();  // changing the window flags hid it
+    m_legend = new GraphLegendBar(graphs, this);
+    connect(m_legend, &GraphLegendBar::entriesChanged, this, [this] { LayOutChildren(); });
+    LayOutChildren();
 }
 
 GraphWindow::~GraphWindow() = default;
 
-void GraphWindow::resizeEvent(QResizeEvent*) { m_frame->setGeometry(rect()); }
+void GraphWindow::resizeEvent(QResizeEvent*) { LayOutChildren(); }
+
+void GraphWindow::LayOutChildren()
+{
+    const int legend = std::min(m_legend->HeightForWidth(width()), height() / 2);
+    m_frame->setGeometry(0, 0, width(), height() - legend);
+    m_legend->setGeometry(0, height() - legend, width(), legend);
+    m_legend->setVisible(legend > 0);
+}
 
 CGraphPanel* GraphWindow::Panel() const { return m_frame->Container()->Panel(); }
 CPointViewBar* GraphWindow::PointsBar() const { return m_frame->PointsBar(); }

@@ -16,6 +16,7 @@ class CGraphPanel;
 class CGraphWnd;
 class CPointViewBar;
 class GraphPropertySheet;
+class GraphLegendBar;
 class GraphsPageData;
 
 // Hosts the container (rulers and plot) and the Points bar, docked on the right and hidden
@@ -34,7 +35,8 @@ private:
 };
 
 // The graph window: shows a CGraphWnd (which it does not own; the model must outlive it)
-// with rulers, plot area and Points bar, and contributes the Axis and Graphs pages to the
+// with rulers, plot area and Points bar, the legend strip that names its lines under them,
+// and contributes the Axis and Graphs pages to the
 // graph property sheet. Printing and clipboard pictures draw the same model with
 // PaintGraphWindow (graph_painter.h) into their own QPainter.
 class GraphWindow : public QWidget, public CGraphBaseClass {
@@ -46,6 +48,7 @@ public:
     CGraphFrame* Frame() const { return m_frame; }
     CGraphPanel* Panel() const;
     CPointViewBar* PointsBar() const;
+    GraphLegendBar* Legend() const { return m_legend; }
 
     // Bit 1 shows the Points bar, 2 hides it, 4 stops its updates, 8 lets them run again.
     void SetPointsBarState(int bits);
@@ -57,8 +60,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The frame above, the legend strip (as high as its entries need) below.
+    void LayOutChildren();
+
     CGraphWnd& m_graphs;
     CGraphFrame* m_frame;
+    GraphLegendBar* m_legend;
     std::unique_ptr<AxisPageData> m_axisEdits;
     std::unique_ptr<GraphsPageData> m_graphsEdits;
 };

@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "graph/graph_wnd.h"
+#include "graph/qt/graph_legend_painter.h"
 #include "graph/qt/graph_painter.h"
 #include "report_graph/chart_model.h"
 #include "report_graph/qt/chart_painter.h"
+#include "report_graph/report_graph_legend.h"
 
 namespace sonara4 {
 namespace {
@@ -80,10 +83,38 @@ void DrawTextAt(QPainter& painter, QPoint at, const QString& text)
     painter.drawText(at.x(), at.y() + QFontMetrics(painter.font(), painter.device()).ascent(), text);
 }
 
+// On a page of other proportions than the ones the places are made for, the parts would
+// run into each other. The information line goes below the graph and the legend below that
+// line where they would meet; a legend that would then leave the page is moved up, and the
+// information line and the graph's bottom with it.
+void KeepPartsApart(GraphPageLayout& layout, int pageLength, int legendHeight, int infoHeight)
+{
+    const int gap = kInfoFontHeight / 4;
+    int graphBottom = layout.graph.top() + layout.graph.height();
+    int infoTop = std::max(layout.startDate.y(), graphBottom + gap);
+    layout.legendTop = std::max(layout.legendTop, infoTop + infoHeight + gap);
+    if (layout.legendTop + legendHeight > pageLength) {
+        layout.legendTop = pageLength - legendHeight;
+        infoTop = std::min(infoTop, layout.legendTop - gap - infoHeight);
+        graphBottom = std::min(graphBottom, infoTop - gap);
+    }
+    layout.startDate.setY(infoTop);
+    layout.step.setY(infoTop);
+    layout.graph.setHeight(graphBottom - layout.graph.top());
+}
+
 void PaintGraphPage(QPainter& painter, const GraphExtent& extent, int printerWidth, bool landscape,
                     const std::string& title, const GraphPageRequest& request)
 {
-    const GraphPageLayout layout = LayoutGraphPage(extent.width, extent.length, printerWidth, landscape);
+    GraphPageLayout layout = LayoutGraphPage(extent.width, extent.length, printerWidth, landscape);
+    const std::vector<GraphLegendEntry> legend = PrintedLegendEntries(*request.graphs, request.channelNames);
+    const auto legendHeight = [&](int legendLayout) {
+        return PrintedLegendHeight(painter.device(), extent.length, extent.width, legendLayout, legend);
+    };
+    // A row that has to go on below on a narrow page takes more room than a column.
+    if (layout.legendLayout == 2 && legendHeight(2) > legendHeight(1)) layout.legendLayout = 1;
+    KeepPartsApart(layout, extent.length, legendHeight(layout.legendLayout),
+                   QFontMetrics(BoldSerif(kInfoFontHeight), painter.device()).height());
     painter.save();
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(BoldSerif(kTitleFontHeight));
@@ -102,7 +133,7 @@ void PaintGraphPage(QPainter& painter, const GraphExtent& extent, int printerWid
     painter.restore();
     // A custom page narrower or shorter than the printer's margins leaves no room for the graph.
     if (layout.graph.width() > 0 && layout.graph.height() > 0) PaintGraphWindow(painter, layout.graph, *request.graphs);
-    PaintLegend(painter, 0, layout.legendTop, extent.length, extent.width, layout.legendLayout, request.channelNames);
+    PaintPrintedLegend(painter, 0, layout.legendTop, extent.length, extent.width, layout.legendLayout, legend);
 }
 
 void PaintChartPage(QPainter& painter, const GraphExtent& extent, const std::string& title, const ChartModel& shown)

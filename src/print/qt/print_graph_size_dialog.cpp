@@ -50,13 +50,28 @@ PrintGraphSizeDialog::PrintGraphSizeDialog(QWidget* parent, const PrintGraphSize
     lengthLabel->setBuddy(m_length);
     auto* picture = new QLabel;
     picture->setPixmap(PagePicture(fontMetrics().height() * 5));
+    // Each size says its unit beside it; the note under them says how large a dot is and
+    // the smallest page that is accepted.
+    const QString unit = QString::fromLatin1(kGraphSizeUnit);
+    auto* widthUnit = new QLabel(unit);
+    widthUnit->setObjectName(QStringLiteral("widthUnit"));
+    auto* lengthUnit = new QLabel(unit);
+    lengthUnit->setObjectName(QStringLiteral("lengthUnit"));
+    auto* note = new QLabel(QStringLiteral("600 %1 make one inch (236 one cm).\nSmallest page: %2 wide, %3 long.")
+                                .arg(unit)
+                                .arg(kSmallestGraphWidth)
+                                .arg(kSmallestGraphLength));
+    note->setObjectName(QStringLiteral("sizeNote"));
     grid->addWidget(m_auto, 0, 0);
     grid->addWidget(m_custom, 1, 0);
     grid->addWidget(widthLabel, 2, 0);
     grid->addWidget(m_width, 2, 1);
-    grid->addWidget(picture, 0, 2, 4, 1);
+    grid->addWidget(widthUnit, 2, 2);
+    grid->addWidget(picture, 0, 3, 4, 1);
     grid->addWidget(lengthLabel, 3, 0);
     grid->addWidget(m_length, 3, 1);
+    grid->addWidget(lengthUnit, 3, 2);
+    grid->addWidget(note, 4, 0, 1, 4);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -102,8 +117,7 @@ void PrintGraphSizeDialog::accept()
 {
     if (Size().type == PrintGraphType::Custom && !Size().CustomSizeUsable()) {
         QMessageBox::warning(this, QStringLiteral("Sonara4"),
-                             QStringLiteral("Enter the width and the length as whole numbers greater than 0 "
-                                            "(printer units), or choose AUTO."));
+                             QString::fromStdString(SmallestGraphSizeText()) + QStringLiteral(" Enter a larger size, or choose AUTO."));
         m_width->setFocus();
         m_width->selectAll();
         return;

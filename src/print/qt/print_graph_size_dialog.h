@@ -11,7 +11,7 @@ class QRadioButton;
 namespace sonara4 {
 
 // "Print Graph Setting...": the page extent of printed graphs, AUTO (the printer's area)
-// or CUSTOM with a width and a length in printer units.
+// or CUSTOM with a width and a length in printer dots, each with its unit beside it.
 class PrintGraphSizeDialog : public QDialog {
 public:
     PrintGraphSizeDialog(QWidget* parent, const PrintGraphSize& size);
@@ -22,7 +22,7 @@ public:
     QLineEdit* WidthEdit() const { return m_width; }
     QLineEdit* LengthEdit() const { return m_length; }
 
-    void accept() override;  // refuses a custom size that is not two whole numbers > 0
+    void accept() override;  // refuses a custom size below the smallest, saying the smallest
 
 private:
     void ShowType(PrintGraphType type, bool clearCustom);

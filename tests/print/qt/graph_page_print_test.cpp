@@ -13,6 +13,7 @@
 #include <QtPrintSupport/QPrinter>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,20 +31,23 @@ using testing::HistoryBody;
 using testing::LeqRecord;
 using testing::PdfPageCount;
 using testing::PdfPages;
+using testing::PdfWord;
+using testing::PdfWords;
 using testing::Squeezed;
 using testing::SpectrumRecord;
 using testing::TempDir;
 
 constexpr int kDotsPerMeterAt300Dpi = 11811;
 
-// A Leq history report with its graph, as the main window holds them in graph mode.
+// A Leq history report with its graph, as the main window holds them in graph mode: with
+// both limit lines unless told otherwise.
 struct HistoryPage {
     Report report = LeqRecord(HistoryBody({52.1, 55.3, 61.8, 58.0, 49.7, 66.2, 63.5, 57.9}), 0);
     CGraphWnd graphs;
-    HistoryPage()
+    explicit HistoryPage(bool limitsShown = true)
     {
         ReportGraphOptions options;
-        options.limitsShown = true;
+        options.limitsShown = limitsShown;
         options.upperLimit = "65";
         options.lowerLimit = "50";
         BuildHistoryGraph(report, options, graphs);
@@ -58,6 +62,11 @@ struct HistoryPage {
         return request;
     }
 };
+
+PrintGraphSize Custom(const char* length, const char* width)
+{
+    return {PrintGraphType::Custom, length, width};
+}
 
 ChartModel SpectrumChart()
 {
@@ -137,6 +146,67 @@ TEST(GraphPagePrint, HistoryPageCarriesTitleInformationLineAndLegendInEitherOrie
     EXPECT_NE(landscape.find("CH1: CH1 Upper Limit"), std::string::npos) << landscape;
 }
 
+TEST(GraphPagePrint, TheLegendNamesTheMeasuringRangeAndListsOnlyTheLimitsDrawn)
+{
+    TempDir dir;
+    const struct {
+        bool limitsShown;
+        std::string legend;
+    } cases[] = {
+        {false, "CH1: CH1\nUnderFlow-OverFlow (measuring range)"},
+        {true, "CH1: CH1\nUpper Limit\nLower Limit\nUnderFlow-OverFlow (measuring range)"},
+    };
+    for (const auto& c : cases) {
+        const HistoryPage history(c.limitsShown);
+        std::string page = Squeezed(PrintToPdf(dir.file("legend.pdf"), QPageLayout::Portrait, "x", history.Request()).at(0));
+        for (std::size_t at = page.find("\n "); at != std::string::npos; at = page.find("\n ")) page.erase(at + 1, 1);
+        EXPECT_NE(page.find("Legend\n" + c.legend + "\n"), std::string::npos) << page;
+        EXPECT_EQ(page.find("Limit") != std::string::npos, c.limitsShown) << page;
+    }
+}
+
+// Each accepted page size, in both orientations: every word of the page stands clear of the
+// others, the y axis has its labels and its "dB", and the information line and legend are there.
+TEST(GraphPagePrint, AnyAcceptedSizeIsLaidOutWithoutOverlap)
+{
+    const HistoryPage history;
+    TempDir dir;
+    const struct {
+        const char* name;
+        QPageLayout::Orientation orientation;
+        PrintGraphSize size;
+    } cases[] = {
+        {"printer's page, portrait", QPageLayout::Portrait, {}},
+        {"printer's page, landscape", QPageLayout::Landscape, {}},
+        {"smallest, portrait", QPageLayout::Portrait, Custom("2000", "1800")},
+        {"smallest, landscape", QPageLayout::Landscape, Custom("2000", "1800")},
+        {"2100 x 2970, landscape", QPageLayout::Landscape, Custom("2970", "2100")},
+        {"wide and short, portrait", QPageLayout::Portrait, Custom("2000", "4900")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphPageRequest request = history.Request();
+        request.size = c.size;
+        const std::string pdf = dir.file("size.pdf");
+        PrintToPdf(pdf, c.orientation, "SL4420 - Report1 (Leq History)", request);
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        int xLabels = 0, yLabels = 0;  // the y ruler's labels read upwards: taller than wide
+        std::set<std::string> texts;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const PdfWord& w = words[i];
+            texts.insert(w.text);
+            if (w.text.find_first_not_of("0123456789.") == std::string::npos)
+                ++(w.yMax - w.yMin > w.xMax - w.xMin ? yLabels : xLabels);
+            for (std::size_t j = i + 1; j < words.size(); ++j)
+                EXPECT_FALSE(words[i].Overlaps(words[j])) << words[i].text << " over " << words[j].text;
+        }
+        for (const char* expected : {"dB", "Date:", "Step:", "Legend", "(measuring", "Upper"})
+            EXPECT_EQ(texts.count(expected), 1u) << expected;
+        EXPECT_GE(xLabels, 1);
+        EXPECT_GE(yLabels, 1);
+    }
+}
+
 TEST(GraphPagePrint, ChartPageCarriesTitleAndValueAxisButNoInformationLine)
 {
     const ChartModel chart = SpectrumChart();
@@ -162,11 +232,6 @@ struct GraphPageCase {
     int graphLeft, graphTop, graphRight, graphBottom;
     QPoint channelSwatch, upperLimitSwatch;  // a pixel inside the CH1 and "Upper Limit" swatches
 };
-
-PrintGraphSize Custom(const char* length, const char* width)
-{
-    return {PrintGraphType::Custom, length, width};
-}
 
 // A4 at 300 dpi: 2480 x 3508 pixels.
 const GraphPageCase kGraphPageCases[] = {
@@ -256,8 +321,8 @@ TEST(GraphPagePrint, NothingToDrawOrNoPageGivesFalseAndOddSizesStillPrint)
     EXPECT_FALSE(PaintReportGraphPage(painter, GraphPrinterPage{0, 0, false}, "x", history.Request()));
     painter.end();
 
-    // A custom size with empty values (the dialog's OK on empty edits) prints the page of the
-    // printer's area; a tiny one leaves no room for the graph but still prints the rest.
+    // A custom size with empty values (the dialog's OK on empty edits) or one too small for
+    // the page's parts (from a hand-edited Sonara4.ini) prints the page of the printer's area.
     // The first text drawn in the process may come out a few pixels different while the
     // font is being set up: one page is drawn first, so that the two compared are alike.
     DrawOnImage(a4, "SL4420 - REPORT1", history.Request());
@@ -267,9 +332,8 @@ TEST(GraphPagePrint, NothingToDrawOrNoPageGivesFalseAndOddSizesStillPrint)
     EXPECT_TRUE(*DrawOnImage(a4, "SL4420 - REPORT1", request, &drawn) == *automatic);
     EXPECT_TRUE(drawn);
     request.size = Custom("40", "30");
-    const auto tiny = DrawOnImage(a4, "SL4420 - REPORT1", request, &drawn);
+    EXPECT_TRUE(*DrawOnImage(a4, "SL4420 - REPORT1", request, &drawn) == *automatic);
     EXPECT_TRUE(drawn);
-    EXPECT_FALSE(InkBounds(*tiny, QRect(0, 0, 200, 200)).isEmpty());
 }
 
 }  // namespace

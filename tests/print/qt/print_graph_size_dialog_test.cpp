@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -45,22 +46,39 @@ TEST(PrintGraphSizeDialog, AutoAndCustomSwitchTheEdits)
     EXPECT_EQ(dialog.WidthEdit()->text(), "");
 }
 
-TEST(PrintGraphSizeDialog, AnEmptyCustomSizeIsRefusedWithAMessage)
+TEST(PrintGraphSizeDialog, SizesShowTheirUnitAndTooSmallOrEmptyOnesAreRefusedSayingTheSmallest)
 {
     PrintGraphSizeDialog dialog(nullptr, PrintGraphSize{});
+    for (const char* name : {"widthUnit", "lengthUnit"}) {
+        const auto* unit = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(unit, nullptr) << name;
+        EXPECT_EQ(unit->text(), "printer dots");
+    }
+    const struct {
+        const char *width, *length;
+    } refused[] = {{"", ""}, {"1500", "1000"}, {"1799", "2970"}, {"2100", "1999"}};
     dialog.CustomButton()->click();
     dialog.show();
-    QString told;
-    QTimer::singleShot(0, [&told] {
-        auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        told = box->text();
-        box->accept();
-    });
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.width) + " x " + c.length);
+        dialog.WidthEdit()->setText(QString::fromLatin1(c.width));
+        dialog.LengthEdit()->setText(QString::fromLatin1(c.length));
+        QString told;
+        QTimer::singleShot(0, [&told] {
+            auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            told = box->text();
+            box->accept();
+        });
+        dialog.accept();
+        EXPECT_TRUE(told.contains("smallest page is 1800 wide and 2000 long")) << told.toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    dialog.WidthEdit()->setText(QStringLiteral("1800"));
+    dialog.LengthEdit()->setText(QStringLiteral("2000"));
     dialog.accept();
-    EXPECT_TRUE(told.contains("whole numbers greater than 0"));
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST(PrintGraphSizeDialog, OkWritesTheSizeKeepingTheFileOtherLinesCancelChangesNothing)

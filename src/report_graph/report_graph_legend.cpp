@@ -1,0 +1,22 @@
+#include "report_graph/report_graph_legend.h"
+
+#include <iterator>
+
+#include "graph/graph_wnd.h"
+#include "report_graph/report_graph_frame.h"
+
+namespace sonara4 {
+
+std::vector<GraphLegendEntry> PrintedLegendEntries(const CGraphWnd& graphs, const std::vector<std::string>& channelNames)
+{
+    static constexpr GraphColor kChannelColors[] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 0}, {0, 255, 255}};
+    std::vector<GraphLegendEntry> entries;
+    for (std::size_t i = 0; i < channelNames.size() && i < std::size(kChannelColors); ++i)
+        entries.push_back({"CH" + std::to_string(i + 1) + ": " + channelNames[i], kChannelColors[i]});
+    if (DrawsLineTitled(graphs, kUpperLimitTitle)) entries.push_back({kUpperLimitTitle, kUpperLimitColor});
+    if (DrawsLineTitled(graphs, kLowerLimitTitle)) entries.push_back({kLowerLimitTitle, kLowerLimitColor});
+    if (DrawsLineTitled(graphs, kMeasuringRangeTitle)) entries.push_back({kMeasuringRangeTitle, kRangeLineColor});
+    return entries;
+}
+
+}  // namespace sonara4
