@@ -72,7 +72,16 @@ void Bars(JsonWriter& json, const ChartModel* chart)
     json.Key("bars").BeginArray();
     if (chart)
         for (const ChartItem& item : chart->items)
-            json.BeginObject().Key("label").String(item.label).Key("value").Float(item.value).EndObject();
+            json.BeginObject()
+                .Key("label")
+                .String(item.label)
+                .Key("value")
+                .Float(item.value)
+                .Key("table_value")
+                .Double(item.tableValue)
+                .Key("under_range")
+                .Bool(item.underRange)
+                .EndObject();
     json.EndArray();
 }
 
