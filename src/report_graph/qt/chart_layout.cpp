@@ -167,9 +167,15 @@ ChartDrawing ScreenChartDrawing(const ChartModel& chart, QSize client, float sca
         d.bars.push_back(ItemBar(item, k * pitch + left + 4 + gap, (k + 1) * pitch + left + 4, base, height, 1));
         // A bar label may take the width of the bars up to the next label, less a small gap, so
         // that neighbouring labels stay apart whatever face stands in for the chart's font.
+        // Bars at the chart's own pitch carry their label at the right; spread bars under
+        // their middle.
+        const QRect labelBox =
+            pitch > h ? FromCorners(k * pitch + left + 4 + gap / 2 - (step - 1) * pitch / 2, bottom - h - 3,
+                                    (k + 1) * pitch + left + 4 + gap / 2 + (step - 1) * pitch / 2, bottom - h + 17)
+                      : FromCorners(k * pitch + left + 3, bottom - h - 3, left + pitch * (k + 1) + 8, bottom - h + 17);
         if (step > 0 && k % step == 0)
-            d.AddText(FromCorners(k * pitch + left + 3, bottom - h - 3, left + pitch * (k + 1) + 8, bottom - h + 17),
-                      Qt::AlignRight | Qt::AlignTop, Text(item.label), labelFont, step * pitch - 2);
+            d.AddText(labelBox, (pitch > h ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignTop, Text(item.label),
+                      labelFont, step * pitch - 2);
     }
     d.AddTextAt(right - 20, bottom - h - 3, Text(chart.unit), labelFont);
     return d;
