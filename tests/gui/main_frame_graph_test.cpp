@@ -29,6 +29,25 @@ struct MainFrameGraphTest : MainFrameTest {
     bool TableShown() const { return View()->ReportTable()->isVisible(); }
     bool GraphShown() const { return View()->GraphWnd() && View()->GraphWnd()->isVisible(); }
     bool ChartShown() const { return View()->Chart()->isVisible(); }
+    // Draws a zoom band with the mouse over the middle of the plot area.
+    static void DrawZoomBand(CGraphPanel* panel)
+    {
+        const QRect area = panel->rect();
+        QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, area.center() - QPoint(60, 40));
+        QTest::mouseMove(panel, area.center());
+        QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, area.center() + QPoint(60, 40));
+        QApplication::processEvents();
+    }
+    // Print goes to this PDF under this title, without dialogs.
+    void PrintToPdf(const std::string& pdf, const std::string& title)
+    {
+        frame->PrintCommand().askTitle = [title](QWidget*, const std::string&) { return title; };
+        frame->PrintCommand().printDialog = [pdf](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf));
+            return true;
+        };
+    }
     QImage CopiedPicture()
     {
         QApplication::clipboard()->clear();
@@ -60,11 +79,7 @@ TEST_F(MainFrameGraphTest, HistoryGraphZoomAndPicture)
     double x0, x1, y0, y1;
     graphs.GetAxisRange(x0, x1, y0, y1);
     CGraphPanel* panel = View()->GraphWnd()->Panel();
-    const QRect area = panel->rect();
-    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, area.center() - QPoint(60, 40));
-    QTest::mouseMove(panel, area.center());
-    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, area.center() + QPoint(60, 40));
-    QApplication::processEvents();
+    DrawZoomBand(panel);
     ASSERT_TRUE(panel->IsZoomRectActive());
     ASSERT_TRUE(frame->Action(ID_ZOOM_IN)->isEnabled());
     Trigger(ID_ZOOM_IN);
@@ -108,11 +123,7 @@ TEST_F(MainFrameGraphTest, AGraphBuiltAgainForItsLimitLinesStillOffersZoom)
     Trigger(ID_VIEW_LIMIT);  // the graph is built again with its limit line
     ASSERT_TRUE(GraphShown());
     CGraphPanel* panel = View()->GraphWnd()->Panel();
-    const QRect area = panel->rect();
-    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, area.center() - QPoint(60, 40));
-    QTest::mouseMove(panel, area.center());
-    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, area.center() + QPoint(60, 40));
-    QApplication::processEvents();
+    DrawZoomBand(panel);
     ASSERT_TRUE(panel->IsZoomRectActive());
     EXPECT_TRUE(frame->Action(ID_ZOOM_IN)->isEnabled());
 }
@@ -152,11 +163,7 @@ TEST_F(MainFrameGraphTest, ZoomIsGreyAndQuietWhileABarChartIsShown)
     ClickRow(3);
     Trigger(ID_HISTORY_GRAPH);
     CGraphPanel* panel = View()->GraphWnd()->Panel();
-    const QRect area = panel->rect();
-    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, area.center() - QPoint(60, 40));
-    QTest::mouseMove(panel, area.center());
-    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, area.center() + QPoint(60, 40));
-    QApplication::processEvents();
+    DrawZoomBand(panel);
     ASSERT_TRUE(frame->Action(ID_ZOOM_IN)->isEnabled());
     EXPECT_EQ(frame->Action(ID_ZOOM_IN)->statusTip(), "Apply Zoom");
     Trigger(ID_ZOOM_IN);
@@ -180,12 +187,7 @@ TEST_F(MainFrameGraphTest, ZoomIsGreyAndQuietWhileABarChartIsShown)
 TEST_F(MainFrameGraphTest, TheChartsMenuCopiesAndPrintsTheChart)
 {
     const std::string pdf = dir.file("chart.pdf");
-    frame->PrintCommand().askTitle = [](QWidget*, const std::string&) { return std::string("Octaves at the mill"); };
-    frame->PrintCommand().printDialog = [&](QWidget*, QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf));
-        return true;
-    };
+    PrintToPdf(pdf, "Octaves at the mill");
     Open();
     ClickRow(6);
     Trigger(ID_SPECTRUM_GRAPH);
@@ -242,12 +244,7 @@ TEST_F(MainFrameGraphTest, ReverberationDecayWithLimitLinesAndCloseRemovesTheGra
 TEST_F(MainFrameGraphTest, PrintInGraphModePrintsTheGraphPage)
 {
     const std::string pdf = dir.file("graph.pdf");
-    frame->PrintCommand().askTitle = [](QWidget*, const std::string&) { return std::string("Road noise at night"); };
-    frame->PrintCommand().printDialog = [&](QWidget*, QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf));
-        return true;
-    };
+    PrintToPdf(pdf, "Road noise at night");
     Open();
     ClickRow(3);
     Trigger(ID_HISTORY_GRAPH);
