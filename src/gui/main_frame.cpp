@@ -246,13 +246,15 @@ void CMainFrame::UpdateCommandUI()
         action->setEnabled(status.enabled);
         if (action->isCheckable()) action->setChecked(status.checked);
     }
-    // A grey zoom command keeps quiet on the status line: its prompt would promise a zoom that
-    // cannot happen (on a bar chart, or with no band drawn).
+    // A grey zoom command keeps quiet on the status line and names only itself in its tooltip:
+    // its prompt would promise a zoom that cannot happen (on a bar chart, or with no band drawn).
     for (const int id : {ID_ZOOM_IN, ID_ZOOM_OUT}) {
         const auto it = m_actions.find(id);
         if (it == m_actions.end()) continue;
-        it->second->setStatusTip(
-            states.Enabled(id) ? QString::fromStdString(TextOfCommand(id, m_session.m_revision).prompt) : QString());
+        const CommandText text = TextOfCommand(id, m_session.m_revision);
+        const bool enabled = states.Enabled(id);
+        it->second->setStatusTip(enabled ? QString::fromStdString(text.prompt) : QString());
+        it->second->setToolTip(QString::fromStdString(enabled ? text.tooltip : text.label));
     }
 }
 

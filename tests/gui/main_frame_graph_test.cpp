@@ -166,6 +166,7 @@ TEST_F(MainFrameGraphTest, ZoomIsGreyAndQuietWhileABarChartIsShown)
     DrawZoomBand(panel);
     ASSERT_TRUE(frame->Action(ID_ZOOM_IN)->isEnabled());
     EXPECT_EQ(frame->Action(ID_ZOOM_IN)->statusTip(), "Apply Zoom");
+    EXPECT_EQ(frame->Action(ID_ZOOM_IN)->toolTip(), "Apply Zoom");
     Trigger(ID_ZOOM_IN);
 
     // The history's graph window stays behind the statistics chart, band and zoom steps kept.
@@ -176,6 +177,7 @@ TEST_F(MainFrameGraphTest, ZoomIsGreyAndQuietWhileABarChartIsShown)
     for (const int id : {ID_ZOOM_IN, ID_ZOOM_OUT}) {
         EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
         EXPECT_TRUE(frame->Action(id)->statusTip().isEmpty()) << id;
+        EXPECT_EQ(frame->Action(id)->toolTip(), frame->Action(id)->text()) << "the tooltip names the command only";
     }
     ClickRow(6);
     Trigger(ID_SPECTRUM_GRAPH);
