@@ -89,7 +89,7 @@ int RenderJson(const GraphSubject& subject, const GraphOutputTarget&)
 {
     const bool isChart = subject.chart != nullptr;
     const AxesSummary axes =
-        isChart ? DescribeChartAxes(*subject.chart)
+        isChart ? DescribeChartAxes(*subject.chart, subject.width)
                 : DescribeGraphAxes(*subject.graphs, subject.width, subject.height, subject.dpi,
                                     SerifRulerTextWidth(subject.dpi));
     JsonWriter json;

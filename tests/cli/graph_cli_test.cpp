@@ -131,7 +131,7 @@ TEST(GraphCommand, SpectrumAsJson)
     std::vector<std::string> xLabels, yLabels;
     for (const JsonValue& t : json["x_ticks"].items) xLabels.push_back(t["label"].IsNull() ? "-" : t["label"].text);
     for (const JsonValue& t : json["y_ticks"].items) yLabels.push_back(t["label"].text);
-    EXPECT_EQ(xLabels, (std::vector<std::string>{"31.5", "-", "-", "250", "-", "-", "2k", "-", "-", "16k"}));
+    EXPECT_EQ(xLabels, labels) << "ten bands spread over 600 pixels: each labelled, as drawn";
     EXPECT_EQ(yLabels, (std::vector<std::string>{"60 dB", "75 dB", "90 dB", "105 dB", "120 dB"}));
 }
 
@@ -148,6 +148,8 @@ TEST(GraphCommand, StatisticsOffTheClassesGiveOneBarPerRow)
     EXPECT_EQ(bars[5]["value"].number, 30.1) << "the 55 dB row";
     EXPECT_EQ(bars[6]["value"].number, 19.7) << "the 60 dB row";
     EXPECT_EQ(json["unshown_rows"].number, 0);
+    // Ten bars spread over 600 pixels leave room to label each, as the picture does.
+    for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(json["x_ticks"][i]["label"].text, labels[i]);
 }
 
 TEST(GraphCommand, ANarrowWindowDrawsFewerLabels)

@@ -61,7 +61,7 @@ TEST(StatisticsChart, ThirtySixClassesWithTheRowsOnTheirClasses)
     EXPECT_EQ(chart.unit, "dB");
 
     // The screen labels every second bar and the value axis in percent.
-    const AxesSummary axes = DescribeChartAxes(chart);
+    const AxesSummary axes = DescribeChartAxes(chart, 600);
     EXPECT_EQ(axes.x.caption, "dB");
     const Strings xLabels = TickLabels(axes.x.ticks);
     EXPECT_EQ(Strings(xLabels.begin(), xLabels.begin() + 4), (Strings{"75.0", "-", "79", "-"}));
@@ -185,7 +185,7 @@ TEST(SpectrumChart, ThirtyOneBandsAtGainTwenty)
     EXPECT_EQ(chart.barPitch, 15);
     EXPECT_EQ(chart.unit, "Hz");
 
-    const AxesSummary axes = DescribeChartAxes(chart);
+    const AxesSummary axes = DescribeChartAxes(chart, 600);
     EXPECT_EQ(TickLabels(axes.y.ticks), (Strings{"60 dB", "75 dB", "90 dB", "105 dB", "120 dB"}));
     EXPECT_EQ(axes.y.ticks[1].value, 75.0);
     for (std::size_t k = 0; k < axes.x.ticks.size(); ++k)
@@ -239,7 +239,7 @@ TEST(SpectrumChart, BadInputShowsWhatThereIs)
             EXPECT_TRUE(std::isfinite(item.value)) << c.what;
             EXPECT_GE(item.value, chart.min) << c.what;
         }
-        EXPECT_EQ(DescribeChartAxes(chart).y.ticks.empty(), chart.items.empty()) << c.what;
+        EXPECT_EQ(DescribeChartAxes(chart, 600).y.ticks.empty(), chart.items.empty()) << c.what;
     }
 
     ChartModel many;

@@ -59,12 +59,8 @@ float ChartScaleY(const ChartModel& chart, int clientHeight)
 
 namespace {
 
-// Room kept right of the last bar for the unit ("Hz", "dB") drawn 20 pixels from the right edge.
-constexpr int kUnitRoom = 30;
 // Height of an under-range bar in line units: enough to show its fill.
 constexpr int kUnderRangeHeight = 10;
-// Rough advance of one character of the 14-pixel bar label font, for choosing the label step.
-constexpr int kLabelCharWidth = 8;
 
 // The bar of item k between x1 and x2 standing on `base`: `height` pixels of its value, or the
 // under-range stub at the floor.
@@ -75,34 +71,12 @@ ChartBar ItemBar(const ChartItem& item, int x1, int x2, int base, int height, in
     return bar;
 }
 
-// The step between labelled bars on the screen: every bar when its label fits the pitch, and
-// at most the chart's own step (every second or third bar) when the bars stand close.
-int ScreenLabelStep(const ChartModel& chart, int pitch)
-{
-    const int most = BarLabelStep(chart);
-    if (most <= 0) return 0;
-    std::size_t widest = 0;
-    for (const ChartItem& item : chart.items) widest = std::max(widest, item.label.size());
-    const int needed = static_cast<int>(widest) * kLabelCharWidth;
-    for (int step = 1; step < most; ++step)
-        if (step * pitch - 2 >= needed) return step;
-    return most;
-}
-
 }  // namespace
 
 QString UnderRangeNote(const ChartModel& chart)
 {
     if (!chart.AnyUnderRange()) return {};
     return QStringLiteral("Hatched bars: under range, at or below %1 dB").arg(TruncateToInt(chart.min));
-}
-
-int ScreenBarPitch(const ChartModel& chart, int clientWidth)
-{
-    const int count = static_cast<int>(chart.items.size());
-    if (count == 0) return chart.barPitch;
-    const int room = clientWidth - chart.leftMargin - 4 - kUnitRoom;
-    return std::max(chart.barPitch, room / count);
 }
 
 int ScreenBarAt(const ChartModel& chart, QSize client, int x)
@@ -157,7 +131,7 @@ ChartDrawing ScreenChartDrawing(const ChartModel& chart, QSize client, float sca
     // with the pitch so that wide bars stay apart.
     const int pitch = ScreenBarPitch(chart, right);
     const int gap = std::max(6, pitch / 3);
-    const int step = ScreenLabelStep(chart, pitch);
+    const int step = ScreenBarLabelStep(chart, pitch);
     const int base = bottom - h - 8;
     const int labelFont = d.AddFont({kArial, 14, 200});
     for (std::size_t index = 0; index < chart.items.size(); ++index) {

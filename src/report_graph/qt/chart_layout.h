@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "report_graph/chart_bar_labels.h"
 #include "report_graph/chart_model.h"
 
 namespace sonara4 {
@@ -64,10 +65,6 @@ struct ChartDrawing {
 // - 20) / (max - min); 0 when the range is empty or the window too small for any bar.
 float ChartScaleY(const ChartModel& chart, int clientHeight);
 
-// The horizontal distance between bars on a screen of that width: the bars spread over the
-// width right of the value labels (room kept for the unit), the chart's bar pitch at the least.
-int ScreenBarPitch(const ChartModel& chart, int clientWidth);
-
 // The index of the bar whose column holds x on the screen; -1 left of the bars or past them.
 int ScreenBarAt(const ChartModel& chart, QSize client, int x);
 
@@ -80,7 +77,7 @@ QString ChartBarReadout(const ChartModel& chart, std::size_t index);
 QString UnderRangeNote(const ChartModel& chart);
 
 // The chart on a client area of that size with that vertical scale (bars spread as
-// ScreenBarPitch, labels as close as they fit up to the chart's own label step). With no bars
+// ScreenBarPitch, labels every ScreenBarLabelStep bars). With no bars
 // only the background.
 ChartDrawing ScreenChartDrawing(const ChartModel& chart, QSize client, float scaleY);
 
