@@ -73,7 +73,10 @@ CommandStates EvaluateCommandRules(const CommandRuleInputs& in)
     c.Set(ID_VIEW_LIMIT, limits && s.AnyLimitSet(), s.m_bLimitsShown);
     c.Set(ID_COMMENTS, work);
 
-    const bool zoomable = in.graph.windowExists && work && graph;
+    // Zooming acts on the plot of a line graph only: while a bar chart is shown (a graph window
+    // of another report may still exist behind it, with its zoom band) the zoom is grey.
+    const bool lineGraph = (leq && history) || reverb;
+    const bool zoomable = in.graph.windowExists && work && graph && lineGraph;
     c.Set(ID_ZOOM_IN, zoomable && in.graph.zoomRectActive);
     c.Set(ID_ZOOM_OUT, zoomable && !in.graph.zoomRectActive && in.graph.zoomCount > 0);
 

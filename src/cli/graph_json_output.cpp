@@ -76,7 +76,16 @@ void Bars(JsonWriter& json, const ChartModel* chart)
     json.Key("bars").BeginArray();
     if (chart)
         for (const ChartItem& item : chart->items)
-            json.BeginObject().Key("label").String(item.label).Key("value").Float(item.value).EndObject();
+            json.BeginObject()
+                .Key("label")
+                .String(item.label)
+                .Key("value")
+                .Float(item.value)
+                .Key("table_value")
+                .Double(item.tableValue)
+                .Key("under_range")
+                .Bool(item.underRange)
+                .EndObject();
     json.EndArray();
 }
 
@@ -84,7 +93,7 @@ int RenderJson(const GraphSubject& subject, const GraphOutputTarget&)
 {
     const bool isChart = subject.chart != nullptr;
     const AxesSummary axes =
-        isChart ? DescribeChartAxes(*subject.chart)
+        isChart ? DescribeChartAxes(*subject.chart, subject.width)
                 : DescribeGraphAxes(*subject.graphs, subject.width, subject.height, subject.dpi,
                                     SerifRulerTextWidth(subject.dpi));
     JsonWriter json;

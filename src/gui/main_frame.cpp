@@ -52,6 +52,7 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
             &CMainFrame::UpdateCommandUI, Qt::QueuedConnection);
 
     CreateActions();
+    WireChartMenu();
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
@@ -244,6 +245,16 @@ void CMainFrame::UpdateCommandUI()
         const CommandStatus status = states.Get(id);
         action->setEnabled(status.enabled);
         if (action->isCheckable()) action->setChecked(status.checked);
+    }
+    // A grey zoom command keeps quiet on the status line and names only itself in its tooltip:
+    // its prompt would promise a zoom that cannot happen (on a bar chart, or with no band drawn).
+    for (const int id : {ID_ZOOM_IN, ID_ZOOM_OUT}) {
+        const auto it = m_actions.find(id);
+        if (it == m_actions.end()) continue;
+        const CommandText text = TextOfCommand(id, m_session.m_revision);
+        const bool enabled = states.Enabled(id);
+        it->second->setStatusTip(enabled ? QString::fromStdString(text.prompt) : QString());
+        it->second->setToolTip(QString::fromStdString(enabled ? text.tooltip : text.label));
     }
 }
 

@@ -127,6 +127,9 @@ private:
     // watched for the input that changes what the zoom commands offer.
     void UpdateView();
     void WatchGraphPanel();
+    // The bar chart's right-click Copy and Print run the main window's Copy to Clipboard and
+    // Print, and are offered when those are.
+    void WireChartMenu();
     // What the zoom commands read of the graph window.
     GraphFacts CurrentGraphFacts() const;
     // The graph page of the Print command in graph mode.

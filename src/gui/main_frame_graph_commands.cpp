@@ -1,7 +1,11 @@
 // The graph commands of the main window: the three graph views and the two zoom commands. The table commands are with the other View commands.
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
 
+#include <utility>
+
+#include "app/command_ids.h"
 #include "graph/graph_props.h"
 #include "graph/graph_wnd.h"
 #include "graph/qt/graph_panel.h"
@@ -44,6 +48,17 @@ void CMainFrame::OnZoomOut()
     window->Panel()->CancelZoomRect();
     m_pView->GraphModel()->ResetZoomCount();
     UpdateCommandUI();
+}
+
+void CMainFrame::WireChartMenu()
+{
+    const std::pair<QAction*, int> items[] = {{m_pView->Chart()->CopyAction(), CopyToClipboardCommand(m_session.m_revision)},
+                                              {m_pView->Chart()->PrintAction(), ID_FILE_PRINT}};
+    for (const auto& [item, id] : items) {
+        QAction* command = Action(id);
+        connect(item, &QAction::triggered, command, &QAction::trigger);
+        connect(command, &QAction::changed, item, [item, command] { item->setEnabled(command->isEnabled()); });
+    }
 }
 
 void CMainFrame::WatchGraphPanel()

@@ -40,9 +40,9 @@ struct AxesSummary {
 AxesSummary DescribeGraphAxes(const CGraphWnd& graphs, int width, int height, double dpi,
                               const TextWidthFn& textWidth);
 
-// The axes of a bar chart on the screen: x runs over the bars (bar k at k, range 0 to the
-// bar count) with the labels drawn under them and the unit as caption; y over the value
-// range with the value-axis labels at their levels. A chart without bars draws neither.
-AxesSummary DescribeChartAxes(const ChartModel& chart);
+// The axes of a bar chart on a screen of that width: x runs over the bars (bar k at k, range
+// 0 to the bar count) with the labels drawn under them and the unit as caption; y over the
+// value range with the value-axis labels at their levels. A chart without bars draws neither.
+AxesSummary DescribeChartAxes(const ChartModel& chart, int screenWidth);
 
 }  // namespace sonara4

@@ -6,7 +6,7 @@
 
 namespace sonara4 {
 
-AxesSummary DescribeChartAxes(const ChartModel& chart)
+AxesSummary DescribeChartAxes(const ChartModel& chart, int screenWidth)
 {
     AxesSummary axes;
     axes.x = {0.0, static_cast<double>(chart.items.size()), std::nullopt, {}};
@@ -14,8 +14,9 @@ AxesSummary DescribeChartAxes(const ChartModel& chart)
     if (chart.items.empty()) return axes;
 
     axes.x.caption = chart.unit;
+    const auto step = static_cast<std::size_t>(ScreenBarLabelStep(chart, ScreenBarPitch(chart, screenWidth)));
     for (std::size_t k = 0; k < chart.items.size(); ++k) {
-        const bool shown = IsBarLabelShown(chart, k);
+        const bool shown = step > 0 && k % step == 0;
         axes.x.ticks.push_back({static_cast<double>(k), shown ? std::optional(chart.items[k].label) : std::nullopt});
     }
     const std::vector<std::string> labels = ChartValueLabels(chart, ChartLabelUse::Screen);

@@ -42,6 +42,19 @@ long long WholeDecibels(double level)
     return static_cast<long long>(level);
 }
 
+// Whether every row falls on its own 2 dB class, in ascending order of class.
+bool RowsOnTheClasses(const std::vector<StatisticsClass>& rows, long long lowestClass)
+{
+    long long next = lowestClass;  // the lowest class the next row may fall on
+    for (const StatisticsClass& row : rows) {
+        const long long level = WholeDecibels(row.level);
+        const long long highestClass = lowestClass + static_cast<long long>(kClassWidth) * (kStatisticsClasses - 1);
+        if (level < next || level > highestClass || (level - lowestClass) % kClassWidth != 0) return false;
+        next = level + kClassWidth;
+    }
+    return true;
+}
+
 }  // namespace
 
 ChartFeedResult FeedStatisticsChart(const Report& report, ChartModel& chart)
@@ -50,31 +63,33 @@ ChartFeedResult FeedStatisticsChart(const Report& report, ChartModel& chart)
     chart.min = 0.0f;
     chart.max = 100.0f;
     chart.percent = true;
+    chart.barPitch = 12;
+    chart.unit = "dB";
 
-    ChartFeedResult result;
     const std::vector<StatisticsClass>& rows = report.statistics;
     const auto lowestClass = static_cast<long long>(report.header.range.lower - kClassMargin);
+    if (!RowsOnTheClasses(rows, lowestClass)) {
+        // Classes of another width or start: each row keeps its own bar, in the table's order,
+        // so that the chart shows all of the distribution.
+        chart.barPerRow = true;
+        for (const StatisticsClass& row : rows) {
+            chart.AddItem(ClassLabel(row), BarValue(row.percent), kBarColor, -1);
+            chart.items.back().tableValue = row.percent;
+        }
+        return {};
+    }
     std::size_t j = 0;
     for (int i = 0; i < kStatisticsClasses; ++i) {
         const long long level = lowestClass + static_cast<long long>(kClassWidth) * i;
-        // Rows below this class (off the classes, or out of order) can never land on a bar.
-        while (j < rows.size() && WholeDecibels(rows[j].level) < level) {
-            ++result.unshownRows;
-            ++j;
-        }
         if (j < rows.size() && WholeDecibels(rows[j].level) == level) {
             chart.AddItem(ClassLabel(rows[j]), BarValue(rows[j].percent), kBarColor, -1);
+            chart.items.back().tableValue = rows[j].percent;
             ++j;
         } else {
             chart.AddItem(std::to_string(level), 0.0f, kBarColor, -1);
         }
     }
-    result.unshownRows += static_cast<int>(rows.size() - j);
-    chart.unshownRows = result.unshownRows;
-
-    chart.barPitch = 12;
-    chart.unit = "dB";
-    return result;
+    return {};
 }
 
 ChartFeedResult FeedSpectrumChart(const Report& report, ChartModel& chart)
@@ -85,17 +100,17 @@ ChartFeedResult FeedSpectrumChart(const Report& report, ChartModel& chart)
     chart.RemoveAllItems();
     chart.percent = false;
 
-    ChartFeedResult result;
     for (const SpectrumBand& band : report.spectrum) {
-        const float value = band.level > chart.min ? BarValue(band.level) : chart.min;
-        chart.AddItem(SpectrumBandLabel(band.bandText), value, kBarColor, -1);
+        // A band at or below the floor (or not a number) stands at the floor, marked under range.
+        const bool underRange = !(band.level > chart.min);
+        chart.AddItem(SpectrumBandLabel(band.bandText), underRange ? chart.min : BarValue(band.level), kBarColor, -1);
+        chart.items.back().underRange = underRange;
+        chart.items.back().tableValue = band.level;
     }
-    // The chart's note tells of rows off the 2 dB level classes, which a spectrum does not have.
-    chart.unshownRows = 0;
 
     chart.barPitch = 15;
     chart.unit = "Hz";
-    return result;
+    return {};
 }
 
 }  // namespace sonara4

@@ -7,24 +7,23 @@ namespace sonara4 {
 
 struct Report;
 
-// What a feeder could not put on the chart: rows that fit no bar (a statistics row off the
-// 2 dB classes, out of order or outside them; a row that is no table row), so that the chart
-// can tell the user that it shows less than the table.
+// Rows of the report a feeder put on no bar. Every row of a statistics table or spectrum gets
+// a bar, so this stays 0; it is kept for the readers of the count (the CLI's JSON).
 struct ChartFeedResult {
     int unshownRows = 0;
 };
 
-// A Leq statistics table as 36 bars of 2 dB level classes from 75 - G to 145 - G (old
-// build 65 - G to 135 - G), each with the percentage of its row or 0 when no row falls on
-// it; value axis 0 to 100 %, bar pitch 12, unit "dB". The rows are read in order: a row whose
-// level lies below the class being filled, or off the classes, is passed over and counted,
-// and the count is also the chart's unshownRows (the chart window notes it).
+// A Leq statistics table. When every row lies on the instrument's own classes (36 classes of
+// 2 dB from 75 - G to 145 - G, old build 65 - G to 135 - G), in ascending order: 36 bars, each
+// with the percentage of its row or 0 when no row falls on it. Otherwise one bar per row, in
+// the table's order, labelled with the row's level (barPerRow set), so that no row is left
+// out. Value axis 0 to 100 %, bar pitch 12, unit "dB".
 ChartFeedResult FeedStatisticsChart(const Report& report, ChartModel& chart);
 
 // A frequency spectrum as one bar per band row, labelled with the band (SpectrumBandLabel),
 // over the measuring range 80 - G to 140 - G (old build 70 - G to 130 - G); a level not above
-// the lower end shows at the lower end. No percent sign, bar pitch 15, unit "Hz"; the chart's
-// unshownRows is 0 (its note is about level classes).
+// the lower end shows at the lower end, marked under range, and keeps its table value for the
+// readout. No percent sign, bar pitch 15, unit "Hz".
 ChartFeedResult FeedSpectrumChart(const Report& report, ChartModel& chart);
 
 }  // namespace sonara4

@@ -20,12 +20,16 @@ inline int TruncateToInt(double value)
 }
 
 // One bar of the bar chart: the label under it, its value in the units of the value axis,
-// its colour and an icon index (-1: none).
+// its colour and an icon index (-1: none). A spectrum band at or below the measuring range's
+// floor is drawn at the floor and marked under range; `tableValue` keeps the level the table
+// shows, for the readout (NaN when the feeder gave none: the readout then names `value`).
 struct ChartItem {
     std::string label;
     float value = 0.0f;
     GraphColor color{0, 0, 255};
     int image = -1;
+    bool underRange = false;
+    double tableValue = std::nan("");
 };
 
 // The data of the bar chart (a statistics table as 2 dB level classes, or a frequency
@@ -46,7 +50,8 @@ struct ChartModel {
     int printMargin = 60;
     int printBarOffset = 6;
     int printLabelOffset = 100;
-    int unshownRows = 0;   // report rows the feeder could not place on a bar (noted on screen)
+    int unshownRows = 0;   // report rows without a bar; the feeders give every row one, so 0
+    bool barPerRow = false;  // one bar per table row (rows off the level classes): label each bar
 
     // Stores the range and division count; false (division count kept) when max <= min.
     bool SetRange(float newMin, float newMax, int newDivisions)
@@ -63,11 +68,18 @@ struct ChartModel {
     {
         items.push_back(ChartItem{label, value, color, image});
     }
-    // Deletes every bar; the note of unshown rows goes with them.
+    // Deletes every bar, and what the feeder noted about them.
     void RemoveAllItems()
     {
         items.clear();
         unshownRows = 0;
+        barPerRow = false;
+    }
+    bool AnyUnderRange() const
+    {
+        for (const ChartItem& item : items)
+            if (item.underRange) return true;
+        return false;
     }
     // A bar value limited to the value range (NaN as min), so a bar never leaves the axis.
     float ClampToRange(float value) const

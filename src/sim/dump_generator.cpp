@@ -236,11 +236,19 @@ void DumpWriter::Statistics(std::vector<double> levels)
     std::sort(levels.begin(), levels.end());
     Line("   Leq   p(%) |");
     Line("   dB     %   |");
-    for (int cls = 30; cls <= 95; cls += 5) {
+    const bool instrument = m_spec.statisticsSpacing == StatisticsSpacing::InstrumentClasses;
+    // The instrument's classes start 5 dB under its measuring range; a level below the first
+    // class is counted in it and one above the last in the last, so the classes add up to 100 %.
+    const int first = instrument ? (IsOld() ? 65 : 75) - m_gain : 30;
+    const int width = instrument ? 2 : 5;
+    const int count = instrument ? 36 : 14;
+    for (int i = 0; i < count; ++i) {
+        const double low = i == 0 ? -1e9 : first + i * width;
+        const double high = i == count - 1 ? 1e9 : first + (i + 1) * width;
         const auto inClass = std::count_if(levels.begin(), levels.end(),
-                                           [cls](double v) { return v >= cls && v < cls + 5; });
+                                           [low, high](double v) { return v >= low && v < high; });
         const double percent = 100.0 * static_cast<double>(inClass) / static_cast<double>(levels.size());
-        Line(Format("  %4.1f  %5.1f |%s", static_cast<double>(cls), percent,
+        Line(Format("  %4.1f  %5.1f |%s", static_cast<double>(first + i * width), percent,
                     std::string(static_cast<std::size_t>(percent / 2.0), '*').c_str()));
     }
     // Ln is the level exceeded n percent of the time.

@@ -7,6 +7,12 @@
 
 namespace sonara4 {
 
+// The level classes of a generated statistics table.
+enum class StatisticsSpacing {
+    InstrumentClasses,  // the instrument's 36 classes of 2 dB from 75 - G (old 65 - G)
+    FiveDecibels,       // 14 classes of 5 dB from 30 dB, off the instrument's classes
+};
+
 // What GenerateDump makes: an instrument memory dump with pseudo-random but reproducible
 // measurements, laid out as the instrument of the given model and revision prints it.
 struct DumpSpec {
@@ -17,6 +23,7 @@ struct DumpSpec {
     int historyBlocks = 2;                 // blocks per history
     int decayLength = 40;                  // reverb decay lines
     unsigned seed = 1;                     // deterministic pseudo-random levels
+    StatisticsSpacing statisticsSpacing = StatisticsSpacing::InstrumentClasses;
     // Optional explicit program per section; when not empty it overrides the cycle and
     // its size is the number of sections. Programs 5 to 9 give a section with only the
     // date, gain and memory unit lines (a program the reports do not know).

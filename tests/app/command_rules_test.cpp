@@ -241,6 +241,28 @@ TEST(CommandRules, ZoomFollowsTheGraphWindow)
     EXPECT_FALSE(m.Evaluate().Enabled(ID_ZOOM_OUT));
 }
 
+TEST(CommandRules, ZoomIsGreyWhileABarChartIsShown)
+{
+    // The graph window of the history is still there, zoomed and with its band, behind the
+    // statistics or spectrum chart now shown.
+    Mode m = WithHistoryReport(Idle());
+    m.displayMode = 1;
+    m.graph = {.windowExists = true, .zoomRectActive = true, .zoomCount = 2};
+    const struct {
+        const char* what;
+        int program;
+        int leqView;
+    } charts[] = {{"statistics chart", 1, 1}, {"spectrum chart", 2, 0}};
+    for (const auto& c : charts) {
+        m.document.curProgram = c.program;
+        m.document.leqView = c.leqView;
+        EXPECT_FALSE(m.Evaluate().Enabled(ID_ZOOM_IN)) << c.what;
+        m.graph.zoomRectActive = false;
+        EXPECT_FALSE(m.Evaluate().Enabled(ID_ZOOM_OUT)) << c.what;
+        m.graph.zoomRectActive = true;
+    }
+}
+
 TEST(CommandRules, BarTogglesAreCheckedWhileVisible)
 {
     const Mode m = Idle();

@@ -129,24 +129,34 @@ TEST(GraphCommand, SpectrumAsJson)
     ASSERT_EQ(bars.size(), labels.size());
     for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(bars[i]["label"].text, labels[i]);
     EXPECT_EQ(bars[0]["value"].number, 63.3);
+    EXPECT_EQ(bars[0]["table_value"].number, 63.3);
+    EXPECT_FALSE(bars[0]["under_range"].boolean);
     EXPECT_EQ(bars[1]["value"].number, 60) << "58.2 dB is below the range of gain 20";
+    EXPECT_EQ(bars[1]["table_value"].number, 58.2);
+    EXPECT_TRUE(bars[1]["under_range"].boolean);
 
     std::vector<std::string> xLabels, yLabels;
     for (const JsonValue& t : json["x_ticks"].items) xLabels.push_back(t["label"].IsNull() ? "-" : t["label"].text);
     for (const JsonValue& t : json["y_ticks"].items) yLabels.push_back(t["label"].text);
-    EXPECT_EQ(xLabels, (std::vector<std::string>{"31.5", "-", "-", "250", "-", "-", "2k", "-", "-", "16k"}));
+    EXPECT_EQ(xLabels, labels) << "ten bands spread over 600 pixels: each labelled, as drawn";
     EXPECT_EQ(yLabels, (std::vector<std::string>{"60 dB", "75 dB", "90 dB", "105 dB", "120 dB"}));
 }
 
-TEST(GraphCommand, StatisticsChartCountsTheRowsItCannotShow)
+TEST(GraphCommand, StatisticsOffTheClassesGiveOneBarPerRow)
 {
-    // Classes of 5 dB from 30 dB; gain 20 gives 2 dB classes from 55: 55, 65 and 75 land.
+    // Classes of 5 dB from 30 dB, off the 2 dB classes from 55 of gain 20: each row is a bar.
     const JsonValue json = GraphJson({kMixed, "--section", "2", "--mode", "statistics", "--json"});
     EXPECT_EQ(json["kind"].text, "chart");
-    ASSERT_EQ(json["bars"].size(), 36u);
-    EXPECT_EQ(json["bars"][0]["label"].text, "55.0");
-    EXPECT_EQ(json["bars"][5]["label"].text, "65.0");
-    EXPECT_EQ(json["unshown_rows"].number, 7);
+    const std::vector<std::string> labels = {"30.0", "35.0", "40.0", "45.0", "50.0", "55.0",
+                                             "60.0", "65.0", "70.0", "75.0"};
+    const JsonValue& bars = json["bars"];
+    ASSERT_EQ(bars.size(), labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(bars[i]["label"].text, labels[i]);
+    EXPECT_EQ(bars[5]["value"].number, 30.1) << "the 55 dB row";
+    EXPECT_EQ(bars[6]["value"].number, 19.7) << "the 60 dB row";
+    EXPECT_EQ(json["unshown_rows"].number, 0);
+    // Ten bars spread over 600 pixels leave room to label each, as the picture does.
+    for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(json["x_ticks"][i]["label"].text, labels[i]);
 }
 
 TEST(GraphCommand, ANarrowWindowDrawsFewerLabels)
@@ -211,17 +221,21 @@ TEST(GraphCommand, SpectrumAsPng)
     TempDir dir;
     const QImage image = GraphPng({kMixed, "--section", "3"}, dir);
     ASSERT_EQ(image.size(), QSize(600, 400)) << "the default size";
-    // Ten bars on white, value axis and grid in black; no limit lines. Each bar's blue outline
-    // stands on the base line (the bottom less pitch 15 and 8) at 15-pixel steps from x = 70,
-    // a band at the lower end of the range (58.2 dB) as a 2-pixel bar.
+    // Ten bars on white, value axis and grid in black; no limit lines. The bars spread over the
+    // width: pitch (600 - 60 - 4 - 30) / 10 = 50, a gap of 16 at the left of each. Each stands
+    // on the base line (the bottom less pitch 15 and 8): blue outlines, and the bands at or
+    // below the floor of 60 dB (63 Hz to 4 kHz) as grey under-range bars.
     EXPECT_GT(PixelsOf(image, kWhite), 600 * 400 / 2);
     EXPECT_EQ(PixelsOf(image, kMagenta), 0);
+    const QRgb kUnderRangeGrey = 0x6e6e6e;
     const int base = 400 - 15 - 8;
     for (int k = 0; k < 10; ++k) {
-        EXPECT_EQ(image.pixel(70 + 15 * k, base - 1) & 0xffffff, kBlue) << "bar " << k;
-        EXPECT_EQ(image.pixel(70 + 15 * k, base - 2) & 0xffffff, kBlue) << "bar " << k;
+        const QRgb outline = k >= 1 && k <= 7 ? kUnderRangeGrey : kBlue;
+        EXPECT_EQ(image.pixel(80 + 50 * k, base - 1) & 0xffffff, outline) << "bar " << k;
+        EXPECT_EQ(image.pixel(80 + 50 * k, base - 2) & 0xffffff, outline) << "bar " << k;
+        EXPECT_NE(image.pixel(80 + 50 * k - 1, base - 2) & 0xffffff, outline) << "left of bar " << k;
     }
-    EXPECT_NE(image.pixel(70 + 15 * 10, base - 1) & 0xffffff, kBlue) << "no eleventh bar";
+    EXPECT_NE(image.pixel(80 + 50 * 10, base - 1) & 0xffffff, kBlue) << "no eleventh bar";
 }
 
 TEST(GraphCommand, APictureThatCannotBeWrittenFails)

@@ -36,6 +36,25 @@ struct MainFrameGraphTest : MainFrameTest {
     bool TableShown() const { return View()->ReportTable()->isVisible(); }
     bool GraphShown() const { return View()->GraphWnd() && View()->GraphWnd()->isVisible(); }
     bool ChartShown() const { return View()->Chart()->isVisible(); }
+    // Draws a zoom band with the mouse over the middle of the plot area.
+    static void DrawZoomBand(CGraphPanel* panel)
+    {
+        const QRect area = panel->rect();
+        QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, area.center() - QPoint(60, 40));
+        QTest::mouseMove(panel, area.center());
+        QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, area.center() + QPoint(60, 40));
+        QApplication::processEvents();
+    }
+    // Print goes to this PDF under this title, without dialogs.
+    void PrintToPdf(const std::string& pdf, const std::string& title)
+    {
+        frame->PrintCommand().m_askTitle = [title](QWidget*, const std::string&) { return title; };
+        frame->PrintCommand().m_printDialog = [pdf](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf));
+            return true;
+        };
+    }
     QImage CopiedPicture()
     {
         QApplication::clipboard()->clear();
@@ -67,11 +86,7 @@ TEST_F(MainFrameGraphTest, HistoryGraphZoomAndPicture)
     double x0, x1, y0, y1;
     graphs.GetAxisRange(x0, x1, y0, y1);
     CGraphPanel* panel = View()->GraphWnd()->Panel();
-    const QRect area = panel->rect();
-    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, area.center() - QPoint(60, 40));
-    QTest::mouseMove(panel, area.center());
-    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, area.center() + QPoint(60, 40));
-    QApplication::processEvents();
+    DrawZoomBand(panel);
     ASSERT_TRUE(panel->IsZoomRectActive());
     ASSERT_TRUE(frame->Action(ID_ZOOM_IN)->isEnabled());
     Trigger(ID_ZOOM_IN);
@@ -115,11 +130,7 @@ TEST_F(MainFrameGraphTest, AGraphBuiltAgainForItsLimitLinesStillOffersZoom)
     Trigger(ID_VIEW_LIMIT);  // the graph is built again with its limit line
     ASSERT_TRUE(GraphShown());
     CGraphPanel* panel = View()->GraphWnd()->Panel();
-    const QRect area = panel->rect();
-    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, area.center() - QPoint(60, 40));
-    QTest::mouseMove(panel, area.center());
-    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, area.center() + QPoint(60, 40));
-    QApplication::processEvents();
+    DrawZoomBand(panel);
     ASSERT_TRUE(panel->IsZoomRectActive());
     EXPECT_TRUE(frame->Action(ID_ZOOM_IN)->isEnabled());
 }
@@ -197,8 +208,9 @@ TEST_F(MainFrameGraphTest, ChartsOfStatisticsAndSpectrum)
     Trigger(ID_STATISTIC_GRAPH);
     ASSERT_TRUE(ChartShown());
     EXPECT_FALSE(TableShown());
+    // The sample's classes are 5 dB wide, off the instrument's: one bar per row.
     const ChartModel& statistics = View()->Chart()->Model();
-    EXPECT_EQ(statistics.items.size(), 36u);
+    EXPECT_EQ(statistics.items.size(), static_cast<size_t>(Table()->rowCount()));
     EXPECT_EQ(statistics.unit, "dB");
     QImage picture = CopiedPicture();
     EXPECT_EQ(picture.size(), View()->Chart()->size());
@@ -217,6 +229,61 @@ TEST_F(MainFrameGraphTest, ChartsOfStatisticsAndSpectrum)
     EXPECT_FALSE(ChartShown());
 }
 
+TEST_F(MainFrameGraphTest, ZoomIsGreyAndQuietWhileABarChartIsShown)
+{
+    Open();
+    ClickRow(3);
+    Trigger(ID_HISTORY_GRAPH);
+    CGraphPanel* panel = View()->GraphWnd()->Panel();
+    DrawZoomBand(panel);
+    ASSERT_TRUE(frame->Action(ID_ZOOM_IN)->isEnabled());
+    EXPECT_EQ(frame->Action(ID_ZOOM_IN)->statusTip(), "Apply Zoom");
+    EXPECT_EQ(frame->Action(ID_ZOOM_IN)->toolTip(), "Apply Zoom");
+    Trigger(ID_ZOOM_IN);
+
+    // The history's graph window stays behind the statistics chart, band and zoom steps kept.
+    Trigger(ID_STATISTIC_TABLE);
+    Trigger(ID_STATISTIC_GRAPH);
+    ASSERT_TRUE(ChartShown());
+    ASSERT_NE(View()->GraphWnd(), nullptr);
+    for (const int id : {ID_ZOOM_IN, ID_ZOOM_OUT}) {
+        EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
+        EXPECT_TRUE(frame->Action(id)->statusTip().isEmpty()) << id;
+        EXPECT_EQ(frame->Action(id)->toolTip(), frame->Action(id)->text()) << "the tooltip names the command only";
+    }
+    ClickRow(6);
+    Trigger(ID_SPECTRUM_GRAPH);
+    ASSERT_TRUE(ChartShown());
+    EXPECT_FALSE(frame->Action(ID_ZOOM_IN)->isEnabled());
+    EXPECT_FALSE(frame->Action(ID_ZOOM_OUT)->isEnabled());
+}
+
+TEST_F(MainFrameGraphTest, TheChartsMenuCopiesAndPrintsTheChart)
+{
+    const std::string pdf = dir.file("chart.pdf");
+    PrintToPdf(pdf, "Octaves at the mill");
+    Open();
+    ClickRow(6);
+    Trigger(ID_SPECTRUM_GRAPH);
+    ChartWindow* chart = View()->Chart();
+    ASSERT_TRUE(ChartShown());
+    EXPECT_EQ(chart->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList items;
+    for (const QAction* action : chart->actions()) items << action->text();
+    ASSERT_EQ(items, (QStringList{"Copy", "Print"}));
+    EXPECT_TRUE(chart->CopyAction()->isEnabled());
+
+    QApplication::clipboard()->clear();
+    chart->CopyAction()->trigger();
+    const QImage picture = QApplication::clipboard()->image();
+    EXPECT_EQ(picture.size(), chart->size());
+
+    chart->PrintAction()->trigger();
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(Squeezed(pages[0]).find("Octaves at the mill"), std::string::npos);
+}
+
 TEST_F(MainFrameGraphTest, AClickOnTheReportShownLeavesItsChartToBeFed)
 {
     Open();
@@ -225,7 +292,7 @@ TEST_F(MainFrameGraphTest, AClickOnTheReportShownLeavesItsChartToBeFed)
     ClickRow(4);  // the same report: nothing is loaded, and the chart still has to be fed
     Trigger(ID_STATISTIC_GRAPH);
     ASSERT_TRUE(ChartShown());
-    EXPECT_EQ(View()->Chart()->Model().items.size(), 36u);
+    EXPECT_FALSE(View()->Chart()->Model().items.empty());
 }
 
 TEST_F(MainFrameGraphTest, ReverberationDecayWithLimitLinesAndCloseRemovesTheGraph)
@@ -251,12 +318,7 @@ TEST_F(MainFrameGraphTest, ReverberationDecayWithLimitLinesAndCloseRemovesTheGra
 TEST_F(MainFrameGraphTest, PrintInGraphModePrintsTheGraphPage)
 {
     const std::string pdf = dir.file("graph.pdf");
-    frame->PrintCommand().m_askTitle = [](QWidget*, const std::string&) { return std::string("Road noise at night"); };
-    frame->PrintCommand().m_printDialog = [&](QWidget*, QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf));
-        return true;
-    };
+    PrintToPdf(pdf, "Road noise at night");
     Open();
     ClickRow(3);
     Trigger(ID_HISTORY_GRAPH);

@@ -61,7 +61,7 @@ TEST(StatisticsChart, ThirtySixClassesWithTheRowsOnTheirClasses)
     EXPECT_EQ(chart.unit, "dB");
 
     // The screen labels every second bar and the value axis in percent.
-    const AxesSummary axes = DescribeChartAxes(chart);
+    const AxesSummary axes = DescribeChartAxes(chart, 600);
     EXPECT_EQ(axes.x.caption, "dB");
     const Strings xLabels = TickLabels(axes.x.ticks);
     EXPECT_EQ(Strings(xLabels.begin(), xLabels.begin() + 4), (Strings{"75.0", "-", "79", "-"}));
@@ -69,41 +69,56 @@ TEST(StatisticsChart, ThirtySixClassesWithTheRowsOnTheirClasses)
     EXPECT_EQ(axes.y.ticks[1].value, 25.0);
 }
 
-TEST(StatisticsChart, RowsOffTheClassesArePassedOverAndCounted)
+TEST(StatisticsChart, RowsOffTheClassesGiveOneBarPerRow)
 {
+    using Bar = std::pair<std::string, float>;
     const struct {
         const char* what;
         Strings rows;
         int gain;
         Revision revision;
-        Strings shown;  // labels of the bars that carry a row
-        int unshown;
+        std::vector<Bar> bars;
     } cases[] = {
-        // 78.0 lies between the classes 77 and 79: the rows after it still land on theirs.
-        {"a row off the classes", {"  75.0    3.0 |", "  78.0    5.0 |", "  81.0   20.0 |", "  85.0   72.0 |"},
-         0, Revision::New, {"75.0", "81.0", "85.0"}, 1},
-        {"rows below the first class", {"  30.0    0.0 |", "  50.0   50.0 |", "  55.0   50.0 |"}, 20,
-         Revision::New, {"55.0"}, 2},
-        {"rows above the last class", {"  143.0   50.0 |", "  147.0   50.0 |", "  150.0    0.0 |"}, 0,
-         Revision::New, {"143.0"}, 2},
-        {"out of order", {"  81.0   50.0 |", "  77.0   50.0 |", "  83.0    0.0 |"}, 0, Revision::New,
-         {"81.0", "83.0"}, 1},
-        {"old build classes", {"  65.0   40.0 |", "  67.0   60.0 |", "  74.0    0.0 |"}, 0, Revision::Old,
-         {"65.0", "67.0"}, 1},
-        {"a statistics block without classes", {}, 0, Revision::New, {}, 0},
+        // 78.0 lies between the classes 77 and 79.
+        {"a row off the classes",
+         {"  75.0    3.0 |", "  78.0    5.0 |", "  81.0   20.0 |", "  85.0   72.0 |"},
+         0,
+         Revision::New,
+         {{"75.0", 3.0f}, {"78.0", 5.0f}, {"81.0", 20.0f}, {"85.0", 72.0f}}},
+        // Classes of 5 dB from 30 dB, as another instrument setting prints them.
+        {"rows below the first class",
+         {"  30.0    0.0 |", "  50.0   50.0 |", "  55.0   50.0 |"},
+         20,
+         Revision::New,
+         {{"30.0", 0.0f}, {"50.0", 50.0f}, {"55.0", 50.0f}}},
+        {"rows above the last class",
+         {"  143.0   50.0 |", "  147.0   50.0 |"},
+         0,
+         Revision::New,
+         {{"143.0", 50.0f}, {"147.0", 50.0f}}},
+        {"out of order", {"  81.0   50.0 |", "  77.0   50.0 |"}, 0, Revision::New, {{"81.0", 50.0f}, {"77.0", 50.0f}}},
+        {"twice the same class", {"  81.0   50.0 |", "  81.0   50.0 |"}, 0, Revision::New,
+         {{"81.0", 50.0f}, {"81.0", 50.0f}}},
+        // 74 is no class of the old build (65, 67, ...).
+        {"old build classes", {"  65.0   40.0 |", "  74.0   60.0 |"}, 0, Revision::Old, {{"65.0", 40.0f}, {"74.0", 60.0f}}},
     };
     for (const auto& c : cases) {
         ChartModel chart;
-        chart.unshownRows = 99;  // the note of the chart fed before
+        chart.unshownRows = 99;  // left by the chart fed before
         const ChartFeedResult result = FeedStatisticsChart(Statistics(c.rows, c.gain, c.revision), chart);
-        EXPECT_EQ(chart.items.size(), 36u) << c.what;
-        Strings shown;
-        for (const ChartItem& item : chart.items)
-            if (item.label.find('.') != std::string::npos) shown.push_back(item.label);
-        EXPECT_EQ(shown, c.shown) << c.what;
-        EXPECT_EQ(result.unshownRows, c.unshown) << c.what;
-        EXPECT_EQ(chart.unshownRows, c.unshown) << c.what << ": the chart window's note";
+        EXPECT_EQ(Bars(chart), c.bars) << c.what;
+        EXPECT_TRUE(chart.barPerRow) << c.what;
+        EXPECT_EQ(result.unshownRows, 0) << c.what;
+        EXPECT_EQ(chart.unshownRows, 0) << c.what;
+        EXPECT_EQ(chart.unit, "dB") << c.what;
+        EXPECT_EQ(chart.max, 100.0f) << c.what;
     }
+    // Rows on the classes again: the 36 classes, and no trace of the row bars fed before.
+    ChartModel chart;
+    FeedStatisticsChart(Statistics({"  30.0   50.0 |"}, 0), chart);
+    FeedStatisticsChart(Statistics({"  75.0   50.0 |", "  79.0   50.0 |"}, 0), chart);
+    EXPECT_EQ(chart.items.size(), 36u);
+    EXPECT_FALSE(chart.barPerRow);
 }
 
 TEST(StatisticsChart, ClassesFollowGainAndRevision)
@@ -153,10 +168,15 @@ TEST(SpectrumChart, ThirtyOneBandsAtGainTwenty)
                             "3.15k", "4k", "5k",   "6.3k", "8k", "10k",  "12.5k", "16k",  "20k"};
     ASSERT_EQ(chart.items.size(), 31u);
     for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(chart.items[i].label, labels[i]) << i;
-    // Bands at or below the lower end (55 to 60 dB) stand at it.
+    // Bands at or below the lower end (55 to 60 dB) stand at it, marked under range, and keep
+    // the level of the table for the readout.
+    for (std::size_t i = 0; i < chart.items.size(); ++i) EXPECT_EQ(chart.items[i].underRange, i <= 5) << i;
     EXPECT_EQ(chart.items[0].value, 60.0f);
+    EXPECT_DOUBLE_EQ(chart.items[0].tableValue, 55.0);
     EXPECT_EQ(chart.items[5].value, 60.0f);
+    EXPECT_DOUBLE_EQ(chart.items[5].tableValue, 60.0);
     EXPECT_EQ(chart.items[6].value, 61.0f);
+    EXPECT_DOUBLE_EQ(chart.items[6].tableValue, 61.0);
     EXPECT_EQ(result.unshownRows, 0);
     EXPECT_EQ(chart.unshownRows, 0) << "no note over a spectrum";
     EXPECT_EQ(chart.min, 60.0f);
@@ -165,7 +185,7 @@ TEST(SpectrumChart, ThirtyOneBandsAtGainTwenty)
     EXPECT_EQ(chart.barPitch, 15);
     EXPECT_EQ(chart.unit, "Hz");
 
-    const AxesSummary axes = DescribeChartAxes(chart);
+    const AxesSummary axes = DescribeChartAxes(chart, 600);
     EXPECT_EQ(TickLabels(axes.y.ticks), (Strings{"60 dB", "75 dB", "90 dB", "105 dB", "120 dB"}));
     EXPECT_EQ(axes.y.ticks[1].value, 75.0);
     for (std::size_t k = 0; k < axes.x.ticks.size(); ++k)
@@ -219,7 +239,7 @@ TEST(SpectrumChart, BadInputShowsWhatThereIs)
             EXPECT_TRUE(std::isfinite(item.value)) << c.what;
             EXPECT_GE(item.value, chart.min) << c.what;
         }
-        EXPECT_EQ(DescribeChartAxes(chart).y.ticks.empty(), chart.items.empty()) << c.what;
+        EXPECT_EQ(DescribeChartAxes(chart, 600).y.ticks.empty(), chart.items.empty()) << c.what;
     }
 
     ChartModel many;

@@ -176,6 +176,41 @@ TEST(DumpGenerator, NoHistoryGoesStraightToStatistics)
     EXPECT_EQ(*next, "   Leq   p(%) |");
 }
 
+TEST(DumpGenerator, StatisticsLieOnTheInstrumentsClassesUnlessAskedOtherwise)
+{
+    const struct {
+        Revision revision;
+        StatisticsSpacing spacing;
+        int floorAtGainZero;  // first class at gain 0; -1: 30 dB whatever the gain
+        int width, count;
+    } cases[] = {{Revision::New, StatisticsSpacing::InstrumentClasses, 75, 2, 36},
+                 {Revision::Old, StatisticsSpacing::InstrumentClasses, 65, 2, 36},
+                 {Revision::New, StatisticsSpacing::FiveDecibels, -1, 5, 14}};
+    for (const auto& c : cases) {
+        DumpSpec dumpSpec;
+        dumpSpec.revision = c.revision;
+        dumpSpec.statisticsSpacing = c.spacing;
+        dumpSpec.programs = {1, 1, 1};
+        for (const auto& section : Sections(DumpLines(GenerateDump(dumpSpec)))) {
+            const auto gainLine = std::find_if(section.begin(), section.end(),
+                                               [](const std::string& l) { return l.find("GAIN ") != std::string::npos; });
+            ASSERT_NE(gainLine, section.end());
+            const int gain = std::stoi(gainLine->substr(gainLine->find("GAIN ") + 5));
+            const auto head = std::find(section.begin(), section.end(), "   dB     %   |");
+            ASSERT_NE(head, section.end());
+            const int first = c.floorAtGainZero < 0 ? 30 : c.floorAtGainZero - gain;
+            double total = 0.0;
+            for (int i = 0; i < c.count; ++i) {
+                const std::string& row = head[1 + i];
+                EXPECT_DOUBLE_EQ(std::stod(row), first + i * c.width) << row;
+                total += std::stod(row.substr(row.find_first_not_of(' ', 8)));
+            }
+            EXPECT_EQ(head[1 + c.count].rfind("L90 = ", 0), 0u) << head[1 + c.count];
+            EXPECT_NEAR(total, 100.0, 0.5) << "every level in a class";
+        }
+    }
+}
+
 TEST(DumpGenerator, ReverbHasDecayLinesWithoutTAndThreeTimes)
 {
     DumpSpec dumpSpec;

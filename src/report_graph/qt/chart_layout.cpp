@@ -1,6 +1,7 @@
 #include "report_graph/qt/chart_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "report_graph/chart_bar_labels.h"
 #include "report_graph/chart_value_labels.h"
@@ -56,11 +57,49 @@ float ChartScaleY(const ChartModel& chart, int clientHeight)
     return static_cast<float>(room) / span;
 }
 
-QString UnshownRowsNote(int unshownRows)
+namespace {
+
+// Height of an under-range bar in line units: enough to show its fill.
+constexpr int kUnderRangeHeight = 10;
+
+// The bar of item k between x1 and x2 standing on `base`: `height` pixels of its value, or the
+// under-range stub at the floor.
+ChartBar ItemBar(const ChartItem& item, int x1, int x2, int base, int height, int lineUnit)
 {
-    if (unshownRows <= 0) return {};
-    return unshownRows == 1 ? QStringLiteral("1 row not on the 2 dB classes is not shown")
-                            : QStringLiteral("%1 rows not on the 2 dB classes are not shown").arg(unshownRows);
+    ChartBar bar = BarOn(x1, x2, base, item.underRange ? kUnderRangeHeight * lineUnit : height, item.color);
+    bar.underRange = item.underRange;
+    return bar;
+}
+
+}  // namespace
+
+QString UnderRangeNote(const ChartModel& chart)
+{
+    if (!chart.AnyUnderRange()) return {};
+    return QStringLiteral("Hatched bars: under range, at or below %1 dB").arg(TruncateToInt(chart.min));
+}
+
+int ScreenBarAt(const ChartModel& chart, QSize client, int x)
+{
+    const int pitch = ScreenBarPitch(chart, client.width());
+    const int offset = x - chart.leftMargin - 4;
+    if (offset < 0 || pitch <= 0) return -1;
+    const int k = offset / pitch;
+    return k < static_cast<int>(chart.items.size()) ? k : -1;
+}
+
+QString ChartBarReadout(const ChartModel& chart, std::size_t index)
+{
+    if (index >= chart.items.size()) return {};
+    const ChartItem& item = chart.items[index];
+    const double value = std::isnan(item.tableValue) ? static_cast<double>(item.value) : item.tableValue;
+    const QString level = std::isnan(value) ? QStringLiteral("no value") : QString::number(value, 'f', 1);
+    const QString label = Text(item.label) + QLatin1Char(' ') + Text(chart.unit);
+    if (chart.percent) return QStringLiteral("%1: %2 %").arg(label, level);
+    QString text = QStringLiteral("%1: %2 dB").arg(label, level);
+    if (item.underRange)
+        text += QStringLiteral(" (under range, drawn at %1 dB)").arg(TruncateToInt(chart.min));
+    return text;
 }
 
 ChartDrawing ScreenChartDrawing(const ChartModel& chart, QSize client, float scaleY)
@@ -69,10 +108,9 @@ ChartDrawing ScreenChartDrawing(const ChartModel& chart, QSize client, float sca
     const int bottom = client.height(), right = client.width();
     const int h = chart.barPitch, left = chart.leftMargin, n = Divisions(chart);
     d.background = FromCorners(0, 0, right, bottom);
-    // The note fits the 11 rows above the top grid line (which lies 12 pixels below the top).
-    if (chart.unshownRows > 0)
-        d.AddTextAt(left, 0, UnshownRowsNote(chart.unshownRows), d.AddFont({kArial, 11, 400}));
     if (chart.items.empty()) return d;
+    // The note fits the 11 rows above the top grid line (which lies 12 pixels below the top).
+    if (chart.AnyUnderRange()) d.AddTextAt(left, 0, UnderRangeNote(chart), d.AddFont({kArial, 11, 400}));
 
     const float span = chart.max - chart.min;
     const int valueFont = d.AddFont({kArial, 14, 300});
@@ -89,18 +127,29 @@ ChartDrawing ScreenChartDrawing(const ChartModel& chart, QSize client, float sca
             d.gridLevels.push_back(bottom - TruncateToInt(static_cast<float>(i) * span * scaleY / static_cast<float>(n)) -
                                    h - 8);
     }
+    // The bars are spread over the width (the chart's pitch at the least); their gap grows
+    // with the pitch so that wide bars stay apart.
+    const int pitch = ScreenBarPitch(chart, right);
+    const int gap = std::max(6, pitch / 3);
+    const int step = ScreenBarLabelStep(chart, pitch);
     const int base = bottom - h - 8;
     const int labelFont = d.AddFont({kArial, 14, 200});
     for (std::size_t index = 0; index < chart.items.size(); ++index) {
         const ChartItem& item = chart.items[index];
         const int k = static_cast<int>(index);
         const int height = TruncateToInt((chart.ClampToRange(item.value) - chart.min) * scaleY);
-        d.bars.push_back(BarOn(k * h + left + 10, (k + 1) * h + left + 4, base, height, item.color));
+        d.bars.push_back(ItemBar(item, k * pitch + left + 4 + gap, (k + 1) * pitch + left + 4, base, height, 1));
         // A bar label may take the width of the bars up to the next label, less a small gap, so
         // that neighbouring labels stay apart whatever face stands in for the chart's font.
-        if (IsBarLabelShown(chart, index))
-            d.AddText(FromCorners(k * h + left + 3, bottom - h - 3, left + h * (k + 1) + 8, bottom - h + 17),
-                      Qt::AlignRight | Qt::AlignTop, Text(item.label), labelFont, BarLabelStep(chart) * h - 2);
+        // Bars at the chart's own pitch carry their label at the right; spread bars under
+        // their middle.
+        const QRect labelBox =
+            pitch > h ? FromCorners(k * pitch + left + 4 + gap / 2 - (step - 1) * pitch / 2, bottom - h - 3,
+                                    (k + 1) * pitch + left + 4 + gap / 2 + (step - 1) * pitch / 2, bottom - h + 17)
+                      : FromCorners(k * pitch + left + 3, bottom - h - 3, left + pitch * (k + 1) + 8, bottom - h + 17);
+        if (step > 0 && k % step == 0)
+            d.AddText(labelBox, (pitch > h ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignTop, Text(item.label),
+                      labelFont, step * pitch - 2);
     }
     d.AddTextAt(right - 20, bottom - h - 3, Text(chart.unit), labelFont);
     return d;
@@ -141,7 +190,7 @@ ChartDrawing CopyChartDrawing(const ChartModel& chart, const QRect& rect)
         const ChartItem& item = chart.items[index];
         const int k = static_cast<int>(index);
         const int height = TruncateToInt((chart.ClampToRange(item.value) - chart.min) * static_cast<float>(s));
-        d.bars.push_back(BarOn(l + k * w + gap + 225, l + (k + 1) * w + 225, b - 55, height, item.color));
+        d.bars.push_back(ItemBar(item, l + k * w + gap + 225, l + (k + 1) * w + 225, b - 55, height, 1));
         if (unitBar && k == kUnitBar)
             d.AddText(FromCorners(l + kUnitBar * w + 231, b - 45, l + (kUnitBar + 1) * w + 225, b - 25),
                       Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Hz"), unitFont);
@@ -151,6 +200,7 @@ ChartDrawing CopyChartDrawing(const ChartModel& chart, const QRect& rect)
     }
     const int last = static_cast<int>(chart.items.size()) - 1;
     if (!(unitBar && last == kUnitBar)) d.AddTextAt(l + last * w + 245, b - 45, Text(chart.unit), labelFont);
+    if (chart.AnyUnderRange()) d.AddTextAt(l + 225, rect.top() + 4, UnderRangeNote(chart), labelFont);
     return d;
 }
 
@@ -194,8 +244,8 @@ ChartDrawing PrintChartDrawing(const ChartModel& chart, int pageHeight, int page
         const int base = TruncateToInt(baseLine);
         const int y = TruncateToInt(baseLine - TruncateToInt((chart.ClampToRange(item.value) - chart.min) *
                                                              static_cast<float>(scale)));
-        d.bars.push_back(
-            BarOn(pitch * k + chart.printBarOffset + P + 220, P + (k + 1) * pitch + 220, base, base - y, item.color));
+        d.bars.push_back(ItemBar(item, pitch * k + chart.printBarOffset + P + 220, P + (k + 1) * pitch + 220, base,
+                                 base - y, d.lineUnit));
         labelRect = FromCorners(pitch * k + P + 226, labelTop, P + (k + 1) * pitch + 220, labelTop + 50);
         if (IsBarLabelShown(chart, index))
             d.AddText(labelRect, Qt::AlignRight | Qt::AlignTop, Text(item.label), labelFont,
@@ -203,6 +253,7 @@ ChartDrawing PrintChartDrawing(const ChartModel& chart, int pageHeight, int page
     }
     d.AddTextAt(labelRect.left() + labelRect.width() - 10, labelRect.top() + labelRect.height() - h - 3,
                 Text(chart.unit), labelFont);
+    if (chart.AnyUnderRange()) d.AddTextAt(2 * P + 20, top + 4 * d.lineUnit, UnderRangeNote(chart), labelFont);
     return d;
 }
 

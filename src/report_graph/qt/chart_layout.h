@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "report_graph/chart_bar_labels.h"
 #include "report_graph/chart_model.h"
 
 namespace sonara4 {
@@ -35,10 +36,12 @@ struct ChartText {
     int fitWidth = 0;  // when > 0, the font is made smaller until the text is no wider
 };
 
-// A bar: its rectangle (already raised to 2 pixels when empty) and its colour.
+// A bar: its rectangle (already raised to 2 pixels when empty) and its colour; an under-range
+// bar is drawn hatched in grey instead of its colour.
 struct ChartBar {
     QRect rect;
     QColor color;
+    bool underRange = false;
 };
 
 struct ChartDrawing {
@@ -62,8 +65,20 @@ struct ChartDrawing {
 // - 20) / (max - min); 0 when the range is empty or the window too small for any bar.
 float ChartScaleY(const ChartModel& chart, int clientHeight);
 
-// The chart on a client area of that size with that vertical scale. With no bars only the
-// background (and the note of unshown rows).
+// The index of the bar whose column holds x on the screen; -1 left of the bars or past them.
+int ScreenBarAt(const ChartModel& chart, QSize client, int x);
+
+// The readout of a bar: its label and unit with the table's value, e.g. "1k Hz: 45.2 dB (under
+// range, drawn at 60 dB)" or "77.0 dB: 10.5 %"; empty for an index past the bars.
+QString ChartBarReadout(const ChartModel& chart, std::size_t index);
+
+// The note over a chart with under-range bars, e.g. "Hatched bars: under range, at or below
+// 60 dB"; empty when no bar is under range.
+QString UnderRangeNote(const ChartModel& chart);
+
+// The chart on a client area of that size with that vertical scale (bars spread as
+// ScreenBarPitch, labels every ScreenBarLabelStep bars). With no bars
+// only the background.
 ChartDrawing ScreenChartDrawing(const ChartModel& chart, QSize client, float scaleY);
 
 // The clipboard picture inside `rect`, with the chart's copy scale. Nothing at all (an empty
@@ -73,9 +88,5 @@ ChartDrawing CopyChartDrawing(const ChartModel& chart, const QRect& rect);
 // The printed page of that height and width in device units: the title, then the frame,
 // value axis, grid, bars and labels.
 ChartDrawing PrintChartDrawing(const ChartModel& chart, int pageHeight, int pageWidth, const std::string& title);
-
-// The note shown when the feeder left rows out, e.g. "3 rows not on the 2 dB classes are not
-// shown"; empty when none were left out.
-QString UnshownRowsNote(int unshownRows);
 
 }  // namespace sonara4

@@ -14,6 +14,8 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kGridColor(0, 0, 0);
 const QColor kEtchShadow(170, 170, 170);
+const QColor kUnderRangeFill(225, 225, 225);
+const QColor kUnderRangeLine(110, 110, 110);
 
 // A font whose character cell (ascent + descent) is at most the given height, as the chart's
 // label rectangles are sized for cell heights.
@@ -78,6 +80,15 @@ void PaintChartBar(QPainter& painter, const QRect& rect, const QColor& color, in
     PaintOutline(painter, r, least, color);
 }
 
+void PaintUnderRangeBar(QPainter& painter, const QRect& rect, int lineUnit)
+{
+    const int least = 2 * std::max(lineUnit, 1);
+    const QRect r(rect.left(), rect.top(), std::max(rect.width(), least), std::max(rect.height(), least));
+    painter.fillRect(r, kUnderRangeFill);
+    painter.fillRect(r, QBrush(kUnderRangeLine, Qt::BDiagPattern));
+    PaintOutline(painter, r, std::max(lineUnit, 1), kUnderRangeLine);
+}
+
 void PaintEtchedLine(QPainter& painter, int x1, int x2, int y, const QColor& lineColor, int lineUnit)
 {
     const int u = std::max(lineUnit, 1), width = x2 - x1;
@@ -98,7 +109,12 @@ void PaintChartDrawing(QPainter& painter, const ChartDrawing& drawing)
     }
     for (const int y : drawing.gridLevels)
         PaintEtchedLine(painter, drawing.gridLeft, drawing.gridRight, y, kGridColor, drawing.lineUnit);
-    for (const ChartBar& bar : drawing.bars) PaintChartBar(painter, bar.rect, bar.color, drawing.lineUnit);
+    for (const ChartBar& bar : drawing.bars) {
+        if (bar.underRange)
+            PaintUnderRangeBar(painter, bar.rect, drawing.lineUnit);
+        else
+            PaintChartBar(painter, bar.rect, bar.color, drawing.lineUnit);
+    }
 
     std::vector<QFont> fonts;
     for (const ChartFont& wanted : drawing.fonts) fonts.push_back(FontOfCellHeight(wanted, painter.device()));

@@ -20,6 +20,10 @@ namespace sonara4 {
 // 128th of the part, interpolated per channel); a 2-unit outline in the bar colour closes it.
 void PaintChartBar(QPainter& painter, const QRect& rect, const QColor& color, int lineUnit);
 
+// A bar under the measuring range: light grey with a dark grey diagonal hatch and outline, at
+// least 2 line units wide and high, so that it never passes for a measured level.
+void PaintUnderRangeBar(QPainter& painter, const QRect& rect, int lineUnit);
+
 // An etched horizontal line from x1 to x2 (exclusive), one line unit per row: the line colour
 // above y, white at y, the line colour again below it, then grey (170, 170, 170).
 void PaintEtchedLine(QPainter& painter, int x1, int x2, int y, const QColor& lineColor, int lineUnit);

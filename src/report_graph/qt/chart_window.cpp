@@ -1,7 +1,10 @@
 #include "report_graph/qt/chart_window.h"
 
+#include <QtGui/QAction>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QToolTip>
 
 #include <utility>
 
@@ -12,7 +15,26 @@ namespace sonara4 {
 ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_copy = new QAction(QStringLiteral("Copy"), this);
+    m_copy->setObjectName(QStringLiteral("chartCopy"));
+    m_print = new QAction(QStringLiteral("Print"), this);
+    m_print->setObjectName(QStringLiteral("chartPrint"));
+    addAction(m_copy);
+    addAction(m_print);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     RecalcLayout();
+}
+
+bool ChartWindow::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int bar = ScreenBarAt(m_model, size(), help->pos().x());
+    if (bar < 0)
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), ChartBarReadout(m_model, static_cast<std::size_t>(bar)), this);
+    return true;
 }
 
 void ChartWindow::SetModel(ChartModel model)

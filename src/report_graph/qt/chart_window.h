@@ -2,6 +2,8 @@
 
 #include <QtWidgets/QWidget>
 
+class QAction;
+
 #include "report_graph/chart_model.h"
 #include "report_graph/qt/chart_painter.h"
 
@@ -12,9 +14,14 @@ namespace sonara4 {
 // labels, an etched grid and gradient bars; the paint covers the whole area, so no background
 // is erased first, and Qt's backing store keeps the strips and grid lines from flickering.
 // The clipboard picture and the printed page draw the same model with chart_painter.h.
+// Its right-click menu offers "Copy" and "Print": the window that owns the commands connects
+// the two actions to them. The tooltip over a bar gives its label and the table's value.
 class ChartWindow : public QWidget {
 public:
     explicit ChartWindow(QWidget* parent = nullptr);
+
+    QAction* CopyAction() const { return m_copy; }
+    QAction* PrintAction() const { return m_print; }
 
     // Takes the bars, range and settings, recomputes the layout and repaints.
     void SetModel(ChartModel model);
@@ -25,6 +32,7 @@ public:
     float ScaleY() const { return m_scaleY; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // A click only repaints the chart.
@@ -33,6 +41,8 @@ protected:
 private:
     ChartModel m_model;
     float m_scaleY = 1.0f;
+    QAction* m_copy = nullptr;
+    QAction* m_print = nullptr;
 };
 
 }  // namespace sonara4
