@@ -11,6 +11,7 @@
 #include "cli/cli_command.h"
 #include "cli/cli_report_source.h"
 #include "cli/graph_output.h"
+#include "data/time_axis.h"
 #include "report_graph/report_graph_frame.h"
 
 namespace sonara4::cli {
@@ -25,7 +26,8 @@ namespace {
 
 const char* const kUsage =
     "Usage: sonara4-cli graph FILE --section N [--mode history|statistics] [--revision new|old]\n"
-    "                         [--limits LOWER,UPPER] [--size WxH] [--json] [--png OUT.png [--force]]\n"
+    "                         [--limits LOWER,UPPER] [--axis clock|elapsed|samples] [--size WxH]\n"
+    "                         [--json] [--png OUT.png [--force]]\n"
     "\n"
     "Builds what the desktop program's graph mode shows for report (section) N: the line\n"
     "graph of a Leq history or reverberation decay, the bar chart of a Leq statistics table\n"
@@ -36,6 +38,15 @@ const char* const kUsage =
     "                      reverberation program (4 new, 3 old)\n"
     "  --limits LOW,UP     draw the limit lines of channel 1; either part may be empty (no\n"
     "                      line), a text that is no number lies at 0 dB\n"
+    "  --axis A            x axis of a Leq history or reverberation decay (default clock):\n"
+    "                        clock    x in seconds from the report's first start, each level\n"
+    "                                 at its time and a pause as long as it lasted; ticks at\n"
+    "                                 round clock times labelled hh:mm:ss (a decay: x in ms)\n"
+    "                        elapsed  the same x, ticks labelled in s, min or h\n"
+    "                        samples  x counts the table's rows (row - 1 for a history), the\n"
+    "                                 labels in the time step (1.25 ms a row for a decay)\n"
+    "                      The caption names the unit; labels carry no power of ten except\n"
+    "                      on the samples axis.\n"
     "  --size WxH          size of the graph window in pixels at 96 dpi (default 600x400,\n"
     "                      each side 1 to 10000): which ruler labels fit, size of the picture\n"
     "  --json              one JSON object on stdout:\n"
@@ -101,7 +112,7 @@ std::string OutputOptionList()
 
 int RunGraph(const std::vector<std::string>& args)
 {
-    std::set<std::string> valueOptions{"--section", "--mode", "--revision", "--limits", "--size"};
+    std::set<std::string> valueOptions{"--section", "--mode", "--revision", "--limits", "--axis", "--size"};
     std::set<std::string> flagOptions{"--force"};
     for (const GraphRenderer& r : GraphRenderers()) (r.takesValue ? valueOptions : flagOptions).insert(r.option);
     std::string error;
@@ -125,6 +136,11 @@ int RunGraph(const std::vector<std::string>& args)
     ReportGraphOptions options;
     if (parsed->Has("--limits") && !ParseLimits(parsed->Value("--limits"), options))
         return UsageError("graph", "--limits must be LOWER,UPPER (either may be empty)", kUsage);
+    if (parsed->Has("--axis")) {
+        const auto axis = ParseTimeAxis(parsed->Value("--axis"));
+        if (!axis) return UsageError("graph", "--axis must be clock, elapsed or samples", kUsage);
+        options.timeAxis = *axis;
+    }
 
     int exitCode = kExitOk;
     const auto loaded = LoadReportFromArgs("graph", *parsed, kUsage, exitCode);

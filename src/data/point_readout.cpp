@@ -95,6 +95,40 @@ std::string DecayReadout(const Report& report, long long n, double y)
            RangeEnding(report.header.range, decay.level);
 }
 
+bool HasStepTimes(const HistoryLevels& history)
+{
+    const double step = history.StepSeconds();
+    return std::isfinite(step) && step > 0.0 && !history.Blocks().empty();
+}
+
+// The level row of a history whose time interval [time, time + step) holds x (seconds from
+// the first start); nothing in a pause, before the first level or after the last.
+std::optional<std::size_t> HistoryRowAtTime(const HistoryLevels& history, double x)
+{
+    if (!std::isfinite(x)) return std::nullopt;
+    const std::vector<HistoryBlock>& blocks = history.Blocks();
+    const double step = history.StepSeconds();
+    // The last block that started at or before x (blocks are few).
+    std::optional<std::size_t> block;
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        if (blocks[b].seconds <= x) block = b;
+    if (!block) return std::nullopt;
+    const double index = std::floor((x - blocks[*block].seconds) / step);
+    const std::size_t end = *block + 1 < blocks.size() ? blocks[*block + 1].startRow : history.size();
+    const double row = static_cast<double>(blocks[*block].startRow) + 1.0 + index;
+    if (!(row < static_cast<double>(end))) return std::nullopt;
+    return static_cast<std::size_t>(row);
+}
+
+// The decay row whose interval [ms, ms + step) holds x (ms); -1 before the first row.
+long long DecayRowAtTime(const std::vector<DecayLevel>& decay, double x)
+{
+    if (!std::isfinite(x)) return -1;
+    const auto after = std::upper_bound(decay.begin(), decay.end(), x,
+                                        [](double ms, const DecayLevel& level) { return ms < level.milliseconds; });
+    return static_cast<long long>(after - decay.begin()) - 1;
+}
+
 }  // namespace
 
 double ReadoutTolerance(double level)
@@ -104,12 +138,26 @@ double ReadoutTolerance(double level)
     return tolerance;
 }
 
-void FormatPointReadout(std::string& readout, double x, double y, const Report& report, int& lastStartRow)
+void FormatPointReadout(std::string& readout, double x, double y, const Report& report, int& lastStartRow,
+                        TimeAxis axis)
 {
-    if (report.kind == ReportKind::LeqHistory)
-        readout = HistoryReadout(report, RowOf(x), y, lastStartRow);
-    else if (report.kind == ReportKind::Reverb)
-        readout = DecayReadout(report, RowOf(x), y);
+    const bool samples = axis == TimeAxis::Samples;
+    if (report.kind == ReportKind::LeqHistory) {
+        if (samples || !HasStepTimes(report.history)) {
+            readout = HistoryReadout(report, RowOf(x), y, lastStartRow);
+            return;
+        }
+        // The level row whose interval holds x, read as from its own block's start.
+        const std::optional<std::size_t> row = HistoryRowAtTime(report.history, x);
+        if (!row) {
+            readout.clear();
+            return;
+        }
+        int blockStart = static_cast<int>(report.history.Blocks()[report.history.BlockOf(*row)].startRow) - 1;
+        readout = HistoryReadout(report, static_cast<long long>(*row) - 1, y, blockStart);
+    } else if (report.kind == ReportKind::Reverb) {
+        readout = DecayReadout(report, samples ? RowOf(x) : DecayRowAtTime(report.decay, x), y);
+    }
 }
 
 }  // namespace sonara4

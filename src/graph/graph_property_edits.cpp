@@ -8,12 +8,18 @@ AxisPageData AxisPageData::From(const CGraphWnd& graphs)
 {
     const GraphAxisFormat& x = graphs.GetAxisFormat(1);
     const GraphAxisFormat& y = graphs.GetAxisFormat(0);
-    return {{x.m_strTitle, x.m_strUnit, x.m_nPrecision}, {y.m_strTitle, y.m_strUnit, y.m_nPrecision}};
+    return {{x.m_strTitle, x.m_strUnit, x.m_nPrecision},
+            {y.m_strTitle, y.m_strUnit, y.m_nPrecision},
+            graphs.XAxisChoices(),
+            graphs.CurrentXAxisChoice()};
 }
 
 void AxisPageData::Apply(CGraphWnd& graphs) const
 {
-    graphs.SetAxisFormat(x.title, x.unit, x.precision, 1, false);
+    if (!xAxisChoices.empty() && xAxisChoice != graphs.CurrentXAxisChoice())
+        graphs.ChooseXAxis(xAxisChoice);
+    else
+        graphs.SetAxisFormat(x.title, x.unit, x.precision, 1, false);
     graphs.SetAxisFormat(y.title, y.unit, y.precision, 0, false);
 }
 

@@ -10,18 +10,23 @@ namespace sonara4 {
 
 class CGraphWnd;
 
-// What the Axis page edits: title, unit and precision of the x axis (axis 1) and y axis (axis 0).
+// What the Axis page edits: title, unit and precision of the x axis (axis 1) and y axis
+// (axis 0), and which of the model's x axes is shown when it offers several ("Time axis").
 struct AxisPageData {
     struct Axis {
         std::string title, unit;
         int precision = 3;
     };
     Axis x, y;
+    std::vector<std::string> xAxisChoices;  // empty: the model offers no other x axis
+    int xAxisChoice = -1;
 
     static AxisPageData From(const CGraphWnd& graphs);
     // Whole numbers 0..10 only.
     static bool ValidPrecision(int precision) { return precision >= 0 && precision <= 10; }
     // x first, then y, both without redraw (the sheet redraws everything once it closes).
+    // Another x axis choice shows the model on that axis instead of the x edits, as the new
+    // axis brings its own title, unit and precision.
     void Apply(CGraphWnd& graphs) const;
 };
 

@@ -254,6 +254,22 @@ bool CGraphWnd::Fit(int mode)
     return true;
 }
 
+void CGraphWnd::SetXAxisChoices(std::vector<std::string> names, int current, XAxisSwitch apply)
+{
+    m_xAxisChoices = std::move(names);
+    m_nXAxisChoice = current;
+    m_xAxisSwitch = std::move(apply);
+}
+
+void CGraphWnd::ChooseXAxis(int choice)
+{
+    if (choice == m_nXAxisChoice || choice < 0 || choice >= static_cast<int>(m_xAxisChoices.size())) return;
+    m_nXAxisChoice = choice;
+    // The switch may set the choices again (a rebuild): it gets its own copy to run.
+    const XAxisSwitch apply = m_xAxisSwitch;
+    if (apply) apply(choice);
+}
+
 std::string CGraphWnd::PointerReadout(double x, double y) const
 {
     std::string text = "x=" + FormatValue(x, 1, 1) + ", y=" + FormatValue(y, 0, 1);

@@ -9,6 +9,7 @@
 #include "graph/graph_notify.h"
 #include "graph/graph_props.h"
 #include "graph/view_ranges.h"
+#include "graph/x_axis_labels.h"
 
 namespace sonara4 {
 
@@ -114,10 +115,23 @@ public:
     void CountZoomStep() { ++*m_pZoomCount; }
     void ResetZoomCount() { *m_pZoomCount = 0; }
 
-    // Factor applied to the horizontal ruler's labels (1.25 for reverberation reports, the
-    // report's time step otherwise; set by whoever fills the model). Default 1.
-    void SetLabelFactor(float factor) { m_fLabelFactor = factor; }
-    float GetLabelFactor() const { return m_fLabelFactor; }
+    // How the horizontal ruler labels its ticks (set by whoever fills the model): by default
+    // the 1-2-5 ticks times a factor of 1. SetLabelFactor keeps that kind with another factor
+    // (1.25 for reverberation rows, the report's time step for history samples).
+    void SetXAxisLabels(const XAxisLabels& labels) { m_xLabels = labels; }
+    const XAxisLabels& GetXAxisLabels() const { return m_xLabels; }
+    void SetLabelFactor(float factor) { m_xLabels = {XLabelKind::Scaled, factor, 0.0}; }
+    float GetLabelFactor() const { return m_xLabels.factor; }
+
+    // Other x axes the model can be shown on (for example a report's clock time and its
+    // sample count): their names, the one shown, and what shows the model on another one
+    // (refills the points and fits the view). Offered by the property sheet; none by default.
+    using XAxisSwitch = std::function<void(int choice)>;
+    void SetXAxisChoices(std::vector<std::string> names, int current, XAxisSwitch apply);
+    const std::vector<std::string>& XAxisChoices() const { return m_xAxisChoices; }
+    int CurrentXAxisChoice() const { return m_nXAxisChoice; }
+    // Shows the model on choice (nothing for the current one or one not offered).
+    void ChooseXAxis(int choice);
 
     // Turns the pointer readout "x=..., y=..." into the text shown in the tooltip (for
     // example the report's point readout). It is given the pointer's values as the readout
@@ -139,7 +153,10 @@ private:
     GraphAxisFormat m_axis[2];
     int m_nFlags = GF_DEFAULT;
     AxisRanges m_ranges;
-    float m_fLabelFactor = 1.0f;
+    XAxisLabels m_xLabels;
+    std::vector<std::string> m_xAxisChoices;
+    int m_nXAxisChoice = -1;
+    XAxisSwitch m_xAxisSwitch;
     ReadoutFilter m_readoutFilter;
     struct Observer {
         IGraphObserver* observer;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "graph/linear_scale.h"
+#include "graph/round_ticks.h"
 
 namespace sonara4 {
 
@@ -90,6 +91,41 @@ RulerGeometry RulerGeometryAt(int left, int top, int right, int bottom, double f
     return g;
 }
 
+namespace {
+
+// The ticks along the horizontal ruler, with their labels and the caption.
+struct HorizontalTicks {
+    std::vector<double> values;
+    std::vector<std::string> labels;
+    double halfStep = 0.0;
+    int exponent = 0;
+    std::string caption;
+};
+
+HorizontalTicks PickHorizontalTicks(const RulerGeometry& g, const LinearScale& scale, int length,
+                                    const TextWidthFn& textWidth)
+{
+    HorizontalTicks out;
+    if (g.xLabels.kind != XLabelKind::Scaled) {
+        RoundTicks round = MakeRoundTicks(g.xLabels, g.caption, g.rangeFrom, g.rangeTo,
+                                          static_cast<int>(std::fabs(scale.pixelTo - scale.pixelFrom)), textWidth);
+        out.values = std::move(round.values);
+        out.labels = std::move(round.labels);
+        out.halfStep = round.step / 2.0;
+        out.caption = std::move(round.caption);
+        return out;
+    }
+    const TickSet ticks = scale.MakeTicks(CountLabels(length, g.thickness, textWidth(kLabelSample)));
+    out.values = ticks.values;
+    for (const double v : ticks.values) out.labels.push_back(HorizontalLabelText(v, ticks.exponent, g.xLabels.factor));
+    out.halfStep = ticks.step / 2.0 * PowerOfTen(ticks.exponent);
+    out.exponent = ticks.exponent;
+    out.caption = HorizontalCaption(g.caption, ticks.exponent);
+    return out;
+}
+
+}  // namespace
+
 RulerDrawing LayoutHorizontalRuler(const RulerGeometry& g, const TextWidthFn& textWidth)
 {
     RulerDrawing d;
@@ -98,22 +134,25 @@ RulerDrawing LayoutHorizontalRuler(const RulerGeometry& g, const TextWidthFn& te
     d.lines.push_back({R, B, R, g.top});
     if (B < g.top + T - 1 || R - g.left <= T + 5) return d;
 
-    const int labelWidth = textWidth(kLabelSample);
-    const int captionWidth = textWidth(g.caption + "-10") + g.captionRoom;
     const LinearScale scale(x0, R, g.rangeFrom, g.rangeTo);
-    const TickSet ticks = scale.MakeTicks(CountLabels(R - g.left, T, labelWidth));
+    HorizontalTicks ticks = PickHorizontalTicks(g, scale, R - g.left, textWidth);
+    // Scaled captions keep room for an exponent of any length ("-10"), as the exponent
+    // changes with the range; the others are measured as they are.
+    const std::string captionSample = g.xLabels.kind == XLabelKind::Scaled ? g.caption + "-10" : ticks.caption;
+    const int captionWidth = textWidth(captionSample) + g.captionRoom;
     d.exponent = ticks.exponent;
     const int textTop = B - static_cast<int>(std::trunc(1.1 * g.charHeight));
-    const double halfStep = ticks.step / 2.0 * PowerOfTen(ticks.exponent);
     for (std::size_t i = 0; i < ticks.values.size(); ++i) {
         const double v = ticks.values[i];
         const int x = scale.ToPixelInt(v);
         d.lines.push_back({x, B, x, B - g.tickLength});
-        std::string text = HorizontalLabelText(v, ticks.exponent, g.labelFactor);
+        std::string& text = ticks.labels[i];
         const int w = textWidth(text);
         const int textLeft = x - w / 2;
-        if (textLeft > x0 && textLeft + w < R - captionWidth) d.labels.push_back({std::move(text), textLeft, textTop});
-        for (const double half : {v - halfStep, v + halfStep}) {
+        const bool fits = textLeft > x0 && textLeft + w < R - captionWidth;
+        d.ticks.push_back({v, fits ? text : std::string()});
+        if (fits) d.labels.push_back({std::move(text), textLeft, textTop});
+        for (const double half : {v - ticks.halfStep, v + ticks.halfStep}) {
             const double p = scale.ToPixel(half);
             if (p >= x0 && p <= R) {
                 const int hx = scale.ToPixelInt(half);
@@ -122,7 +161,7 @@ RulerDrawing LayoutHorizontalRuler(const RulerGeometry& g, const TextWidthFn& te
         }
     }
     d.hasCaption = true;
-    d.caption = {HorizontalCaption(g.caption, ticks.exponent), R - captionWidth - 1, textTop};
+    d.caption = {std::move(ticks.caption), R - captionWidth - 1, textTop};
     return d;
 }
 
@@ -147,7 +186,9 @@ RulerDrawing LayoutVerticalRuler(const RulerGeometry& g, const TextWidthFn& text
         const int half = textWidth(text) / 2;
         const int lower = y + half;
         const int upper = y - half;
-        if (lower < B && upper > y0 + captionWidth) d.labels.push_back({std::move(text), textLeft, lower});
+        const bool fits = lower < B && upper > y0 + captionWidth;
+        d.ticks.push_back({v, fits ? text : std::string()});
+        if (fits) d.labels.push_back({std::move(text), textLeft, lower});
     }
     d.hasCaption = true;
     d.caption = {g.caption, textLeft, y0 + captionWidth + 1};

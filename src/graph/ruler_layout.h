@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "graph/x_axis_labels.h"
+
 namespace sonara4 {
 
 // Physical sizes of the rulers and marks, in device pixels for a device's pixels per inch.
@@ -43,8 +45,14 @@ struct RulerText {
     std::string text;
     int x, y;  // horizontal ruler: left edge and top; vertical ruler: left edge and lower end
 };
+// A tick of a ruler: its value and the label drawn at it (empty where none fits).
+struct RulerTick {
+    double value = 0.0;
+    std::string label;
+};
 struct RulerDrawing {
     std::vector<RulerLine> lines;
+    std::vector<RulerTick> ticks;
     std::vector<RulerText> labels;
     bool hasCaption = false;
     RulerText caption;
@@ -58,7 +66,7 @@ struct RulerGeometry {
     int left = 0, top = 0, right = 0, bottom = 0;
     double rangeFrom = 0.0, rangeTo = 10.0;
     std::string caption;
-    float labelFactor = 1.0f;  // horizontal ruler only
+    XAxisLabels xLabels;  // horizontal ruler only
     int thickness = 16;
     int tickLength = 4;
     int captionRoom = 1;
@@ -75,7 +83,9 @@ RulerGeometry RulerGeometryAt(int left, int top, int right, int bottom, double f
 
 // The x ruler along the top: axis line from left + thickness (its first pixels lie above the
 // vertical ruler), marks at the ticks and half-way between them, labels that clear the
-// vertical ruler on the left and the caption on the right, and the caption "unit E<n>".
+// vertical ruler on the left and the caption on the right. Scaled labels take the 1-2-5 ticks
+// and the caption "unit E<n>"; the other kinds of XAxisLabels take round ticks spaced by
+// their labels' width (round_ticks.h) and name the unit in the caption.
 RulerDrawing LayoutHorizontalRuler(const RulerGeometry& g, const TextWidthFn& textWidth);
 // The y ruler on the left: marks at the ticks, whole-number labels rotated to read upwards
 // where they fit between the bottom and the caption, and the unit as caption at the top.

@@ -129,6 +129,8 @@ private:
     void FitColumns(QAbstractItemView& view, const std::vector<int>& kindWidths);
     // Builds a new graph window for the report shown (history or reverberation).
     void BuildGraph(ReportGraphStyle style);
+    // The time axis the graph is shown on (the last chosen one while there is no graph).
+    TimeAxis ShownTimeAxis() const;
     void FeedChart(ReportGraphStyle style);
     // The graph window and the chart take the table's place.
     void PlaceGraphs();
@@ -155,6 +157,9 @@ private:
     // The graph window or the chart was built from the report shown and the limits as they
     // are: cleared whenever the document tells of a changed report.
     bool m_bGraphsFed = false;
+    // The time axis the user last chose in the graph's property sheet; each rebuilt line
+    // graph starts on it.
+    TimeAxis m_timeAxis = TimeAxis::Clock;
 };
 
 }  // namespace sonara4

@@ -70,14 +70,16 @@ void CReportView::BuildGraph(ReportGraphStyle style)
     options.limitsShown = m_session.m_bLimitsShown;
     if (!m_session.m_upperLimits.empty()) options.upperLimit = m_session.m_upperLimits.front();
     if (!m_session.m_lowerLimits.empty()) options.lowerLimit = m_session.m_lowerLimits.front();
+    options.timeAxis = m_timeAxis;
     m_session.m_nLastStartRow = 0;
     BuildReportGraph(style, m_document.ShownReport(), options, *m_pGraphModel);
     // The zoom steps are counted in the main window's counter, so they survive rebuilds
     // until "Zoom -".
     m_pGraphModel->UseZoomCounter(&m_frame.m_nZoomCount);
-    // The tooltip names the level and time of the point under the pointer.
+    // The tooltip names the level and time of the point under the pointer, found on the
+    // time axis the graph is shown on.
     m_pGraphModel->SetPointReadoutFilter([this](double x, double y, std::string& readout) {
-        FormatPointReadout(readout, x, y, m_document.ShownReport(), m_session.m_nLastStartRow);
+        FormatPointReadout(readout, x, y, m_document.ShownReport(), m_session.m_nLastStartRow, ShownTimeAxis());
     });
     m_pGraphWnd = new GraphWindow(*m_pGraphModel, this);
     m_pGraphWnd->setObjectName(QStringLiteral("graphWindow"));
@@ -93,8 +95,18 @@ void CReportView::FeedChart(ReportGraphStyle style)
     m_pChart->SetModel(std::move(chart));
 }
 
+TimeAxis CReportView::ShownTimeAxis() const
+{
+    if (!m_pGraphModel) return m_timeAxis;
+    const std::vector<std::string>& names = m_pGraphModel->XAxisChoices();
+    const int choice = m_pGraphModel->CurrentXAxisChoice();
+    if (choice < 0 || choice >= static_cast<int>(names.size())) return m_timeAxis;
+    return ParseTimeAxis(names[static_cast<std::size_t>(choice)]).value_or(m_timeAxis);
+}
+
 void CReportView::DestroyGraph()
 {
+    m_timeAxis = ShownTimeAxis();
     // The window goes first: it observes the model.
     delete m_pGraphWnd;
     m_pGraphWnd = nullptr;

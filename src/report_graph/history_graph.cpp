@@ -9,6 +9,37 @@
 
 namespace sonara4 {
 
+namespace {
+
+// Digits of the x readout on a time axis in seconds: enough for a time step of 0.1 s.
+constexpr int kSecondsPrecision = 2;
+
+// The x of row r (r from 1): its time in seconds from the first start, or on the samples
+// axis its place in the table (row 0, the first start row, gives no point).
+double HistoryX(const HistoryLevels& rows, std::size_t r, bool samples)
+{
+    return samples ? static_cast<double>(r - 1) : rows.TimeAt(r).seconds;
+}
+
+ReportTimeAxis HistoryTimeAxis(const Report& report, bool samples)
+{
+    const std::size_t count = report.history.size();
+    if (samples) return {"sec", 0, 0.0, count > 1 ? static_cast<double>(count - 1) : 0.0};
+    return {"s", kSecondsPrecision, 0.0, count > 1 ? HistoryX(report.history, count - 1, false) : 0.0};
+}
+
+XAxisLabels HistoryXLabels(const Report& report, TimeAxis axis)
+{
+    if (axis == TimeAxis::Samples) return {XLabelKind::Scaled, HistoryLabelFactor(report), 0.0};
+    const std::vector<HistoryBlock>& blocks = report.history.Blocks();
+    const double origin = blocks.empty() ? std::numeric_limits<double>::quiet_NaN() : blocks.front().clock;
+    // Without a readable start date the clock is unknown: the ruler counts the time elapsed.
+    if (axis == TimeAxis::Elapsed || !std::isfinite(origin)) return {XLabelKind::Elapsed, 1.0f, 0.0};
+    return {XLabelKind::ClockTime, 1.0f, origin};
+}
+
+}  // namespace
+
 float HistoryLabelFactor(const Report& report)
 {
     const double step = report.header.timeStep;
@@ -16,18 +47,29 @@ float HistoryLabelFactor(const Report& report)
     return static_cast<float>(step);
 }
 
+TimeAxis HistoryAxisShown(const Report& report, TimeAxis wanted)
+{
+    const double step = report.history.StepSeconds();
+    return std::isfinite(step) && step > 0.0 ? wanted : TimeAxis::Samples;
+}
+
 void BuildHistoryGraph(const Report& report, const ReportGraphOptions& options, CGraphWnd& graphs)
 {
-    const ReportGraphFrame frame = StartReportGraph(report, options, "sec", std::nullopt, graphs);
+    const TimeAxis axis = HistoryAxisShown(report, options.timeAxis);
+    const bool samples = axis == TimeAxis::Samples;
+    const ReportGraphFrame frame = StartReportGraph(report, options, HistoryTimeAxis(report, samples), std::nullopt, graphs);
     const int data = frame.graphSlots.data;
     const HistoryLevels& rows = report.history;
     // Every level row is one point of the data line, added in order of x. A row that is no
     // level (a block start, or a line that is not a level) gives no point and cuts the line
     // there, and so does a level that is no number on the axis: the graph shows only levels
     // the instrument measured and never joins the levels on either side of a missing one.
+    // On a time axis each level stands at its time, so a pause between blocks is a gap as
+    // long as the pause; a block start cuts the line at its block's start, where its first
+    // level stands.
     if (CGraphProps* graph = graphs.GetGraph(data)) graph->ReservePoints(rows.size() > 1 ? rows.size() - 1 : 0);
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        const double x = static_cast<double>(r - 1);
+        const double x = HistoryX(rows, r, samples);
         const double level = rows.LevelAt(r);
         if (rows.IsLevel(r) && std::isfinite(level))
             graphs.AddPoint(data, x, level, true, -1);
@@ -36,7 +78,7 @@ void BuildHistoryGraph(const Report& report, const ReportGraphOptions& options, 
         AddLimitPoints(frame, x, graphs);
     }
     graphs.Fit(FIT_PAGE);
-    graphs.SetLabelFactor(HistoryLabelFactor(report));
+    graphs.SetXAxisLabels(HistoryXLabels(report, axis));
 }
 
 }  // namespace sonara4

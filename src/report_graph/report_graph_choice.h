@@ -28,8 +28,9 @@ inline bool IsBarChart(ReportGraphStyle style)
     return style == ReportGraphStyle::StatisticsChart || style == ReportGraphStyle::SpectrumChart;
 }
 
-// Runs the builder of a line graph style on a new graph window model; false (nothing built)
-// for another style.
+// Runs the builder of a line graph style on a new graph window model and offers the time
+// axes (clock, elapsed, samples) as the model's x axis choices: choosing one rebuilds the
+// graphs on it (the report must outlive the model). False (nothing built) for another style.
 bool BuildReportGraph(ReportGraphStyle style, const Report& report, const ReportGraphOptions& options,
                       CGraphWnd& graphs);
 

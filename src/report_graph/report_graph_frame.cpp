@@ -27,14 +27,14 @@ int AddReportGraph(CGraphWnd& graphs, GraphColor color, const std::string& title
 
 }  // namespace
 
-ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions& options, const std::string& timeUnit,
+ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions& options, const ReportTimeAxis& axis,
                                   const std::optional<AxisRanges>& initialView, CGraphWnd& graphs)
 {
     ReportGraphFrame frame;
     frame.range = report.header.range;
     frame.rowCount = report.rows.size();
 
-    graphs.SetAxisFormat("Time", timeUnit, 0, 1, true);
+    graphs.SetAxisFormat("Time", axis.unit, axis.precision, 1, true);
     graphs.SetAxisFormat("Channel", "dB", 2, 0, true);
     if (initialView) graphs.SetAxisRange(initialView->xFrom, initialView->xTo, initialView->yFrom, initialView->yTo, true);
     SetReportGraphFlags(graphs);
@@ -52,10 +52,7 @@ ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions
         frame.lowerLimit = NumericValue(options.lowerLimit);
     }
 
-    // The lines run from the first row to the last; a report without rows still gets one
-    // point at x 0 rather than a line back to x -1.
-    const double lastX = frame.rowCount > 1 ? static_cast<double>(frame.rowCount - 1) : 0.0;
-    for (const double x : {0.0, lastX}) {
+    for (const double x : {axis.firstX, axis.lastX}) {
         graphs.AddPoint(graphSlots.underflow, x, frame.range.lower, true, -1);
         graphs.AddPoint(graphSlots.overflow, x, frame.range.upper, true, -1);
     }

@@ -51,11 +51,20 @@ struct ReportGraphFrame {
     std::size_t rowCount = 0;
 };
 
+// The x axis of a report graph: its unit and precision, and the x of the first and the last
+// row, which the measuring-range lines span.
+struct ReportTimeAxis {
+    std::string unit;
+    int precision = 0;
+    double firstX = 0.0;
+    double lastX = 0.0;
+};
+
 // The start both report graph builders share, on a new graph window model: the axis formats
-// ("Time" in timeUnit, "Channel" in dB), the initial view when one is given, the plot flags
-// (auto-range and pointer readout on, grid and point marks off), the graphs in slot order and
-// the two measuring-range lines across the report's rows.
-ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions& options, const std::string& timeUnit,
+// ("Time" in the axis unit, "Channel" in dB), the initial view when one is given, the plot
+// flags (auto-range and pointer readout on, grid and point marks off), the graphs in slot order
+// and the two measuring-range lines across the axis's rows.
+ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions& options, const ReportTimeAxis& axis,
                                   const std::optional<AxisRanges>& initialView, CGraphWnd& graphs);
 
 // Gives the limit lines that exist their point at x.

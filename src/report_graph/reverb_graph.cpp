@@ -6,21 +6,40 @@
 
 namespace sonara4 {
 
+namespace {
+
+// Digits of the x readout in ms: the decay's rows are 1.25 ms apart.
+constexpr int kMillisecondsPrecision = 2;
+
+}  // namespace
+
 void BuildReverbGraph(const Report& report, const ReportGraphOptions& options, CGraphWnd& graphs)
 {
+    // On a time axis a row stands at its time in ms; on the samples axis at its row number,
+    // with labels counting 1.25 ms a row.
+    const bool samples = options.timeAxis == TimeAxis::Samples;
+    const std::vector<DecayLevel>& decay = report.decay;
+    auto xOf = [&](std::size_t r) { return samples ? static_cast<double>(r) : decay[r].milliseconds; };
+    const double lastX = decay.empty() ? 0.0 : xOf(decay.size() - 1);
+    const ReportTimeAxis axis = samples ? ReportTimeAxis{"msec", 0, 0.0, report.rows.size() > 1 ? report.rows.size() - 1.0 : 0.0}
+                                        : ReportTimeAxis{"ms", kMillisecondsPrecision, 0.0, lastX};
     // The view while the points arrive, from the gain up to 10 dB above the overflow level;
     // the fit at the end replaces it.
     const MeasuringRange range = report.header.range;
     const double gain = report.header.gain;
-    const AxisRanges initial{0.0, static_cast<double>(report.decay.size()), gain, range.upper + 10.0};
-    const ReportGraphFrame frame = StartReportGraph(report, options, "msec", initial, graphs);
-    for (std::size_t r = 0; r < report.decay.size(); ++r) {
-        const double x = static_cast<double>(r);
-        graphs.AddPoint(frame.graphSlots.data, x, report.decay[r].level, true, -1);
+    const double initialTo = samples ? static_cast<double>(decay.size()) : lastX;
+    const AxisRanges initial{0.0, initialTo, gain, range.upper + 10.0};
+    const ReportGraphFrame frame = StartReportGraph(report, options, axis, initial, graphs);
+    for (std::size_t r = 0; r < decay.size(); ++r) {
+        const double x = xOf(r);
+        graphs.AddPoint(frame.graphSlots.data, x, decay[r].level, true, -1);
         AddLimitPoints(frame, x, graphs);
     }
     graphs.Fit(FIT_PAGE);
-    graphs.SetLabelFactor(kReverbLabelFactor);
+    if (samples)
+        graphs.SetLabelFactor(kReverbLabelFactor);
+    else
+        graphs.SetXAxisLabels({XLabelKind::Number, 1.0f, 0.0});
 }
 
 }  // namespace sonara4

@@ -11,8 +11,9 @@ struct Report;
 inline constexpr float kReverbLabelFactor = 1.25f;
 
 // Builds the graph window model of a reverberation decay on a new model of
-// kReportGraphCapacity slots: one point per row at x = row, the measuring-range lines, the
-// limit lines, the fit to the whole page and the label factor 1.25.
+// kReportGraphCapacity slots: one point per row, the measuring-range lines, the limit lines and
+// the fit to the whole page. On the clock and elapsed axes a row stands at its time in ms and
+// the ruler reads ms; on the samples axis at x = row with the label factor 1.25.
 void BuildReverbGraph(const Report& report, const ReportGraphOptions& options, CGraphWnd& graphs);
 
 }  // namespace sonara4

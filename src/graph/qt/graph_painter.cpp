@@ -180,13 +180,13 @@ void PaintPlot(QPainter& painter, const QRect& r, const CGraphWnd& graphs, Polyl
 }
 
 void PaintHorizontalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption,
-                          float labelFactor)
+                          const XAxisLabels& labels)
 {
     QPaintDevice* device = painter.device();
     const QFont font = RulerFont(device);
     const QFontMetrics metrics(font, device);
     RulerGeometry g = GeometryFor(r, from, to, caption, DpiY(device), metrics.height());
-    g.labelFactor = labelFactor;
+    g.xLabels = labels;
     painter.save();
     painter.fillRect(r, QColor(240, 240, 240));
     const RulerDrawing d = LayoutHorizontalRuler(
@@ -219,7 +219,7 @@ void PaintGraphWindow(QPainter& painter, const QRect& r, const CGraphWnd& graphs
     PaintVerticalRuler(painter, QRect(r.left(), r.top(), v, r.height()), ranges.yFrom, ranges.yTo,
                        graphs.GetAxisFormat(0).m_strUnit);
     PaintHorizontalRuler(painter, QRect(r.left(), r.top(), r.width(), h), ranges.xFrom, ranges.xTo,
-                         graphs.GetAxisFormat(1).m_strUnit, graphs.GetLabelFactor());
+                         graphs.GetAxisFormat(1).m_strUnit, graphs.GetXAxisLabels());
 }
 
 }  // namespace sonara4

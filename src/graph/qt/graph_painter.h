@@ -9,6 +9,7 @@
 
 #include "graph/graph_polyline.h"
 #include "graph/graph_props.h"
+#include "graph/x_axis_labels.h"
 
 class QPainter;
 class QPaintDevice;
@@ -57,7 +58,7 @@ int PlotVerticalLabelCount(QPaintDevice* device, int plotHeight);
 
 // The rulers, drawn into their rectangle.
 void PaintHorizontalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption,
-                          float labelFactor);
+                          const XAxisLabels& labels);
 void PaintVerticalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption);
 
 // The whole graph window into r: the plot right of the vertical ruler and below the

@@ -97,7 +97,7 @@ void CGraphPanel::UpdateRulers(bool redraw)
     if (m_pVRuler) m_pVRuler->SetRange(r.yFrom, r.yTo, redraw);
     if (m_pHRuler) {
         m_pHRuler->SetRange(r.xFrom, r.xTo, redraw);
-        m_pHRuler->SetLabelFactor(m_graphs.GetLabelFactor());
+        m_pHRuler->SetLabels(m_graphs.GetXAxisLabels());
     }
 }
 

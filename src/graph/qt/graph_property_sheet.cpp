@@ -1,6 +1,7 @@
 #include "graph/qt/graph_property_sheet.h"
 
 #include <QtWidgets/QColorDialog>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
@@ -51,6 +52,15 @@ CAxisPropertyPage::CAxisPropertyPage(AxisPageData& data, QWidget* parent) : QWid
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(AxisGroup(tr("X Axis"), m_pXTitle, m_pXUnit, m_pXPrecision, data.x, this));
     layout->addWidget(AxisGroup(tr("Y Axis"), m_pYTitle, m_pYUnit, m_pYPrecision, data.y, this));
+    if (!data.xAxisChoices.empty()) {
+        auto* form = new QFormLayout;
+        m_pTimeAxis = new QComboBox(this);
+        m_pTimeAxis->setObjectName(QStringLiteral("timeAxis"));
+        for (const std::string& name : data.xAxisChoices) m_pTimeAxis->addItem(QString::fromStdString(name));
+        m_pTimeAxis->setCurrentIndex(data.xAxisChoice);
+        form->addRow(tr("Time axis:"), m_pTimeAxis);
+        layout->addLayout(form);
+    }
     layout->addStretch();
 }
 
@@ -58,6 +68,7 @@ void CAxisPropertyPage::Commit()
 {
     m_data.x = {m_pXTitle->text().toStdString(), m_pXUnit->text().toStdString(), m_pXPrecision->value()};
     m_data.y = {m_pYTitle->text().toStdString(), m_pYUnit->text().toStdString(), m_pYPrecision->value()};
+    if (m_pTimeAxis) m_data.xAxisChoice = m_pTimeAxis->currentIndex();
 }
 
 CGraphicsPropertyPage::CGraphicsPropertyPage(GraphsPageData& data, QWidget* parent) : QWidget(parent), m_data(data)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -17,7 +18,8 @@ class AxisPageData;
 class CGraphComboBox;
 class GraphsPageData;
 
-// The Axis page: title, unit ("UOM") and precision (0..10) of the x axis and the y axis.
+// The Axis page: title, unit ("UOM") and precision (0..10) of the x axis and the y axis, and
+// "Time axis" (clock / elapsed / samples) when the graph offers several x axes.
 class CAxisPropertyPage : public QWidget {
 public:
     CAxisPropertyPage(AxisPageData& data, QWidget* parent = nullptr);
@@ -29,6 +31,7 @@ public:
     QLineEdit* m_pYTitle;
     QLineEdit* m_pYUnit;
     QSpinBox* m_pYPrecision;
+    QComboBox* m_pTimeAxis = nullptr;  // only when the graph offers x axes
 
 private:
     AxisPageData& m_data;

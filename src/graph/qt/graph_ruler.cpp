@@ -28,16 +28,16 @@ void FRuler::SetTitle(const std::string& caption, const std::string& tipText)
 
 int FRuler::GetThickness() const { return RulerMetrics(logicalDpiY()).thickness; }
 
-void FHRuler::SetLabelFactor(float factor)
+void FHRuler::SetLabels(const XAxisLabels& labels)
 {
-    m_fLabelFactor = factor;
+    m_labels = labels;
     update();
 }
 
 void FHRuler::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintHorizontalRuler(painter, rect(), m_fRangeFrom, m_fRangeTo, m_strCaption, m_fLabelFactor);
+    PaintHorizontalRuler(painter, rect(), m_fRangeFrom, m_fRangeTo, m_strCaption, m_labels);
 }
 
 void FVRuler::paintEvent(QPaintEvent*)

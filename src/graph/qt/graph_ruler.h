@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "graph/x_axis_labels.h"
+
 namespace sonara4 {
 
 // A ruler beside the plot: the value range it shows, its caption (the unit) and its tooltip
@@ -32,13 +34,14 @@ protected:
 class FHRuler : public FRuler {
 public:
     explicit FHRuler(QWidget* parent = nullptr) : FRuler(parent) {}
-    void SetLabelFactor(float factor);
+    // How the ruler labels its ticks (the graph window model's XAxisLabels).
+    void SetLabels(const XAxisLabels& labels);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    float m_fLabelFactor = 1.0f;
+    XAxisLabels m_labels;
 };
 
 // The y ruler along the left of the graph window.
