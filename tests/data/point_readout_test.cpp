@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/parser_test_session.h"
 
@@ -86,6 +88,52 @@ TEST(PointReadout, ReverbDecayUsesStepsOfOnePointTwoFiveMilliseconds)
     EXPECT_EQ(Readout(2, 95, LoadDump(program3, kOld4420), last), "CH1: 95.0dB at 2 ms");
     EXPECT_EQ(Readout(2, 95, LoadDump(dump, kOld4420), last), kPlain);
     EXPECT_EQ(Readout(2, 95, LoadDump(program3, kNew4420), last), kPlain);
+}
+
+// On a time axis x is a time: seconds from the report's first start for a history (the level
+// whose interval [time, time + step) holds x, timed from its own block's start), ms for a
+// decay. A pause between blocks holds no level.
+TEST(PointReadout, TimeAxesFindTheLevelWhoseIntervalHoldsX)
+{
+    const Report r = History();  // blocks at 07:00:00 (0 s), 09:30:00 (9000 s), 00:00:00 next day (61200 s)
+    const struct {
+        double x, y;
+        const char* text;
+    } cases[] = {
+        {0, 58.7, "Value: 58.7dB at 0.000000 s Underflow"},
+        {9.99, 58.7, "Value: 58.7dB at 0.000000 s Underflow"},
+        {10, 49.0, "Value: 49.0dB at 10.000000 s Underflow"},
+        {9065, 78.0, "Value: 78.0dB at 60.000000 s"},  // row 20, the 7th level of the block at 09:30
+        {9000, 67.4, "Value: 67.4dB at 0.000000 s Underflow"},
+        {5000, 60.0, ""},  // the pause between 07:02 and 09:30
+        {-1, 58.7, ""},
+        {1e9, 58.7, ""},
+    };
+    for (const TimeAxis axis : {TimeAxis::Clock, TimeAxis::Elapsed})
+        for (const auto& c : cases) {
+            std::string text = kPlain;
+            int last = 0;
+            FormatPointReadout(text, c.x, c.y, r, last, axis);
+            EXPECT_EQ(text, c.text) << TimeAxisName(axis) << " x=" << c.x;
+            EXPECT_EQ(last, 0);
+        }
+
+    std::string dump = "Section: 1\nProgram: 4  REVERBERATION TIME CALCULATION\n12 MAY 24 @ 11:05:00\n"
+                       "GAIN 20\nMEMORY UNIT 3\nDecay step = 1.25 ms\nTrigger = 85.0 dB\n";
+    for (int i = 0; i < 9; ++i) dump += "   9" + std::to_string(i) + ".0\n";
+    const Report decay = LoadDump(dump + "T10 = 0.45 s\n***\n", kNew4420);
+    int last = 0;
+    for (const auto& [ms, row] : std::vector<std::pair<double, int>>{{0, 0}, {3.0, 2}, {3.75, 3}, {10.1, 8}}) {
+        std::string onTime = kPlain, onRows = kPlain;
+        const double level = 90 + row;
+        FormatPointReadout(onTime, ms, level, decay, last, TimeAxis::Clock);
+        FormatPointReadout(onRows, row, level, decay, last, TimeAxis::Samples);
+        EXPECT_EQ(onTime, onRows) << ms;
+        EXPECT_NE(onTime, "") << ms;
+    }
+    std::string before = kPlain;
+    FormatPointReadout(before, -0.5, 90, decay, last, TimeAxis::Clock);
+    EXPECT_EQ(before, "");
 }
 
 TEST(PointReadout, TextsThatPassThroughOrEmpty)

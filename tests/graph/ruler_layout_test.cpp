@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "graph/round_ticks.h"
 #include "graph/ruler_layout.h"
 
 namespace sonara4 {
@@ -103,6 +104,80 @@ TEST(VerticalRuler, WholeNumberLabelsWithoutExponent)
     EXPECT_EQ(d.caption.y, 16 + 36 + 1);
     EXPECT_EQ(d.lines.size(), 2u + 7u) << "marks at the ticks only, 40 to 100";
     for (const RulerText& t : d.labels) EXPECT_EQ(t.x, 15 - 14);
+}
+
+// Round ticks of a time or number axis: the smallest round step whose labels keep a blank
+// between them, labels without a power of ten and the unit as caption.
+TEST(RoundTicks, StepFollowsTheLabelWidthAndTheUnit)
+{
+    const double tenThirty = 10.5 * 3600.0;
+    const struct {
+        const char* what;
+        XAxisLabels labels;
+        double from, to;
+        int length;
+        double step;
+        std::string caption, first, second;
+    } cases[] = {
+        // "00:00:00" is 8 x 7 = 56 px with its blank 63: 600 px over 900 s gives 1.5 s a label.
+        {"clock, 15 min", {XLabelKind::ClockTime, 1.0f, tenThirty}, 0, 900, 600, 120, "hh:mm:ss", "10:30:00", "10:32:00"},
+        {"clock, 13 s", {XLabelKind::ClockTime, 1.0f, tenThirty + 7}, 0, 13, 600, 2, "hh:mm:ss", "10:30:08", "10:30:10"},
+        {"clock, 0.6 s", {XLabelKind::ClockTime, 1.0f, 0.0}, 0.3, 0.9, 600, 0.1, "hh:mm:ss", "00:00:00.3", "00:00:00.4"},
+        {"elapsed, 13 s", {XLabelKind::Elapsed, 1.0f, 0.0}, 0, 13, 600, 1, "elapsed s", "0", "1"},
+        {"elapsed, 2 h", {XLabelKind::Elapsed, 1.0f, 0.0}, 0, 7200, 600, 360, "elapsed h", "0.0", "0.1"},
+        {"ms", {XLabelKind::Number, 1.0f, 0.0}, 0, 498.75, 600, 50, "ms", "0", "50"},
+    };
+    for (const auto& c : cases) {
+        const RoundTicks ticks = MakeRoundTicks(c.labels, "ms", c.from, c.to, c.length, FixedWidth);
+        EXPECT_EQ(ticks.caption, c.caption) << c.what;
+        EXPECT_NEAR(ticks.step, c.step, 1e-9) << c.what;
+        ASSERT_GE(ticks.labels.size(), 2u) << c.what;
+        EXPECT_EQ(ticks.labels[0], c.first) << c.what;
+        EXPECT_EQ(ticks.labels[1], c.second) << c.what;
+        const double pixelsPerValue = c.length / (c.to - c.from);
+        for (std::size_t i = 0; i + 1 < ticks.values.size(); ++i) {
+            const double apart = (ticks.values[i + 1] - ticks.values[i]) * pixelsPerValue;
+            const int halfWidths = (FixedWidth(ticks.labels[i]) + FixedWidth(ticks.labels[i + 1])) / 2;
+            EXPECT_GE(apart, halfWidths + FixedWidth(" ")) << c.what << " at " << ticks.labels[i];
+        }
+        for (const double v : ticks.values) EXPECT_TRUE(v >= c.from - 1e-9 && v <= c.to + 1e-9) << c.what;
+    }
+    // An empty or reversed-to-nothing range has no ticks but keeps its caption.
+    const RoundTicks none = MakeRoundTicks({XLabelKind::Number, 1.0f, 0.0}, "ms", 5, 5, 600, FixedWidth);
+    EXPECT_TRUE(none.values.empty());
+    EXPECT_EQ(none.caption, "ms");
+}
+
+TEST(RoundTicks, ClockOfDayText)
+{
+    EXPECT_EQ(ClockOfDayText(0, false), "00:00:00");
+    EXPECT_EQ(ClockOfDayText(86400.0 * 10000 + 3661, false), "01:01:01");
+    EXPECT_EQ(ClockOfDayText(3661.5, true), "01:01:01.5");
+    EXPECT_EQ(ClockOfDayText(86399.6, false), "00:00:00");
+    EXPECT_EQ(ClockOfDayText(-1, false), "23:59:59");
+}
+
+// The horizontal ruler lays out round ticks with their own caption and records every tick,
+// a label only where it clears the vertical ruler and the caption.
+TEST(RulerLayout, HorizontalRulerOnAClockAxis)
+{
+    RulerGeometry g;
+    g.right = 616;
+    g.bottom = 16;
+    g.rangeFrom = 0;
+    g.rangeTo = 900;
+    g.caption = "s";
+    g.xLabels = {XLabelKind::ClockTime, 1.0f, 10.5 * 3600.0};
+    const RulerDrawing d = LayoutHorizontalRuler(g, FixedWidth);
+    EXPECT_EQ(d.caption.text, "hh:mm:ss");
+    EXPECT_EQ(d.exponent, 0);
+    ASSERT_GE(d.ticks.size(), 3u);
+    EXPECT_EQ(d.ticks[0].label, "") << "the tick at the start lies over the vertical ruler";
+    EXPECT_EQ(d.ticks[1].label, "10:32:00");
+    EXPECT_EQ(d.ticks.back().label, "") << "the last tick's label would run into the caption";
+    std::size_t labelled = 0;
+    for (const RulerTick& t : d.ticks) labelled += t.label.empty() ? 0 : 1;
+    EXPECT_EQ(d.labels.size(), labelled);
 }
 
 }  // namespace

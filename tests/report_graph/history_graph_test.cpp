@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "graph/graph_property_edits.h"
 #include "graph/graph_wnd.h"
 #include "report_graph/axes_summary.h"
 #include "report_graph/history_graph.h"
+#include "report_graph/report_graph_choice.h"
 #include "report_graph/report_graph_frame.h"
 #include "report_graph/ruler_text_width.h"
 #include "report_dumps.h"
@@ -29,7 +32,7 @@ TEST(HistoryGraph, HundredLevelsGiveDataLinesAndTheFittedPage)
     const Report report = LeqRecord(HistoryBody(Levels(100, 75.0)), kHistoryTable);
     ASSERT_EQ(report.rows.size(), 101u);
     CGraphWnd graphs(kReportGraphCapacity);
-    BuildHistoryGraph(report, {}, graphs);
+    BuildHistoryGraph(report, kSamplesAxis, graphs);
 
     ASSERT_EQ(graphs.GetGraphCount(), 3);
     const struct {
@@ -78,6 +81,125 @@ TEST(HistoryGraph, HundredLevelsGiveDataLinesAndTheFittedPage)
     for (const AxisTick& t : axes.y.ticks) EXPECT_TRUE(t.value >= 68 && t.value <= 154) << t.value;
 }
 
+// On the clock axis (the default) each level stands at its time in seconds from the first
+// start and a pause is a gap as long as it lasted; the ruler ticks at round clock times,
+// labelled hh:mm:ss, and never shows a power of ten.
+TEST(HistoryGraph, ClockAxisPutsLevelsAtTheirTimes)
+{
+    const std::vector<std::string> body{"12 MAY 24 @ 10:30:00", "   75.0", "   76.0", "12 MAY 24 @ 10:45:00",
+                                        "   77.0", "   78.0"};
+    const Report report = LeqRecord(body, kHistoryTable, 0, Revision::New, "Time Step = 10 s   Noise Event Thr = 85 dB");
+    CGraphWnd graphs(kReportGraphCapacity);
+    BuildHistoryGraph(report, {}, graphs);
+    EXPECT_EQ(PointsOf(graphs, 0), (Points{{0, 75}, {10, 76}, {900, 77}, {910, 78}}));
+    EXPECT_EQ(graphs.GetGraph(0)->Breaks(), (std::vector<double>{900}));
+    EXPECT_TRUE(graphs.GetGraph(0)->IsCutBefore(2));
+    EXPECT_EQ(PointsOf(graphs, 1), (Points{{0, 80}, {910, 80}}));
+    EXPECT_EQ(graphs.Ranges().xFrom, 0);
+    EXPECT_EQ(graphs.Ranges().xTo, 910);
+    EXPECT_EQ(graphs.GetAxisFormat(1).m_strUnit, "s");
+    EXPECT_EQ(graphs.GetXAxisLabels().kind, XLabelKind::ClockTime);
+
+    for (const int width : {600, 900}) {
+        const AxesSummary axes = DescribeGraphAxes(graphs, width, 400, 96, SerifRulerTextWidth(96));
+        EXPECT_EQ(axes.x.caption, "hh:mm:ss") << width;
+        ASSERT_GE(axes.x.ticks.size(), 3u) << width;
+        int labelled = 0;
+        for (const AxisTick& t : axes.x.ticks) {
+            // Round clock times: whole minutes here (10:30:00 is the origin).
+            EXPECT_EQ(std::fmod(t.value, 60.0), 0.0) << width << " " << t.value;
+            if (!t.label) continue;
+            ++labelled;
+            const int minutes = static_cast<int>(t.value / 60.0);
+            char expected[16];
+            std::snprintf(expected, sizeof expected, "10:%02d:00", 30 + minutes);
+            EXPECT_EQ(*t.label, expected) << width;
+        }
+        EXPECT_GE(labelled, 3) << width;
+    }
+}
+
+// Elapsed time counts from the first start in s, min or h, whichever suits the range, with
+// the unit in the caption; a history whose start has no readable date falls back to it.
+TEST(HistoryGraph, ElapsedAxisNamesItsUnit)
+{
+    const struct {
+        const char* what;
+        int levels;
+        const char* step;
+        const char* caption;
+    } cases[] = {{"13 s", 14, "1", "elapsed s"}, {"15 min", 16, "60", "elapsed min"}, {"5 h", 6, "3600", "elapsed h"}};
+    for (const auto& c : cases) {
+        const std::string stepLine = std::string("Time Step = ") + c.step + " s   Noise Event Thr = 85 dB";
+        const Report report = LeqRecord(HistoryBody(Levels(c.levels, 75.0)), kHistoryTable, 0, Revision::New, stepLine);
+        CGraphWnd graphs(kReportGraphCapacity);
+        BuildHistoryGraph(report, {Revision::New, false, "", "", TimeAxis::Elapsed}, graphs);
+        const AxesSummary axes = DescribeGraphAxes(graphs, 600, 400, 96, SerifRulerTextWidth(96));
+        EXPECT_EQ(axes.x.caption, c.caption) << c.what;
+        int labelled = 0;
+        for (const AxisTick& t : axes.x.ticks)
+            if (t.label) {
+                ++labelled;
+                EXPECT_EQ(t.label->find('E'), std::string::npos) << c.what;
+            }
+        EXPECT_GE(labelled, 3) << c.what;
+    }
+    // The 13 s of a 1 s history read in seconds, not "0.1 ... 1.3" under "sec E1".
+    const Report seconds = LeqRecord(HistoryBody(Levels(14, 75.0)), kHistoryTable);
+    CGraphWnd graphs(kReportGraphCapacity);
+    BuildHistoryGraph(seconds, {Revision::New, false, "", "", TimeAxis::Elapsed}, graphs);
+    const AxesSummary axes = DescribeGraphAxes(graphs, 600, 400, 96, SerifRulerTextWidth(96));
+    std::vector<std::string> labels;
+    for (const AxisTick& t : axes.x.ticks)
+        if (t.label) labels.push_back(*t.label);
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels[0], "1");
+    EXPECT_EQ(labels[1], "2");
+
+    Report undated = LeqRecord(HistoryBody({75.0, 76.0}), kHistoryTable);
+    HistoryLevels levels;
+    levels.AddBlockStart(HeaderValues::kNone);
+    levels.AddLevel(ReadLevelText("75.0"));
+    levels.AddLevel(ReadLevelText("76.0"));
+    levels.Finish(1.0, undated.header.range);
+    undated.history = levels;
+    CGraphWnd onClock(kReportGraphCapacity);
+    BuildHistoryGraph(undated, {}, onClock);
+    EXPECT_EQ(onClock.GetXAxisLabels().kind, XLabelKind::Elapsed);
+    EXPECT_EQ(PointsOf(onClock, 0), (Points{{0, 75}, {1, 76}}));
+}
+
+// The graph offers its time axes; choosing one in the property sheet's Axis page builds the
+// graph again on that axis, and the Graphs page's edits still reach the rebuilt graphs.
+TEST(HistoryGraph, ChoosingTheSamplesAxisRebuildsOnRows)
+{
+    const Report report = LeqRecord({"12 MAY 24 @ 10:30:00", "   75.0", "12 MAY 24 @ 10:45:00", "   77.0"}, kHistoryTable);
+    CGraphWnd graphs(kReportGraphCapacity);
+    ASSERT_TRUE(BuildReportGraph(ReportGraphStyle::HistoryGraph, report, {Revision::New, true, "90", ""}, graphs));
+    EXPECT_EQ(graphs.XAxisChoices(), (std::vector<std::string>{"clock", "elapsed", "samples"}));
+    EXPECT_EQ(graphs.CurrentXAxisChoice(), 0);
+    EXPECT_EQ(PointsOf(graphs, 0), (Points{{0, 75}, {900, 77}}));
+
+    AxisPageData axisEdits = AxisPageData::From(graphs);
+    GraphsPageData graphEdits(graphs);
+    axisEdits.xAxisChoice = 2;
+    graphEdits.SetColor({0, 128, 0});
+    axisEdits.Apply(graphs);
+    graphEdits.Apply(graphs);
+    EXPECT_EQ(graphs.CurrentXAxisChoice(), 2);
+    EXPECT_EQ(PointsOf(graphs, 0), (Points{{0, 75}, {2, 77}}));
+    EXPECT_EQ(graphs.GetGraph(0)->Breaks(), (std::vector<double>{1}));
+    EXPECT_EQ(PointsOf(graphs, 3), (Points{{0, 90}, {1, 90}, {2, 90}}));  // the limit line came back
+    EXPECT_EQ(graphs.GetGraph(0)->m_color, (GraphColor{0, 128, 0}));
+    EXPECT_EQ(graphs.GetAxisFormat(1).m_strUnit, "sec");
+    EXPECT_EQ(graphs.Ranges().xTo, 3);
+    EXPECT_EQ(graphs.GetXAxisLabels().kind, XLabelKind::Scaled);
+
+    graphs.ChooseXAxis(0);
+    EXPECT_EQ(PointsOf(graphs, 0), (Points{{0, 75}, {900, 77}}));
+    EXPECT_EQ(graphs.GetXAxisLabels().kind, XLabelKind::ClockTime);
+}
+
 TEST(HistoryGraph, MeasuringRangeFollowsRevisionAndGain)
 {
     const struct {
@@ -93,7 +215,7 @@ TEST(HistoryGraph, MeasuringRangeFollowsRevisionAndGain)
         else body.insert(body.end(), {"12 MAY 24 @ 10:45:00", "   77.0"});
         const Report report = LeqRecord(body, kHistoryTable, c.gain, c.revision);
         CGraphWnd graphs(kReportGraphCapacity);
-        BuildHistoryGraph(report, {c.revision, false, "", ""}, graphs);
+        BuildHistoryGraph(report, {c.revision, false, "", "", TimeAxis::Samples}, graphs);
         const std::string what = std::string(RevisionName(c.revision)) + " G=" + std::to_string(c.gain);
         EXPECT_EQ(PointsOf(graphs, 1), (Points{{0, c.under}, {4, c.under}})) << what;
         EXPECT_EQ(PointsOf(graphs, 2), (Points{{0, c.over}, {4, c.over}})) << what;
@@ -135,7 +257,7 @@ TEST(HistoryGraph, ABreakIsAGapWithoutAPoint)
     };
     for (const auto& c : cases) {
         CGraphWnd graphs(kReportGraphCapacity);
-        BuildHistoryGraph(LeqRecord(c.body, kHistoryTable), {}, graphs);
+        BuildHistoryGraph(LeqRecord(c.body, kHistoryTable), kSamplesAxis, graphs);
         const CGraphProps& data = *graphs.GetGraph(0);
         EXPECT_EQ(PointsOf(graphs, 0), c.data) << c.what;
         EXPECT_EQ(data.Breaks(), c.breaks) << c.what;
@@ -171,7 +293,7 @@ TEST(HistoryGraph, ALevelBeyondTheAxisLeavesAGap)
     report.rows = ReportRows(std::vector<std::string>{start, "inf", start, "inf", "76.0 dB"});
     report.tableRowCount = 5;
     CGraphWnd graphs(kReportGraphCapacity);
-    BuildHistoryGraph(report, {}, graphs);
+    BuildHistoryGraph(report, kSamplesAxis, graphs);
     EXPECT_EQ(PointsOf(graphs, 0), (Points{{3, 76}}));
     EXPECT_EQ(graphs.GetGraph(0)->Breaks(), (std::vector<double>{0, 1, 2}));
 }
@@ -183,12 +305,12 @@ TEST(HistoryGraph, LimitLinesTakeTheNextSlotsWhenShown)
         int count, upperSlot, lowerSlot;
         double upper, lower, yFrom, yTo;
     } cases[] = {
-        {{Revision::New, true, "70", ""}, 4, 3, -1, 70, 0, 63, 154},
-        {{Revision::New, true, "", "60"}, 4, -1, 3, 0, 60, 54, 154},
-        {{Revision::New, true, "90", "60"}, 5, 3, 4, 90, 60, 54, 154},
-        {{Revision::New, false, "90", "60"}, 3, -1, -1, 0, 0, 68, 154},
+        {{Revision::New, true, "70", "", TimeAxis::Samples}, 4, 3, -1, 70, 0, 63, 154},
+        {{Revision::New, true, "", "60", TimeAxis::Samples}, 4, -1, 3, 0, 60, 54, 154},
+        {{Revision::New, true, "90", "60", TimeAxis::Samples}, 5, 3, 4, 90, 60, 54, 154},
+        {{Revision::New, false, "90", "60", TimeAxis::Samples}, 3, -1, -1, 0, 0, 68, 154},
         // Not a number: the line lies at 0 dB. Far outside the range: the page takes it in.
-        {{Revision::New, true, "high", "500"}, 5, 3, 4, 0, 500, -0.1, 550},
+        {{Revision::New, true, "high", "500", TimeAxis::Samples}, 5, 3, 4, 0, 500, -0.1, 550},
     };
     const Report report = LeqRecord(HistoryBody({75.0, 76.0, 77.0}), kHistoryTable);
     for (const auto& c : cases) {
@@ -226,7 +348,7 @@ TEST(HistoryGraph, LabelFactorIsTheTimeStepOrOne)
     for (const auto& c : cases) {
         const Report report = LeqRecord(HistoryBody(Levels(40, 75.0)), kHistoryTable, 0, Revision::New, c.timeStepLine);
         CGraphWnd graphs(kReportGraphCapacity);
-        BuildHistoryGraph(report, {}, graphs);
+        BuildHistoryGraph(report, kSamplesAxis, graphs);
         EXPECT_EQ(graphs.GetLabelFactor(), c.factor) << c.timeStepLine;
         // Ticks every 2 rows (exponent 1): with a step of 0 every label would read 0.0.
         const AxesSummary axes = DescribeGraphAxes(graphs, 600, 400, 96, SerifRulerTextWidth(96));
@@ -251,7 +373,7 @@ TEST(HistoryGraph, BadInputGivesAUsableModel)
     };
     for (const auto& c : cases) {
         CGraphWnd graphs(kReportGraphCapacity);
-        BuildHistoryGraph(LeqRecord(c.body, kHistoryTable), {Revision::New, true, "90", "x"}, graphs);
+        BuildHistoryGraph(LeqRecord(c.body, kHistoryTable), {Revision::New, true, "90", "x", TimeAxis::Samples}, graphs);
         EXPECT_EQ(PointsOf(graphs, 0).size(), c.dataPoints) << c.what;
         EXPECT_TRUE(AllFinite(graphs)) << c.what;
         EXPECT_FALSE(PointsOf(graphs, 1).empty()) << c.what;

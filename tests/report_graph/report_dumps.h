@@ -6,8 +6,12 @@
 
 #include "data/report_dumps.h"
 #include "graph/graph_wnd.h"
+#include "report_graph/report_graph_options.h"
 
 namespace sonara4::testing {
+
+// The options of a graph on the samples axis (x counts the table's rows), without limits.
+inline const ReportGraphOptions kSamplesAxis{Revision::New, false, "", "", TimeAxis::Samples};
 
 // The points of a graph slot as (x, y) pairs.
 inline std::vector<std::pair<double, double>> PointsOf(const CGraphWnd& graphs, int slot)

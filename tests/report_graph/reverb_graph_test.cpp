@@ -24,12 +24,39 @@ std::vector<double> Decay(int count)
     return levels;
 }
 
+// By default a decay row stands at its time in ms and the ruler reads whole ms with the
+// unit as caption, never "msec E2".
+TEST(ReverbGraph, DecayStandsAtItsMilliseconds)
+{
+    const Report report = ReverbRecord(Decay(400), 0);
+    CGraphWnd graphs(kReportGraphCapacity);
+    BuildReverbGraph(report, {}, graphs);
+    const Points data = PointsOf(graphs, 0);
+    ASSERT_EQ(data.size(), 400u);
+    EXPECT_EQ(data[1].first, 1.25);
+    EXPECT_EQ(data.back().first, 498.75);
+    EXPECT_EQ(PointsOf(graphs, 1), (Points{{0, 80}, {498.75, 80}}));
+    EXPECT_EQ(graphs.GetAxisFormat(1).m_strUnit, "ms");
+    EXPECT_EQ(graphs.Ranges().xTo, 498.75);
+    for (const int width : {600, 900}) {
+        const AxesSummary axes = DescribeGraphAxes(graphs, width, 400, 96, SerifRulerTextWidth(96));
+        EXPECT_EQ(axes.x.caption, "ms") << width;
+        int labelled = 0;
+        for (const AxisTick& t : axes.x.ticks) {
+            if (!t.label) continue;
+            ++labelled;
+            EXPECT_EQ(*t.label, std::to_string(static_cast<int>(t.value))) << width << ": whole ms at " << t.value;
+        }
+        EXPECT_GE(labelled, 4) << width;
+    }
+}
+
 TEST(ReverbGraph, FourHundredRowsFitTheirRowsAndReadInMilliseconds)
 {
     const Report report = ReverbRecord(Decay(400), 0);
     ASSERT_EQ(report.rows.size(), 400u);
     CGraphWnd graphs(kReportGraphCapacity);
-    BuildReverbGraph(report, {}, graphs);
+    BuildReverbGraph(report, kSamplesAxis, graphs);
 
     EXPECT_EQ(graphs.GetGraphCount(), 3);
     const Points data = PointsOf(graphs, 0);
@@ -65,7 +92,7 @@ TEST(ReverbGraph, OldBuildLinesAndLimits)
 {
     const Report report = ReverbRecord(Decay(10), 10, Revision::Old);
     CGraphWnd graphs(kReportGraphCapacity);
-    BuildReverbGraph(report, {Revision::Old, true, "85", ""}, graphs);
+    BuildReverbGraph(report, {Revision::Old, true, "85", "", TimeAxis::Samples}, graphs);
     EXPECT_EQ(graphs.GetGraphCount(), 4);
     EXPECT_EQ(PointsOf(graphs, 1), (Points{{0, 60}, {9, 60}}));
     EXPECT_EQ(PointsOf(graphs, 2), (Points{{0, 120}, {9, 120}}));
@@ -81,7 +108,7 @@ TEST(ReverbGraph, BadInputGivesAUsableModel)
     } cases[] = {{"no decay rows", {}}, {"one row", {95.0}}, {"levels outside the range", {0.0, 999.9, 5.0}}};
     for (const auto& c : cases) {
         CGraphWnd graphs(kReportGraphCapacity);
-        BuildReverbGraph(ReverbRecord(c.levels, 0), {Revision::New, true, "", "low"}, graphs);
+        BuildReverbGraph(ReverbRecord(c.levels, 0), {Revision::New, true, "", "low", TimeAxis::Samples}, graphs);
         EXPECT_EQ(PointsOf(graphs, 0).size(), c.levels.size()) << c.what;
         EXPECT_TRUE(AllFinite(graphs)) << c.what;
     }
