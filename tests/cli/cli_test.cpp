@@ -376,7 +376,7 @@ TEST(CliBadLevels, OneReadingForTableExportAndGraph)
     ASSERT_EQ(exported.code, 0) << exported.err;
     EXPECT_EQ(exported.out, "Start Date-Time,Leq (dB)\nStart Date-Time :2024/05/12  10:30:00,58.7\nStart Date-Time :,61.2\n"
                             " -- ,1.5e2 (not a level)\n -- ,1e308 (not a level)\n -- ,-5 (not a level)\n -- ,60.1\n");
-    const CliRun graph = Cli({"graph", bad, "--section", "1", "--json"});
+    const CliRun graph = Cli({"graph", bad, "--section", "1", "--axis", "samples", "--json"});
     ASSERT_EQ(graph.code, 0) << graph.err;
     EXPECT_NE(graph.out.find(R"("points":[[0,58.7],[2,61.2],[6,60.1]],"breaks":[1,3,4,5])"), std::string::npos)
         << graph.out;

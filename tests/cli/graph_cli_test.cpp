@@ -62,7 +62,7 @@ std::vector<std::pair<double, double>> Points(const JsonValue& graph)
 
 TEST(GraphCommand, HistoryWithLimitsAsJson)
 {
-    const JsonValue json = GraphJson({kHistory, "--section", "1", "--limits", "60,", "--json"});
+    const JsonValue json = GraphJson({kHistory, "--section", "1", "--limits", "60,", "--axis", "samples", "--json"});
     EXPECT_EQ(json.Keys(), (std::vector<std::string>{"kind", "x_range", "y_range", "x_caption", "y_caption", "x_ticks",
                                                      "y_ticks", "graphs", "bars", "unshown_rows"}));
     EXPECT_EQ(json["kind"].text, "graph");
@@ -112,6 +112,46 @@ TEST(GraphCommand, HistoryWithLimitsAsJson)
     EXPECT_EQ(xTicks[1]["value"].number, 2);
     EXPECT_EQ(xTicks[1]["label"].text, "2.0");
     EXPECT_EQ(json["y_ticks"][0]["label"].text, "40");
+}
+
+// By default a history's x is its time in seconds from the report's first start: the blocks
+// started at 07:00:00, 09:30:00 and 00:00:00 the next day, 10 s a level, and the ruler reads
+// clock times at any size, without a power of ten.
+TEST(GraphCommand, HistoryOnTheClockAxisAsJson)
+{
+    for (const char* size : {"600x400", "900x600"}) {
+        const JsonValue json = GraphJson({kHistory, "--section", "1", "--size", size, "--json"});
+        EXPECT_EQ(json["x_caption"].text, "hh:mm:ss") << size;
+        EXPECT_EQ(json["x_range"][0].number, 0) << size;
+        EXPECT_EQ(json["x_range"][1].number, 61340) << size;
+        const auto data = Points(json["graphs"][0]);
+        ASSERT_EQ(data.size(), 34u);
+        EXPECT_EQ(data[1], (std::pair<double, double>{10, 49.0}));
+        EXPECT_EQ(data[12], (std::pair<double, double>{9000, 67.4})) << "the block of 09:30:00, 2.5 h after the first";
+        EXPECT_EQ(data[19], (std::pair<double, double>{61200, 46.2}));
+        std::vector<double> breaks;
+        for (const JsonValue& b : json["graphs"][0]["breaks"].items) breaks.push_back(b.number);
+        EXPECT_EQ(breaks, (std::vector<double>{9000, 61200}));
+        EXPECT_EQ(Points(json["graphs"][1]), (std::vector<std::pair<double, double>>{{0, 70}, {61340, 70}}));
+        int labelled = 0;
+        for (const JsonValue& t : json["x_ticks"].items) {
+            if (t["label"].IsNull()) continue;
+            ++labelled;
+            const std::string label = t["label"].text;
+            // The tick's own clock time: 07:00:00 plus its x, on a round hour here.
+            const int clock = (7 * 3600 + static_cast<int>(t["value"].number)) % 86400;
+            char expected[16];
+            std::snprintf(expected, sizeof expected, "%02d:%02d:%02d", clock / 3600, clock / 60 % 60, clock % 60);
+            EXPECT_EQ(label, expected) << size;
+            EXPECT_EQ(clock % 3600, 0) << size << ": " << label;
+        }
+        EXPECT_GE(labelled, 3) << size;
+    }
+    const JsonValue elapsed = GraphJson({kHistory, "--section", "1", "--axis", "elapsed", "--json"});
+    EXPECT_EQ(elapsed["x_caption"].text, "elapsed h");
+    EXPECT_EQ(elapsed["x_range"][1].number, 61340);
+    const GraphRun help = Graph({"--help"});
+    EXPECT_NE(help.out.find("--axis A"), std::string::npos) << help.out;
 }
 
 TEST(GraphCommand, SpectrumAsJson)
@@ -168,7 +208,7 @@ TEST(GraphCommand, ANarrowWindowDrawsFewerLabels)
     };
     const JsonValue wide = GraphJson({kMixed, "--section", "4", "--json", "--size", "1200x400"});
     const JsonValue narrow = GraphJson({kMixed, "--section", "4", "--json", "--size", "150x100"});
-    EXPECT_EQ(wide["x_caption"].text, "msec E1");
+    EXPECT_EQ(wide["x_caption"].text, "ms");
     EXPECT_GT(drawn(wide), drawn(narrow));
     EXPECT_GT(drawn(narrow), 0);
 }
@@ -199,7 +239,8 @@ constexpr QRgb kBlue = 0x0000ff, kMagenta = 0xff00ff, kCyan = 0x00ffff, kWhite =
 TEST(GraphCommand, HistoryWithLimitsAsPng)
 {
     TempDir dir;
-    const QImage image = GraphPng({kHistory, "--section", "1", "--limits", "50,65", "--size", "500x300"}, dir);
+    const QImage image =
+        GraphPng({kHistory, "--section", "1", "--limits", "50,65", "--size", "500x300", "--axis", "samples"}, dir);
     ASSERT_EQ(image.size(), QSize(500, 300));
     // 16-pixel rulers along the top and the left edge at 96 dpi, the plot white behind its lines.
     EXPECT_EQ(image.pixel(250, 2) & 0xffffff, kRulerGrey);
@@ -265,6 +306,7 @@ TEST(GraphCommand, ErrorsAndUsage)
         {{kMixed, "--section", "2", "--json", "--size", "600"}, 2, "--size must be WxH"},
         {{kMixed, "--section", "2", "--json", "--limits", "70"}, 2, "--limits must be LOWER,UPPER"},
         {{kMixed, "--section", "2", "--json", "--mode", "table"}, 2, "--mode must be"},
+        {{kMixed, "--section", "4", "--json", "--axis", "hours"}, 2, "--axis must be clock, elapsed or samples"},
         {{kMixed, "--section", "2", "--json", "--png"}, 2, "Usage: sonara4-cli graph"},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -15,9 +16,12 @@
 #include <gtest/gtest.h>
 
 #include "app/command_ids.h"
+#include "graph/graph_commands.h"
 #include "graph/graph_wnd.h"
 #include "graph/qt/graph_legend_bar.h"
 #include "graph/qt/graph_panel.h"
+#include "graph/qt/graph_property_sheet.h"
+#include "graph/qt/points_bar.h"
 #include "graph/qt/graph_window.h"
 #include "gui/dialogs/set_limit_dialog.h"
 #include "gui/main_frame_fixture.h"
@@ -62,6 +66,41 @@ struct MainFrameGraphTest : MainFrameTest {
         return QApplication::clipboard()->image();
     }
 };
+
+// The history graph starts on the clock axis; the property sheet's "Time axis" puts it on
+// the samples, the tooltip finds the level on whichever axis is shown, and the choice holds
+// for the next graph built.
+TEST_F(MainFrameGraphTest, TimeAxisChosenInThePropertySheet)
+{
+    Open();
+    ClickRow(3);  // the Leq history
+    Trigger(ID_HISTORY_GRAPH);
+    ASSERT_TRUE(GraphShown());
+    const auto secondPoint = [this] { return *View()->GraphModel()->GetGraph(0)->GetPoint(1); };
+    EXPECT_EQ(View()->GraphModel()->GetXAxisLabels().kind, XLabelKind::ClockTime);
+    EXPECT_EQ(secondPoint().x, frame->CurrentReport().history.StepSeconds());
+    EXPECT_EQ(View()->GraphModel()->PointerReadout(secondPoint().x, secondPoint().y).rfind("Value: ", 0), 0u);
+
+    CPointViewBar* bar = View()->GraphWnd()->PointsBar();
+    bar->m_runSheet = [](GraphPropertySheet& sheet) {
+        QComboBox* axis = sheet.AxisPage()->m_pTimeAxis;
+        EXPECT_NE(axis, nullptr);
+        if (axis == nullptr) return false;
+        EXPECT_EQ(axis->currentText(), "clock");
+        axis->setCurrentText("samples");
+        return true;
+    };
+    DispatchGraphCommand(bar, ID_GRAPH_PROPERTIES);
+    EXPECT_EQ(View()->GraphModel()->GetXAxisLabels().kind, XLabelKind::Scaled);
+    EXPECT_EQ(secondPoint().x, 1);
+    EXPECT_EQ(View()->GraphModel()->PointerReadout(1, secondPoint().y).rfind("Value: ", 0), 0u);
+
+    Trigger(ID_HISTORY_TABLE);
+    Trigger(ID_HISTORY_GRAPH);
+    ASSERT_TRUE(GraphShown());
+    EXPECT_EQ(View()->GraphModel()->CurrentXAxisChoice(), 2);
+    EXPECT_EQ(secondPoint().x, 1);
+}
 
 TEST_F(MainFrameGraphTest, HistoryGraphZoomAndPicture)
 {
@@ -307,7 +346,8 @@ TEST_F(MainFrameGraphTest, ReverberationDecayWithLimitLinesAndCloseRemovesTheGra
     const CGraphWnd& graphs = *View()->GraphModel();
     EXPECT_EQ(graphs.GetGraphCount(), 4);  // data, range lines, upper limit
     EXPECT_EQ(graphs.GetGraph(3)->m_strTitle, "Upper Limit");
-    EXPECT_FLOAT_EQ(graphs.GetLabelFactor(), 1.25f);
+    EXPECT_EQ(graphs.GetAxisFormat(1).m_strUnit, "ms");
+    EXPECT_EQ(graphs.GetXAxisLabels().kind, XLabelKind::Number);
 
     Trigger(ID_FILE_CLOSE);
     EXPECT_EQ(View()->GraphWnd(), nullptr);
@@ -353,7 +393,7 @@ TEST_F(MainFrameGraphTest, OldBuildDrawsItsReverberationProgramThree)
     ASSERT_TRUE(oldFrame.Action(ID_HISTORY_GRAPH)->isEnabled());
     oldFrame.Action(ID_HISTORY_GRAPH)->trigger();
     ASSERT_NE(oldFrame.View()->GraphModel(), nullptr);
-    EXPECT_FLOAT_EQ(oldFrame.View()->GraphModel()->GetLabelFactor(), 1.25f);
+    EXPECT_EQ(oldFrame.View()->GraphModel()->GetAxisFormat(1).m_strUnit, "ms");
     prompts.answers.assign(4, true);
 }
 

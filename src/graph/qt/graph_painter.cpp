@@ -4,9 +4,9 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPaintDevice>
 
-
 #include "graph/graph_wnd.h"
 #include "graph/linear_scale.h"
+#include "graph/round_ticks.h"
 #include "graph/ruler_layout.h"
 
 namespace sonara4 {
@@ -59,7 +59,19 @@ void PaintGrid(QPainter& painter, const QRect& r, const CGraphWnd& graphs)
     painter.setPen(CosmeticPen(Qt::black, Qt::DotLine));
     painter.setBackgroundMode(Qt::TransparentMode);
     const LinearScale xs = XScaleFor(r, ranges);
-    for (const double v : xs.MakeTicks(PlotHorizontalLabelCount(device, r.width())).values) {
+    // The vertical lines fall on the horizontal ruler's ticks: round ticks where the ruler
+    // has them, the 1-2-5 ticks otherwise.
+    const XAxisLabels& labels = graphs.GetXAxisLabels();
+    std::vector<double> xTicks;
+    if (labels.kind == XLabelKind::Scaled) {
+        xTicks = xs.MakeTicks(PlotHorizontalLabelCount(device, r.width())).values;
+    } else {
+        const QFontMetrics metrics(RulerFont(device), device);
+        xTicks = MakeRoundTicks(labels, graphs.GetAxisFormat(1).m_strUnit, ranges.xFrom, ranges.xTo, r.width(),
+                                [&](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); })
+                     .values;
+    }
+    for (const double v : xTicks) {
         const int x = xs.ToPixelInt(v);
         painter.drawLine(x, r.top() + r.height(), x, r.top());
     }
