@@ -140,7 +140,7 @@ TEST(GraphCommand, HistoryOnTheClockAxisAsJson)
             const std::string label = t["label"].text;
             // The tick's own clock time: 07:00:00 plus its x, on a round hour here.
             const int clock = (7 * 3600 + static_cast<int>(t["value"].number)) % 86400;
-            char expected[16];
+            char expected[32];
             std::snprintf(expected, sizeof expected, "%02d:%02d:%02d", clock / 3600, clock / 60 % 60, clock % 60);
             EXPECT_EQ(label, expected) << size;
             EXPECT_EQ(clock % 3600, 0) << size << ": " << label;

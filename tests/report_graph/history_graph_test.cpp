@@ -111,7 +111,7 @@ TEST(HistoryGraph, ClockAxisPutsLevelsAtTheirTimes)
             if (!t.label) continue;
             ++labelled;
             const int minutes = static_cast<int>(t.value / 60.0);
-            char expected[16];
+            char expected[32];
             std::snprintf(expected, sizeof expected, "10:%02d:00", 30 + minutes);
             EXPECT_EQ(*t.label, expected) << width;
         }
