@@ -137,8 +137,9 @@ RulerDrawing LayoutHorizontalRuler(const RulerGeometry& g, const TextWidthFn& te
     const LinearScale scale(x0, R, g.rangeFrom, g.rangeTo);
     HorizontalTicks ticks = PickHorizontalTicks(g, scale, R - g.left, textWidth);
     // Scaled captions keep room for an exponent of any length ("-10"), as the exponent
-    // changes with the range; the others are measured as they are.
-    const std::string captionSample = g.xLabels.kind == XLabelKind::Scaled ? g.caption + "-10" : ticks.caption;
+    // changes with the range; the others are measured as they are, with a blank of room so
+    // that a font a little wider than the one measured still keeps them inside the ruler.
+    const std::string captionSample = g.xLabels.kind == XLabelKind::Scaled ? g.caption + "-10" : ticks.caption + " ";
     const int captionWidth = textWidth(captionSample) + g.captionRoom;
     d.exponent = ticks.exponent;
     const int textTop = B - static_cast<int>(std::trunc(1.1 * g.charHeight));
