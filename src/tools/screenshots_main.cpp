@@ -24,6 +24,11 @@
 #include "gui/dialogs/retry_conn_dialog.h"
 #include "gui/dialogs/wait_elab_info_dialog.h"
 #include "gui/app_resources.h"
+#include "graph/graph_commands.h"
+#include "graph/qt/graph_base_class.h"
+#include "graph/qt/graph_property_sheet.h"
+#include "graph/qt/graph_window.h"
+#include "graph/qt/points_bar.h"
 #include "gui/report_view.h"
 
 namespace {
@@ -69,6 +74,20 @@ void ShowGraph(CMainFrame& frame, int command, const QString& name, const char* 
         if (!frame.View()->GraphPicture().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         else std::printf("%s\n", qPrintable(path));
     }
+}
+
+// The graph's property sheet (Axis page, with its "Time axis"), opened from the Points bar
+// and closed without a change.
+void SaveGraphProperties(CMainFrame& frame)
+{
+    CPointViewBar* bar = frame.View()->GraphWnd()->PointsBar();
+    bar->m_runSheet = [](GraphPropertySheet& sheet) {
+        sheet.show();
+        Save(&sheet, "dialog_graph_properties");
+        return false;
+    };
+    DispatchGraphCommand(bar, ID_GRAPH_PROPERTIES);
+    bar->m_runSheet = nullptr;
 }
 
 // The old revision's graphs: its measuring range lies 10 dB lower, and its reverberation
@@ -143,6 +162,7 @@ int main(int argc, char** argv)
             Save(&frame, "report_leq_history_limits");
             // The graph of the two blocks (a break between them) with the upper limit line.
             ShowGraph(frame, ID_HISTORY_GRAPH, "graph_leq_history_limits", "clipboard_leq_history");
+            SaveGraphProperties(frame);
             frame.Action(ID_HISTORY_TABLE)->trigger();
             session.m_bLimitsShown = false;
             frame.UpdateCommandUI();
