@@ -120,12 +120,17 @@ std::optional<std::size_t> HistoryRowAtTime(const HistoryLevels& history, double
     return static_cast<std::size_t>(row);
 }
 
-// The decay row whose interval [ms, ms + step) holds x (ms); -1 before the first row.
+// The decay row whose interval [ms, ms + step) holds x (ms); -1 before the first row and
+// after the last row's interval (its step that of the row before it).
 long long DecayRowAtTime(const std::vector<DecayLevel>& decay, double x)
 {
     if (!std::isfinite(x)) return -1;
     const auto after = std::upper_bound(decay.begin(), decay.end(), x,
                                         [](double ms, const DecayLevel& level) { return ms < level.milliseconds; });
+    if (after == decay.end() && decay.size() >= 2) {
+        const double lastStep = decay.back().milliseconds - decay[decay.size() - 2].milliseconds;
+        if (x >= decay.back().milliseconds + lastStep) return -1;
+    }
     return static_cast<long long>(after - decay.begin()) - 1;
 }
 

@@ -131,9 +131,11 @@ TEST(PointReadout, TimeAxesFindTheLevelWhoseIntervalHoldsX)
         EXPECT_EQ(onTime, onRows) << ms;
         EXPECT_NE(onTime, "") << ms;
     }
-    std::string before = kPlain;
-    FormatPointReadout(before, -0.5, 90, decay, last, TimeAxis::Clock);
-    EXPECT_EQ(before, "");
+    for (const double outside : {-0.5, 11.25, 1e9}) {
+        std::string text = kPlain;
+        FormatPointReadout(text, outside, 98, decay, last, TimeAxis::Clock);
+        EXPECT_EQ(text, "") << outside;
+    }
 }
 
 TEST(PointReadout, TextsThatPassThroughOrEmpty)
