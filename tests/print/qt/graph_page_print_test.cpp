@@ -190,12 +190,13 @@ TEST(GraphPagePrint, AnyAcceptedSizeIsLaidOutWithoutOverlap)
         const std::string pdf = dir.file("size.pdf");
         PrintToPdf(pdf, c.orientation, "SL4420 - Report1 (Leq History)", request);
         const std::vector<PdfWord> words = PdfWords(pdf);
-        int xLabels = 0, yLabels = 0;  // the y ruler's labels read upwards: taller than wide
+        // The y ruler's labels read upwards: taller than wide; the x ruler's are clock times.
+        int xLabels = 0, yLabels = 0;
         std::set<std::string> texts;
         for (std::size_t i = 0; i < words.size(); ++i) {
             const PdfWord& w = words[i];
             texts.insert(w.text);
-            if (w.text.find_first_not_of("0123456789.") == std::string::npos)
+            if (w.text.find_first_not_of("0123456789.:") == std::string::npos)
                 ++(w.yMax - w.yMin > w.xMax - w.xMin ? yLabels : xLabels);
             for (std::size_t j = i + 1; j < words.size(); ++j)
                 EXPECT_FALSE(words[i].Overlaps(words[j])) << words[i].text << " over " << words[j].text;
