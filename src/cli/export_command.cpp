@@ -16,8 +16,9 @@ const char* const kUsage =
     "                          [--interval K] [--revision new|old] [--force] [--format xlsx|csv]\n"
     "\n"
     "Writes the values of report (section) N of a session file as the desktop program's\n"
-    "\"Export to Excel\" does: a workbook (.xlsx) with the values from cell A1 down, or a CSV\n"
-    "file with the same columns under a header line of column titles and units.\n"
+    "\"Export to Excel\" does: a workbook (.xlsx) or a CSV file whose first row names the\n"
+    "columns with their units; a Leq history gives every level its date-time (a date-time\n"
+    "cell, or YYYY/MM/DD HH:MM:SS in CSV) and its level in dB.\n"
     "  --section N         section number, from 1\n"
     "  --mode M            Leq history and statistics report: history (default) or statistics\n"
     "  -o, --output OUT    the file to write; .xlsx or .csv, or - for the standard output\n"
@@ -76,7 +77,7 @@ int RunExport(const std::vector<std::string>& args)
         return kExitFailure;
     }
 
-    const auto intervals = ExportIntervals(static_cast<int>(rows.size()));
+    const auto intervals = ExportIntervals(report);
     RowRange range = WholeExportRange(report);
     if (interval) {
         if (*interval > static_cast<int>(intervals.size())) {
@@ -86,9 +87,8 @@ int RunExport(const std::vector<std::string>& args)
         }
         range = intervals[static_cast<std::size_t>(*interval - 1)].range;
     } else if (ExportNeedsInterval(report)) {
-        std::cerr << "Excel process max 30000 datas.\nPlease select an interval to export\n"
-                  << "sonara4-cli export: report " << loaded->section << " holds " << ExportValueCount(report)
-                  << " values; choose one with --interval K:\n";
+        std::cerr << "sonara4-cli export: " << kIntervalNeededText << "\nReport " << loaded->section << " holds " << ExportValueCount(report)
+                  << " levels; give --interval K:\n";
         PrintIntervals(intervals);
         return kExitFailure;
     }

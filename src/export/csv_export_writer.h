@@ -12,8 +12,8 @@ namespace sonara4 {
 std::string CsvField(std::string_view text);
 
 // Writes the export as CSV to out: a header line with the column titles and units, then
-// one line per row (texts quoted where needed, numbers in their shortest exact form),
-// lines ended by LF. A failed write is kept by out and told when it is closed.
+// one line per row (a history level's date-time as "YYYY/MM/DD HH:MM:SS", texts quoted
+// where needed, numbers in their shortest exact form), lines ended by LF. A failed write is kept by out and told when it is closed.
 void WriteCsvExport(const ExportSource& source, TextFileWriter& out);
 
 }  // namespace sonara4

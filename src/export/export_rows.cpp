@@ -23,7 +23,7 @@ RowRange WholeExportRange(const Report& report)
 ExportColumns ExportColumnsOf(ReportKind kind)
 {
     switch (kind) {
-    case ReportKind::LeqHistory: return {2, true, "Start Date-Time", "Leq (dB)"};
+    case ReportKind::LeqHistory: return {2, true, "Date time", "Leq (dB)"};
     case ReportKind::LeqStatistic: return {2, false, "Leq (dB)", "Percentage (%)"};
     case ReportKind::Spectrum: return {2, false, "Freq (Hz)", "Leq (dB)"};
     case ReportKind::Reverb: return {1, false, "Value (dB)", ""};
@@ -33,27 +33,20 @@ ExportColumns ExportColumnsOf(ReportKind kind)
     return {};
 }
 
-bool ExportRowAt(const ExportSource& source, int index, ExportRowState& state, ExportRow& out)
+bool ExportRowAt(const Report& report, int index, ExportRow& out)
 {
-    const Report& report = *source.report;
     const auto row = static_cast<std::size_t>(index);
     out = ExportRow{};
     switch (report.kind) {
     case ReportKind::LeqHistory: {
         if (row >= report.history.size()) return false;
         const HistoryRowKind kind = report.history.KindAt(row);
-        if (kind == HistoryRowKind::BlockStart) {
-            // Column A repeats the block start as the table shows it.
-            state.pendingDate = std::string(report.rows[row]);
-            state.afterDate = true;
-            return false;
-        }
-        out.text = state.afterDate ? state.pendingDate : std::string(kNoStartDate);
+        if (kind == HistoryRowKind::BlockStart) return false;
+        out.clock = report.history.TimeAt(row).clock;
         if (kind == HistoryRowKind::NotALevel)
             out.textB = std::string(report.rows[row]);
         else
             out.b = report.history.LevelAt(row);
-        state.afterDate = false;
         return true;
     }
     case ReportKind::LeqStatistic:
@@ -78,8 +71,7 @@ bool ExportRowAt(const ExportSource& source, int index, ExportRowState& state, E
 
 ExportTable BuildExportTable(const Report& report, RowRange range)
 {
-    const ExportColumns columns = ExportColumnsOf(report.kind);
-    ExportTable table{report.kind, columns.count, columns.textInA, columns.titleA, columns.titleB, {}};
+    ExportTable table{report.kind, ExportColumnsOf(report.kind), {}};
     ExportSource{&report, range}.ForEach([&table](const ExportRow& row) {
         table.rows.push_back(row);
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -8,17 +9,19 @@
 
 namespace sonara4 {
 
-// The spreadsheet export of a report table: at most two columns written from A1 down.
-// Column A holds texts for a Leq history (the start date of each block, else " -- ") and
-// numbers for the other kinds; column B holds numbers (the text of a history line that
-// is not a level). A reverberation report has column A only; a single-data report
-// exports nothing. The values are the report's numbers, never read back from its texts.
+// The spreadsheet export of a report table: a header row naming the columns with their
+// units, then at most two columns of values. Column A holds the date-time of each level
+// for a Leq history and numbers for the other kinds; column B holds numbers (the text of
+// a history line that is not a level). A reverberation report has column A only; a
+// single-data report exports nothing. The values are the report's numbers, never read
+// back from its texts.
 
 inline constexpr int kExportLimit = 30000;  // values per export
-inline constexpr const char* kNoStartDate = " -- ";
 
 struct ExportRow {
-    std::string text;   // column A of a Leq history
+    // Column A of a Leq history: the level's clock time (clock_time.h), NaN when its
+    // block's start has no readable date.
+    double clock = std::numeric_limits<double>::quiet_NaN();
     double a = 0;       // column A of the other kinds
     double b = 0;       // column B
     std::string textB;  // column B as text instead of b: a history line that is not a level
@@ -27,8 +30,8 @@ struct ExportRow {
 // The columns a report kind exports.
 struct ExportColumns {
     int count = 0;          // 0, 1 or 2 columns to write
-    bool textInA = false;   // column A holds text (Leq history), else numbers
-    std::string titleA;     // column titles with their units, for the CSV header line
+    bool clockInA = false;  // column A holds date-times (Leq history), else numbers
+    std::string titleA;     // column titles with their units, for the header row
     std::string titleB;
 };
 
@@ -57,10 +60,7 @@ struct ExportSource {
 // All exported rows at once, with their columns.
 struct ExportTable {
     ReportKind kind = ReportKind::None;
-    int columns = 0;
-    bool textInA = false;
-    std::string titleA;
-    std::string titleB;
+    ExportColumns columns;
     std::vector<ExportRow> rows;
 };
 
@@ -75,17 +75,12 @@ bool ExportNeedsInterval(const Report& report);
 RowRange WholeExportRange(const Report& report);
 
 // The rows of range as they go to the sheet. In a Leq history a block start is not
-// exported itself: its text goes to column A of the value row that follows it; other
-// value rows get " -- ".
+// exported itself: every level carries its own date-time.
 ExportTable BuildExportTable(const Report& report, RowRange range);
 
-// One exported row from table row index of a source, or nothing for a row that gives
-// none (a block start). state carries the start date pending for the next history value.
-struct ExportRowState {
-    std::string pendingDate;
-    bool afterDate = false;
-};
-bool ExportRowAt(const ExportSource& source, int index, ExportRowState& state, ExportRow& out);
+// The exported row of table row index of a report, or false for a row that gives none
+// (a history's block start).
+bool ExportRowAt(const Report& report, int index, ExportRow& out);
 
 template <typename Visit>
 bool ExportSource::ForEach(Visit&& visit) const
@@ -93,10 +88,9 @@ bool ExportSource::ForEach(Visit&& visit) const
     if (!report || Columns().count == 0) return true;
     const int size = static_cast<int>(report->rows.size());
     const int end = range.end < size ? range.end : size;
-    ExportRowState state;
     ExportRow row;
     for (int i = range.start < 0 ? 0 : range.start; i < end; ++i)
-        if (ExportRowAt(*this, i, state, row) && !visit(static_cast<const ExportRow&>(row))) return false;
+        if (ExportRowAt(*report, i, row) && !visit(static_cast<const ExportRow&>(row))) return false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 
 #include "base/file_problem.h"
@@ -11,17 +12,46 @@
 namespace sonara4 {
 namespace {
 
-lxw_error WriteRows(lxw_worksheet* sheet, const ExportSource& source)
+// Days from the spreadsheet's day 0 (1899/12/30) to 1970/01/01, where clock times count
+// from: a date-time cell holds days and fractions of a day.
+constexpr double kSerialDayOfClockZero = 25569.0;
+constexpr double kSecondsPerDay = 86400.0;
+
+struct SheetFormats {
+    lxw_format* title = nullptr;
+    lxw_format* dateTime = nullptr;
+};
+
+SheetFormats AddFormats(lxw_workbook* book)
+{
+    SheetFormats formats{workbook_add_format(book), workbook_add_format(book)};
+    if (formats.title) format_set_bold(formats.title);
+    if (formats.dateTime) format_set_num_format(formats.dateTime, "yyyy/mm/dd hh:mm:ss");
+    return formats;
+}
+
+lxw_error WriteHeader(lxw_worksheet* sheet, const ExportColumns& columns, const SheetFormats& formats)
+{
+    // Wide enough for a whole date-time, so that no cell shows "####".
+    lxw_error e = worksheet_set_column(sheet, 0, 0, columns.clockInA ? 20 : 12, nullptr);
+    if (e == LXW_NO_ERROR && columns.count == 2) e = worksheet_set_column(sheet, 1, 1, 16, nullptr);
+    if (e == LXW_NO_ERROR) e = worksheet_write_string(sheet, 0, 0, columns.titleA.c_str(), formats.title);
+    if (e == LXW_NO_ERROR && columns.count == 2) e = worksheet_write_string(sheet, 0, 1, columns.titleB.c_str(), formats.title);
+    return e;
+}
+
+lxw_error WriteRows(lxw_worksheet* sheet, const ExportSource& source, const SheetFormats& formats)
 {
     const ExportColumns columns = source.Columns();
-    lxw_row_t r = 0;
-    lxw_error e = LXW_NO_ERROR;
+    if (columns.count == 0) return LXW_NO_ERROR;
+    lxw_error e = WriteHeader(sheet, columns, formats);
+    lxw_row_t r = 1;
     source.ForEach([&](const ExportRow& row) {
-        if (columns.textInA) {
-            if (!row.text.empty()) e = worksheet_write_string(sheet, r, 0, row.text.c_str(), nullptr);
-        } else {
+        if (e != LXW_NO_ERROR) return false;
+        if (!columns.clockInA)
             e = worksheet_write_number(sheet, r, 0, row.a, nullptr);
-        }
+        else if (!std::isnan(row.clock))
+            e = worksheet_write_number(sheet, r, 0, row.clock / kSecondsPerDay + kSerialDayOfClockZero, formats.dateTime);
         if (e == LXW_NO_ERROR && columns.count == 2)
             e = row.textB.empty() ? worksheet_write_number(sheet, r, 1, row.b, nullptr)
                                   : worksheet_write_string(sheet, r, 1, row.textB.c_str(), nullptr);
@@ -47,7 +77,7 @@ int WriteXlsxExport(const ExportSource& source, const std::string& path)
     lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
     if (!book) return errno ? errno : ENOMEM;
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    const lxw_error written = sheet ? WriteRows(sheet, source) : LXW_ERROR_CREATING_TMPFILE;
+    const lxw_error written = sheet ? WriteRows(sheet, source, AddFormats(book)) : LXW_ERROR_CREATING_TMPFILE;
     const int writeErrno = errno;
     errno = 0;
     const lxw_error closed = workbook_close(book);

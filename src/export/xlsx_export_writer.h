@@ -8,8 +8,9 @@ namespace sonara4 {
 
 // Writes the export as a workbook with one sheet into the file at path, which libxlsxwriter
 // opens by name and writes in place (callers give it the temporary file of an
-// AtomicFileReplacement). Texts become string cells and numbers number cells, from A1
-// down; an empty history text leaves its cell empty. The workbook is written in
+// AtomicFileReplacement). Row 1 names the columns with their units; the values follow
+// from row 2: numbers as number cells, a history level's date-time as a date-time cell
+// (left empty when unknown), a history line that is not a level as a text cell. The workbook is written in
 // constant-memory mode, so memory does not grow with the rows; the row data waits in
 // temporary files of the library in the folder of path. Returns 0, or the errno value of
 // the failure; the library's own messages stay off the terminal.

@@ -2,7 +2,10 @@
 #include <filesystem>
 
 
+#include <QtWidgets/QStatusBar>
+
 #include "gui/main_frame.h"
+#include "app/settings_files.h"
 #include "data/session_file_commands.h"
 #include "gui/report_view.h"
 #include "print/qt/print_graph_size_dialog.h"
@@ -108,7 +111,9 @@ void CMainFrame::OnExportExcel()
     request.sessionPath = m_document.SessionFile();
     request.reportNumber = m_document.CurrentReport();
     request.folder = m_session.m_strWorkDir;
-    m_exportCommand.Export(this, request);
+    request.settingsPath = m_session.m_strWorkDir + kSettingsFileName;
+    if (const auto path = m_exportCommand.Export(this, request))
+        statusBar()->showMessage(QStringLiteral("Exported to %1").arg(QString::fromStdString(*path)));
 }
 
 }  // namespace sonara4

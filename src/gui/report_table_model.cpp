@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/history_time_column.h"
 #include "ui/limit_marks.h"
 #include "gui/list_images.h"
 
@@ -27,6 +28,7 @@ QString ReportTableModel::CellText(int row, int column) const
     // The report may be replaced before the views are told: read only what it holds.
     if (row < 0 || row >= m_rowCount || row >= static_cast<int>(m_report.rows.size())) return {};
     const std::string_view text = m_report.rows[static_cast<size_t>(row)];
+    if (column == TimeColumn()) return QString::fromStdString(HistoryTimeText(m_report, static_cast<size_t>(row)));
     if (column == 0) return QString::fromStdString(Report::LeftCell(text));
     if (column == 1) return QString::fromStdString(Report::RightCell(text));
     return {};
@@ -47,6 +49,7 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const
 QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (section >= 0 && section == TimeColumn()) return QString::fromLatin1(kHistoryTimeTitle);
     if (section < 0 || section >= m_columnCount || section >= static_cast<int>(m_report.tableColumns.size()))
         return {};
     return QString::fromStdString(m_report.tableColumns[static_cast<size_t>(section)].title);
@@ -58,6 +61,8 @@ void ReportTableModel::Reload()
     // The table shows as many rows as the parser announced, never more than it made.
     m_rowCount = std::clamp(m_report.tableRowCount, 0, static_cast<int>(m_report.rows.size()));
     m_columnCount = static_cast<int>(m_report.tableColumns.size());
+    // A history's table shows the time of each value in a column after its own.
+    m_timeColumn = HasHistoryTimeColumn(m_report) && m_columnCount > 0 ? m_columnCount++ : -1;
     endResetModel();
 }
 

@@ -10,7 +10,8 @@ namespace sonara4 {
 
 // The report table as a model over the rows of the report the session document shows: texts
 // are read from the rows only when a cell is painted, so a report of a million rows is
-// shown at once. Column 0 holds a row's text up to its first "#", column 1 the rest.
+// shown at once. Column 0 holds a row's text up to its first "#", column 1 the rest; a
+// Leq history has a column "Time" after Value with the time of each value.
 // With the limit lines on, a Leq history row outside a limit carries the out-of-limit
 // image in column 0.
 class ReportTableModel : public QAbstractTableModel {
@@ -27,6 +28,8 @@ public:
     void Reload();
     // The texts of the cell as the table shows them.
     QString CellText(int row, int column) const;
+    // The time column of a Leq history; -1 for other kinds.
+    int TimeColumn() const { return m_timeColumn; }
 
 private:
     const SessionDocument& m_document;
@@ -34,6 +37,7 @@ private:
     const SessionState& m_session;
     int m_rowCount = 0;
     int m_columnCount = 0;
+    int m_timeColumn = -1;
 };
 
 }  // namespace sonara4

@@ -18,7 +18,7 @@
 #include "ui/column_fit.h"
 #include "ui/report_column_widths.h"
 #include "ui/report_selection.h"
-#include "ui/table_clipboard_text.h"
+#include "export/table_copy_text.h"
 
 namespace sonara4 {
 
@@ -296,7 +296,7 @@ std::vector<std::string> CReportView::SelectedReportRowTexts() const
 
 std::string CReportView::TableText() const
 {
-    return TableClipboardText(m_document.ShownReport().rows, m_pTableModel->rowCount());
+    return TableCopyText(m_document.ShownReport(), m_pTableModel->rowCount());
 }
 
 void CReportView::SelectRows(const std::vector<int>& rows)

@@ -11,7 +11,6 @@
 #include "ui/report_column_widths.h"
 #include "data/report_kind.h"
 #include "ui/report_selection.h"
-#include "ui/table_clipboard_text.h"
 
 namespace sonara4 {
 namespace {
@@ -121,18 +120,6 @@ TEST(LimitMarks, OnHistoryAndReverberationTablesWithLimitLinesOn)
         EXPECT_EQ(TableRowImage(*c.report, c.row, s, kNoImage), c.image)
             << static_cast<int>(c.report->kind) << " " << c.limitsShown;
     }
-}
-
-TEST(TableClipboardText, CellsPaddedToTwelveAndTabbed)
-{
-    const std::vector<std::string> rows = {"72.5 dB#12.3 %", "A much longer cell#x", "no hash", "a#b#c"};
-    EXPECT_EQ(TableClipboardText(rows, 4),
-              "72.5 dB     \t12.3 %      \t\r\n"
-              "A much longer cell\tx           \t\r\n"
-              "no hash     \t            \t\r\n"
-              "a           \tb#c         \t\r\n");
-    EXPECT_EQ(TableClipboardText(rows, 1), "72.5 dB     \t12.3 %      \t\r\n");
-    EXPECT_EQ(TableClipboardText({}, 0), "");
 }
 
 TEST(ReportListClick, SingleAndMultipleChoice)

@@ -10,14 +10,14 @@
 
 namespace sonara4 {
 
-ExportIntervalDialog::ExportIntervalDialog(QWidget* parent, int tableRows)
-    : QDialog(parent), m_intervals(ExportIntervals(tableRows)), m_list(new QTreeWidget)
+ExportIntervalDialog::ExportIntervalDialog(QWidget* parent, const Report& report)
+    : QDialog(parent), m_intervals(ExportIntervals(report)), m_list(new QTreeWidget)
 {
     setWindowTitle(QStringLiteral("Select interval to Export"));
     auto* label = new QLabel(QStringLiteral("&Interval List"));
     label->setBuddy(m_list);
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("Interval "), QStringLiteral("Interval Start Date-Time")});
+    m_list->setHeaderLabels({QStringLiteral("Interval "), QStringLiteral("Levels")});
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const ExportInterval& i : m_intervals)
         m_list->addTopLevelItem(new QTreeWidgetItem({QString::fromStdString(i.label), QString::fromStdString(i.description)}));
@@ -56,9 +56,9 @@ std::optional<RowRange> ExportIntervalDialog::Range() const
     return m_intervals[static_cast<std::size_t>(row)].range;
 }
 
-std::optional<RowRange> ChooseExportInterval(QWidget* parent, int tableRows)
+std::optional<RowRange> ChooseExportInterval(QWidget* parent, const Report& report)
 {
-    ExportIntervalDialog dialog(parent, tableRows);
+    ExportIntervalDialog dialog(parent, report);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Range();
 }

@@ -10,11 +10,11 @@ class QTreeWidget;
 
 namespace sonara4 {
 
-// "Select interval to Export": the intervals of a table too long for one export; OK is
-// enabled once an interval is selected.
+// "Select interval to Export": the intervals of a table too long for one export, each with
+// the levels it holds; OK is enabled once an interval is selected.
 class ExportIntervalDialog : public QDialog {
 public:
-    ExportIntervalDialog(QWidget* parent, int tableRows);
+    ExportIntervalDialog(QWidget* parent, const Report& report);
 
     // The chosen interval's rows; nothing while none is selected.
     std::optional<RowRange> Range() const;
@@ -28,6 +28,6 @@ private:
 };
 
 // Shows the dialog modally; the chosen range, or nothing on Cancel.
-std::optional<RowRange> ChooseExportInterval(QWidget* parent, int tableRows);
+std::optional<RowRange> ChooseExportInterval(QWidget* parent, const Report& report);
 
 }  // namespace sonara4

@@ -1,12 +1,15 @@
 #include "export/qt/spreadsheet_export_command.h"
 
 #include <QApplication>
-#include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
-#include <QUrl>
+#include <filesystem>
 
 #include "export/export_file.h"
 #include "export/export_file_name.h"
+#include "export/export_folder_setting.h"
+#include "export/export_intervals.h"
+#include "export/qt/desktop_opener.h"
 #include "export/qt/export_interval_dialog.h"
 #include "export/qt/export_wait_box.h"
 
@@ -21,16 +24,48 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+std::string SaveDialogPath(QWidget* parent, const std::string& proposedPath)
+{
+    // The dialog asks before an existing file is replaced.
+    QFileDialog dialog(parent, QStringLiteral("Export to Excel"), QString::fromStdString(proposedPath),
+                       QStringLiteral("Excel workbook (*.xlsx);;CSV file (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    dialog.selectFile(QString::fromStdString(proposedPath));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front().toStdString();
+}
+
+// The folder proposed for the next export: the last one used while it is still there,
+// else the working folder.
+std::string ProposedFolder(const SpreadsheetExportRequest& request)
+{
+    std::error_code ec;
+    const std::string last = request.settingsPath.empty() ? std::string() : ReadExportFolder(request.settingsPath);
+    if (!last.empty() && std::filesystem::is_directory(last, ec)) return last;
+    return request.folder;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::filesystem::path p(path);
+    return p.has_parent_path() ? p.parent_path().string() : std::string(".");
+}
+
 }  // namespace
 
 SpreadsheetExportCommand::SpreadsheetExportCommand()
 {
     m_chooseInterval = ChooseExportInterval;
-    m_openFile = [](const std::string& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))); };
+    m_chooseSavePath = SaveDialogPath;
+    m_open = [](const std::string& path, QWidget* parent, Failed failed) { OpenWithDesktop(path, parent, std::move(failed)); };
     m_showMessage = [](QWidget* parent, const std::string& message, bool warning) {
         const QString text = QString::fromStdString(message);
         if (warning) QMessageBox::warning(parent, QStringLiteral("Sonara4"), text);
         else QMessageBox::information(parent, QStringLiteral("Sonara4"), text);
+    };
+    m_askYesNo = [](QWidget* parent, const std::string& question) {
+        return QMessageBox::question(parent, QStringLiteral("Sonara4"), QString::fromStdString(question)) == QMessageBox::Yes;
     };
 }
 
@@ -45,37 +80,50 @@ std::optional<std::string> SpreadsheetExportCommand::Export(QWidget* parent, con
         m_showMessage(parent, "The report holds no values to export.", true);
         return std::nullopt;
     }
-    const ReportRows& rows = report.rows;
     RowRange range = WholeExportRange(report);
-    {
-        WaitCursor wait;
-        if (ExportNeedsInterval(report)) {
-            m_showMessage(parent, "Excel process max 30000 datas.\nPlease select an interval to export", false);
-            const auto chosen = m_chooseInterval(parent, static_cast<int>(rows.size()));
-            if (!chosen) return std::nullopt;
-            range = *chosen;
-        }
+    if (ExportNeedsInterval(report)) {
+        m_showMessage(parent, kIntervalNeededText, false);
+        const auto chosen = m_chooseInterval(parent, report);
+        if (!chosen) return std::nullopt;
+        range = *chosen;
     }
+    const std::string name = ExportFileName(request.sessionPath, request.reportNumber, report.kind);
+    const std::string path = m_chooseSavePath(parent, FreeExportPath(ProposedFolder(request), name));
+    if (path.empty()) return std::nullopt;
+
     if (!m_waitBox) m_waitBox = new ExportWaitBox(parent);
     m_waitBox->show();
     m_waitBox->raise();
     QCoreApplication::processEvents();
 
-    std::string path;
     std::string error;
     bool written = false;
     {
         WaitCursor wait;
-        path = FreeExportPath(request.folder, ExportFileName(request.sessionPath, request.reportNumber, report.kind));
-        written = WriteExportFile({&report, range}, path, false, error);
+        // The save dialog has asked before an existing file is replaced.
+        const ExportFormat format = ExportFormatOf(path) == ExportFormat::Unknown ? ExportFormat::Xlsx : ExportFormatOf(path);
+        written = WriteExportFile({&report, range}, path, format, {true, {request.sessionPath}}, error);
     }
     if (!written) {
         m_showMessage(parent, "The report could not be exported.\n" + error, true);
         return std::nullopt;
     }
-    if (!m_openFile(path))
-        m_showMessage(parent, "The workbook is saved as\n" + path + "\nNo spreadsheet program could be started to open it.", false);
+    if (!request.settingsPath.empty()) WriteExportFolder(request.settingsPath, FolderOf(path));
+    QPointer<QWidget> owner(parent);
+    m_open(path, parent, [this, owner, path](const std::string& why) { OfferFolder(owner, path, why); });
     return path;
+}
+
+void SpreadsheetExportCommand::OfferFolder(QWidget* parent, const std::string& path, const std::string& why)
+{
+    const std::string folder = FolderOf(path);
+    const std::string question = "The workbook is saved as\n" + path + "\nbut it could not be opened: " + why +
+                                 ".\n\nShow the folder that holds it?";
+    if (!m_askYesNo(parent, question)) return;
+    QPointer<QWidget> owner(parent);
+    m_open(folder, parent, [this, owner, folder](const std::string& whyNot) {
+        m_showMessage(owner, "The folder " + folder + " could not be shown: " + whyNot + ".", true);
+    });
 }
 
 }  // namespace sonara4
