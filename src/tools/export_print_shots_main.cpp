@@ -115,7 +115,11 @@ int main(int argc, char** argv)
     custom.widthText = "1900";
     PrintGraphSizeDialog size(nullptr, custom);
     ok = Save(size, out + QStringLiteral("dialog_print_graph_size.png")) && ok;
-    ExportIntervalDialog interval(nullptr, 75123);
+    // A decay table of 75123 levels: three intervals, as a long history gives them.
+    Report longTable;
+    longTable.kind = ReportKind::Reverb;
+    for (int i = 0; i < 75123; ++i) longTable.rows.push_back("60.0 dB");
+    ExportIntervalDialog interval(nullptr, longTable);
     ok = Save(interval, out + QStringLiteral("dialog_export_interval.png")) && ok;
     ExportWaitBox wait(nullptr);
     ok = Save(wait, out + QStringLiteral("dialog_export_wait.png")) && ok;

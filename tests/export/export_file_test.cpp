@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 
+#include "data/clock_time.h"
 #include "data/dump_frame.h"
 #include "export/export_file_name.h"
 #include "export/xlsx_sheet_reader.h"
@@ -56,13 +57,16 @@ TEST(ExportFile, WorkbookCellsKeepTextsAsTextsAndNumbersAsNumbers)
         std::vector<Expect> expect;
     };
     const Case cases[] = {
-        {2, kHistoryTable, ReportKind::LeqHistory, 26,
-         {{"A1", true, "Start Date-Time :2024/05/12  10:30:00"}, {"B1", false, "64.7"}, {"A2", true, " -- "},
-          {"A9", true, "Start Date-Time :2024/05/12  10:45:00"}, {"B9", false, "54.5"}, {"B13", false, "65.4"}}},
-        {2, kStatisticsTable, ReportKind::LeqStatistic, 20, {{"A1", false, "30"}, {"B2", false, "0.4"}, {"A10", false, "75"}}},
-        {3, kHistoryTable, ReportKind::Spectrum, 20,
-         {{"A1", false, "31.5"}, {"B1", false, "63.3"}, {"A6", false, "1000"}, {"A10", false, "16000"}}},
-        {4, kHistoryTable, ReportKind::Reverb, 40, {{"A1", false, "95.2"}, {"A4", false, "95"}}},
+        {2, kHistoryTable, ReportKind::LeqHistory, 28,
+         {{"A1", true, "Date time"}, {"B1", true, "Leq (dB)"}, {"B2", false, "64.7"}, {"B10", false, "54.5"},
+          {"B14", false, "65.4"}}},
+        {2, kStatisticsTable, ReportKind::LeqStatistic, 22,
+         {{"A1", true, "Leq (dB)"}, {"B1", true, "Percentage (%)"}, {"A2", false, "30"}, {"B3", false, "0.4"},
+          {"A11", false, "75"}}},
+        {3, kHistoryTable, ReportKind::Spectrum, 22,
+         {{"A1", true, "Freq (Hz)"}, {"B1", true, "Leq (dB)"}, {"A2", false, "31.5"}, {"B2", false, "63.3"},
+          {"A7", false, "1000"}, {"A11", false, "16000"}}},
+        {4, kHistoryTable, ReportKind::Reverb, 41, {{"A1", true, "Value (dB)"}, {"A2", false, "95.2"}, {"A5", false, "95"}}},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -84,6 +88,33 @@ TEST(ExportFile, WorkbookCellsKeepTextsAsTextsAndNumbersAsNumbers)
     }
 }
 
+// The clock time text of a spreadsheet date-time cell (days from 1899/12/30).
+std::string DateTimeOfCell(const testing::SheetCell& cell)
+{
+    return ClockTimeText((std::stod(cell.value) - 25569.0) * 86400.0);
+}
+
+TEST(ExportFile, EveryHistoryLevelHasADateTimeCellBesideItsLevel)
+{
+    TempDir dir;
+    const std::string out = dir.file("h.xlsx");
+    std::string error;
+    ASSERT_TRUE(WriteExportFile(Loaded(2, kHistoryTable, ReportKind::LeqHistory).source, out, false, error)) << error;
+    const auto cells = ReadSheetCells(out);
+    // Two blocks, at 10:30:00 (eight levels) and 10:45:00 (five), one level a second.
+    const std::vector<std::string> times{"10:30:00", "10:30:01", "10:30:02", "10:30:03", "10:30:04", "10:30:05", "10:30:06",
+                                         "10:30:07", "10:45:00", "10:45:01", "10:45:02", "10:45:03", "10:45:04"};
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const std::string ref = "A" + std::to_string(i + 2);
+        ASSERT_TRUE(cells.count(ref)) << ref;
+        const testing::SheetCell& a = cells.at(ref);
+        EXPECT_FALSE(a.isText) << ref;
+        EXPECT_EQ(DateTimeOfCell(a), "2024/05/12 " + times[i]) << ref;
+        EXPECT_EQ(testing::CellNumberFormat(out, a.style), "yyyy/mm/dd hh:mm:ss") << ref;
+        EXPECT_FALSE(cells.at("B" + std::to_string(i + 2)).isText) << ref;
+    }
+}
+
 TEST(ExportFile, CsvHasTheColumnTitlesWithUnitsThenTheRows)
 {
     TempDir dir;
@@ -93,7 +124,9 @@ TEST(ExportFile, CsvHasTheColumnTitlesWithUnitsThenTheRows)
     EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1) + 1), "Freq (Hz),Leq (dB)\n31.5,63.3\n");
     EXPECT_NE(csv.find("\n1000,59.5\n"), std::string::npos);
     ASSERT_TRUE(WriteExportFile(Loaded(2, kHistoryTable, ReportKind::LeqHistory).source, dir.file("h.csv"), false, error));
-    EXPECT_EQ(ReadBytes(dir.file("h.csv")).substr(0, 72), "Start Date-Time,Leq (dB)\nStart Date-Time :2024/05/12  10:30:00,64.7\n -- ");
+    const std::string history = ReadBytes(dir.file("h.csv"));
+    EXPECT_EQ(history.substr(0, 64), "Date time,Leq (dB)\n2024/05/12 10:30:00,64.7\n2024/05/12 10:30:01,");
+    EXPECT_NE(history.find("\n2024/05/12 10:30:07,56.8\n2024/05/12 10:45:00,54.5\n"), std::string::npos) << history;
 }
 
 TEST(ExportFile, AWriteThatCannotBeDoneSaysWhyAndLeavesNothingBehind)
@@ -124,7 +157,7 @@ TEST(ExportFile, AWriteThatCannotBeDoneSaysWhyAndLeavesNothingBehind)
     EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"folder.xlsx", "taken.xlsx"}));
     std::string error;
     EXPECT_TRUE(WriteExportFile(table, dir.file("taken.xlsx"), true, error)) << error;
-    EXPECT_EQ(ReadSheetCells(dir.file("taken.xlsx")).at("B1").value, "64.7");
+    EXPECT_EQ(ReadSheetCells(dir.file("taken.xlsx")).at("B2").value, "64.7");
 }
 
 TEST(ExportFile, TheWorkbookNameSaysSessionAndReportAndNeverReplacesAFile)

@@ -14,6 +14,7 @@ namespace sonara4::testing {
 struct SheetCell {
     bool isText = false;
     std::string value;  // the text, or the number as written
+    int style = 0;      // index into the workbook's cell formats (its "s" attribute)
 };
 
 inline std::string UnzipEntry(const std::string& zip, const std::string& entry)
@@ -49,6 +50,7 @@ inline std::map<std::string, SheetCell> ReadSheetCells(const std::string& xlsxPa
         const auto headEnd = xml.find('>', refEnd);
         const std::string head = xml.substr(at, headEnd - at);
         SheetCell c;
+        if (const auto s = head.find(" s=\""); s != std::string::npos) c.style = std::stoi(head.substr(s + 4));
         c.isText = head.find("t=\"inlineStr\"") != std::string::npos || head.find("t=\"str\"") != std::string::npos;
         if (head.back() != '/') {
             const std::string body = xml.substr(headEnd + 1, xml.find("</c>", headEnd) - headEnd - 1);
@@ -57,6 +59,32 @@ inline std::map<std::string, SheetCell> ReadSheetCells(const std::string& xlsxPa
         cells[ref] = c;
     }
     return cells;
+}
+
+// The value of attribute name in the XML element text, or empty.
+inline std::string AttributeOf(const std::string& element, const std::string& name)
+{
+    const auto at = element.find(" " + name + "=\"");
+    if (at == std::string::npos) return {};
+    const auto from = at + name.size() + 3;
+    return XmlUnescaped(element.substr(from, element.find('"', from) - from));
+}
+
+// The number format code of a cell's style ("yyyy/mm/dd hh:mm:ss"), or the built-in
+// format's number ("0" for General) when the workbook defines no code for it.
+inline std::string CellNumberFormat(const std::string& xlsxPath, int style)
+{
+    const std::string xml = UnzipEntry(xlsxPath, "xl/styles.xml");
+    const std::string xfs = ElementText(xml, "cellXfs");
+    std::string numFmtId;
+    int index = 0;
+    for (auto at = xfs.find("<xf "); at != std::string::npos; at = xfs.find("<xf ", at + 1), ++index)
+        if (index == style) numFmtId = AttributeOf(xfs.substr(at, xfs.find('>', at) - at), "numFmtId");
+    for (auto at = xml.find("<numFmt "); at != std::string::npos; at = xml.find("<numFmt ", at + 1)) {
+        const std::string element = xml.substr(at, xml.find('>', at) - at);
+        if (AttributeOf(element, "numFmtId") == numFmtId) return AttributeOf(element, "formatCode");
+    }
+    return numFmtId;
 }
 
 }  // namespace sonara4::testing

@@ -1,5 +1,6 @@
 // The desktop "Export to Excel" command on real widgets (offscreen): the interval dialog,
-// the wait box, the workbook name, and what the user is told.
+// the save dialog's proposal and remembered folder, the wait box, and what the user is
+// told when nothing opens the workbook.
 #include "export/qt/spreadsheet_export_command.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "export/export_folder_setting.h"
 #include "export/qt/export_interval_dialog.h"
 #include "export/qt/export_wait_box.h"
 #include "data/report_dumps.h"
@@ -29,28 +31,51 @@ Report History(int values)
     return testing::LeqRecord(body, kHistoryTable);
 }
 
+// What the command asked and said; the save dialog answers savePath (the proposal when
+// empty), the opener fails with openFailure unless it is empty, questions get answer.
 struct Told {
     std::vector<std::string> messages;
+    std::vector<std::string> proposed;
     std::vector<std::string> opened;
+    std::vector<std::string> questions;
+    std::string savePath;
+    bool cancel = false;
+    std::string openFailure;
+    bool answer = true;
 };
 
-void Record(SpreadsheetExportCommand& command, Told& told, bool opens)
+void Record(SpreadsheetExportCommand& command, Told& told)
 {
     command.m_showMessage = [&told](QWidget*, const std::string& m, bool) { told.messages.push_back(m); };
-    command.m_openFile = [&told, opens](const std::string& path) {
+    command.m_chooseSavePath = [&told](QWidget*, const std::string& proposed) {
+        told.proposed.push_back(proposed);
+        return told.cancel ? std::string() : told.savePath.empty() ? proposed : told.savePath;
+    };
+    command.m_open = [&told](const std::string& path, QWidget*, SpreadsheetExportCommand::Failed failed) {
         told.opened.push_back(path);
-        return opens;
+        if (!told.openFailure.empty()) failed(told.openFailure);
+    };
+    command.m_askYesNo = [&told](QWidget*, const std::string& q) {
+        told.questions.push_back(q);
+        return told.answer;
     };
 }
 
-TEST(ExportIntervalDialog, ListsTheIntervalsAndEnablesOkOnASelection)
+SpreadsheetExportRequest Request(const Report& report, const TempDir& work, const std::string& session = "/data/Hall.sal")
 {
-    ExportIntervalDialog dialog(nullptr, 75123);
+    return {&report, session, 2, work.dir(), work.file("Sonara4.ini")};
+}
+
+TEST(ExportIntervalDialog, ListsTheIntervalsInLevelsAndEnablesOkOnASelection)
+{
+    const Report report = History(75122);  // 75123 table rows with the block start
+    ExportIntervalDialog dialog(nullptr, report);
     EXPECT_EQ(dialog.windowTitle(), "Select interval to Export");
     ASSERT_EQ(dialog.List()->topLevelItemCount(), 3);
-    EXPECT_EQ(dialog.List()->headerItem()->text(1), "Interval Start Date-Time");
+    EXPECT_EQ(dialog.List()->headerItem()->text(1), "Levels");
+    EXPECT_EQ(dialog.List()->topLevelItem(0)->text(1), "Levels 1 to 29999 of 75122");
     EXPECT_EQ(dialog.List()->topLevelItem(2)->text(0), "Interval  3");
-    EXPECT_EQ(dialog.List()->topLevelItem(2)->text(1), "Data from 60000 to 75123 ");
+    EXPECT_EQ(dialog.List()->topLevelItem(2)->text(1), "Levels 60000 to 75122 of 75122");
     EXPECT_FALSE(dialog.OkButton()->isEnabled());
     EXPECT_FALSE(dialog.Range().has_value());
     dialog.List()->topLevelItem(2)->setSelected(true);
@@ -59,81 +84,138 @@ TEST(ExportIntervalDialog, ListsTheIntervalsAndEnablesOkOnASelection)
     EXPECT_EQ(dialog.Range()->end, 75123);
 }
 
-TEST(SpreadsheetExportCommand, WritesANamedWorkbookShowsTheWaitBoxAndOpensIt)
+TEST(SpreadsheetExportCommand, AsksWhereToSaveProposingTheNameAndRemembersTheFolder)
 {
-    TempDir dir;
+    TempDir work, elsewhere;
     const auto rows = History(12);
     SpreadsheetExportCommand command;
     Told told;
-    Record(command, told, true);
-    const auto path = command.Export(nullptr, {&rows, "/data/Hall.sal", 2, dir.path().string()});
+    Record(command, told);
+
+    // Cancel in the save dialog writes nothing.
+    told.cancel = true;
+    EXPECT_FALSE(command.Export(nullptr, Request(rows, work)).has_value());
+    EXPECT_EQ(told.proposed, std::vector<std::string>{work.file("Hall_Report2_LeqHistory.xlsx")});
+    EXPECT_TRUE(std::filesystem::is_empty(work.path()));
+    EXPECT_TRUE(told.opened.empty());
+
+    // Saved elsewhere: written there, opened, and that folder is proposed next time.
+    told.cancel = false;
+    told.savePath = elsewhere.file("mine.xlsx");
+    const auto path = command.Export(nullptr, Request(rows, work));
     ASSERT_TRUE(path.has_value());
-    EXPECT_EQ(*path, dir.file("Hall_Report2_LeqHistory.xlsx"));
+    EXPECT_EQ(*path, elsewhere.file("mine.xlsx"));
     EXPECT_EQ(told.opened, std::vector<std::string>{*path});
     EXPECT_TRUE(told.messages.empty());
-    EXPECT_EQ(ReadSheetCells(*path).size(), 24u);
+    EXPECT_EQ(ReadSheetCells(*path).size(), 2u + 24u);  // the header row, then 12 levels with their times
     ASSERT_NE(command.WaitBox(), nullptr);
     EXPECT_TRUE(command.WaitBox()->isVisible());
     EXPECT_EQ(command.WaitBox()->windowTitle(), "Export to excel");
+    EXPECT_EQ(ReadExportFolder(work.file("Sonara4.ini")), elsewhere.path().string());
 
-    // A second export never replaces the first workbook; without a program to open it
-    // the user is told where it is.
-    Told second;
-    Record(command, second, false);
-    const auto again = command.Export(nullptr, {&rows, "/data/Hall.sal", 2, dir.path().string()});
+    told.savePath.clear();
+    const auto again = command.Export(nullptr, Request(rows, work, "/data/Other.sal"));
     ASSERT_TRUE(again.has_value());
-    EXPECT_EQ(*again, dir.file("Hall_Report2_LeqHistory (2).xlsx"));
-    ASSERT_EQ(second.messages.size(), 1u);
-    EXPECT_NE(second.messages[0].find(*again), std::string::npos);
+    EXPECT_EQ(*again, elsewhere.file("Other_Report2_LeqHistory.xlsx"));
+
+    // A name taken is not proposed; a file the user chose to replace is replaced.
+    told.savePath.clear();
+    command.Export(nullptr, Request(rows, work, "/data/Other.sal"));
+    EXPECT_EQ(told.proposed.back(), elsewhere.file("Other_Report2_LeqHistory (2).xlsx"));
+    elsewhere.Write("old.xlsx", "old");
+    told.savePath = elsewhere.file("old.xlsx");
+    ASSERT_TRUE(command.Export(nullptr, Request(rows, work)).has_value());
+    EXPECT_EQ(ReadSheetCells(elsewhere.file("old.xlsx")).at("B2").value, "40.5");
+
+    // A remembered folder that is gone: the working folder is proposed again.
+    std::filesystem::remove_all(elsewhere.path());
+    told.cancel = true;
+    command.Export(nullptr, Request(rows, work));
+    EXPECT_EQ(told.proposed.back(), work.file("Hall_Report2_LeqHistory.xlsx"));
+}
+
+TEST(SpreadsheetExportCommand, NothingToOpenTheWorkbookSaysSoAndOffersItsFolder)
+{
+    TempDir work;
+    const auto rows = History(3);
+    SpreadsheetExportCommand command;
+    Told told;
+    Record(command, told);
+    told.openFailure = "no program is installed to open it";
+    const auto path = command.Export(nullptr, Request(rows, work));
+    ASSERT_TRUE(path.has_value());
+    ASSERT_EQ(told.questions.size(), 1u);
+    EXPECT_NE(told.questions[0].find(*path), std::string::npos) << told.questions[0];
+    EXPECT_NE(told.questions[0].find("no program is installed to open it"), std::string::npos) << told.questions[0];
+    EXPECT_NE(told.questions[0].find("Show the folder"), std::string::npos) << told.questions[0];
+    // Yes: the folder is opened; that fails too, and the user is told where it is.
+    EXPECT_EQ(told.opened, (std::vector<std::string>{*path, work.path().string()}));
+    ASSERT_EQ(told.messages.size(), 1u);
+    EXPECT_NE(told.messages[0].find(work.path().string()), std::string::npos) << told.messages[0];
+
+    // No: nothing more is opened or said.
+    Told declined;
+    Record(command, declined);
+    declined.openFailure = "x";
+    declined.answer = false;
+    ASSERT_TRUE(command.Export(nullptr, Request(rows, work)).has_value());
+    EXPECT_EQ(declined.opened.size(), 1u);
+    EXPECT_TRUE(declined.messages.empty());
 }
 
 TEST(SpreadsheetExportCommand, MoreThanTheLimitAsksForAnIntervalThroughTheRealDialog)
 {
-    TempDir dir;
+    TempDir work;
     const auto rows = History(30001);
     SpreadsheetExportCommand command;
     Told told;
-    Record(command, told, true);
+    Record(command, told);
     QTimer::singleShot(0, [] {
         auto* d = dynamic_cast<ExportIntervalDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         d->List()->topLevelItem(1)->setSelected(true);
         d->OkButton()->click();
     });
-    const auto path = command.Export(nullptr, {&rows, "S.sal", 1, dir.path().string()});
+    const auto path = command.Export(nullptr, Request(rows, work));
     ASSERT_TRUE(path.has_value());
     ASSERT_EQ(told.messages.size(), 1u);
-    EXPECT_EQ(told.messages[0], "Excel process max 30000 datas.\nPlease select an interval to export");
-    EXPECT_EQ(ReadSheetCells(*path).size(), 2u * 2u);  // rows 30000 and 30001 of the table
+    EXPECT_EQ(told.messages[0], "A workbook takes at most 30000 levels at a time; choose the range to export.");
+    EXPECT_EQ(ReadSheetCells(*path).size(), 2u + 2u * 2u);  // the header, rows 30000 and 30001 of the table
 
-    command.m_chooseInterval = [](QWidget*, int) { return std::optional<RowRange>(); };
-    EXPECT_FALSE(command.Export(nullptr, {&rows, "T.sal", 1, dir.path().string()}).has_value());
-    EXPECT_FALSE(std::filesystem::exists(dir.file("T_Report1_LeqHistory.xlsx")));
+    // Cancel in the interval dialog: no save dialog, nothing written.
+    command.m_chooseInterval = [](QWidget*, const Report&) { return std::optional<RowRange>(); };
+    const std::size_t asked = told.proposed.size();
+    EXPECT_FALSE(command.Export(nullptr, Request(rows, work, "T.sal")).has_value());
+    EXPECT_EQ(told.proposed.size(), asked);
+    EXPECT_FALSE(std::filesystem::exists(work.file("T_Report2_LeqHistory.xlsx")));
 }
 
 TEST(SpreadsheetExportCommand, AFolderThatCannotBeWrittenIsToldAndSingleDataIsNotExported)
 {
+    TempDir work;
     const auto rows = History(3);
     SpreadsheetExportCommand command;
     Told told;
-    Record(command, told, true);
-    EXPECT_FALSE(command.Export(nullptr, {&rows, "S.sal", 1, "/sys"}).has_value());
+    Record(command, told);
+    told.savePath = "/sys/S.xlsx";
+    EXPECT_FALSE(command.Export(nullptr, Request(rows, work)).has_value());
     ASSERT_EQ(told.messages.size(), 1u);
     EXPECT_NE(told.messages[0].find("permission denied"), std::string::npos);
     EXPECT_TRUE(told.opened.empty());
+    EXPECT_FALSE(std::filesystem::exists(work.file("Sonara4.ini")));  // a failed export is not remembered
     const Report single = testing::LoadDump(
         "Section: 1\nProgram: 0  SINGLE DATA RECORD\n12 MAY 24 @ 10:22:05\nGAIN 20\nMEMORY UNIT 3\nSPL A FAST 78.4 dB\n",
         testing::kNew4420);
-    EXPECT_FALSE(command.Export(nullptr, {&single, "S.sal", 1, "/tmp"}).has_value());
+    EXPECT_FALSE(command.Export(nullptr, Request(single, work)).has_value());
 
     // A history without a level: the user is told, and nothing is written.
-    TempDir dir;
     Told empty;
-    Record(command, empty, true);
+    Record(command, empty);
     const Report noLevels = testing::LeqRecord({"12 MAY 24 @ 10:30:00", "   nan"}, kHistoryTable);
-    EXPECT_FALSE(command.Export(nullptr, {&noLevels, "S.sal", 1, dir.path().string()}).has_value());
+    EXPECT_FALSE(command.Export(nullptr, Request(noLevels, work)).has_value());
     EXPECT_EQ(empty.messages, std::vector<std::string>{"The report holds no values to export."});
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    EXPECT_TRUE(empty.proposed.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(work.path()));
 }
 
 }  // namespace
