@@ -374,8 +374,10 @@ TEST(CliBadLevels, OneReadingForTableExportAndGraph)
         << table.out;
     const CliRun exported = Cli({"export", bad, "--section", "1", "--format", "csv", "-o", "-"});
     ASSERT_EQ(exported.code, 0) << exported.err;
-    EXPECT_EQ(exported.out, "Start Date-Time,Leq (dB)\nStart Date-Time :2024/05/12  10:30:00,58.7\nStart Date-Time :,61.2\n"
-                            " -- ,1.5e2 (not a level)\n -- ,1e308 (not a level)\n -- ,-5 (not a level)\n -- ,60.1\n");
+    // Every level has its time; the block without a date follows on from the one before.
+    EXPECT_EQ(exported.out, "Date time,Leq (dB)\n2024/05/12 10:30:00,58.7\n2024/05/12 10:30:10,61.2\n"
+                            "2024/05/12 10:30:20,1.5e2 (not a level)\n2024/05/12 10:30:30,1e308 (not a level)\n"
+                            "2024/05/12 10:30:40,-5 (not a level)\n2024/05/12 10:30:50,60.1\n");
     const CliRun graph = Cli({"graph", bad, "--section", "1", "--axis", "samples", "--json"});
     ASSERT_EQ(graph.code, 0) << graph.err;
     EXPECT_NE(graph.out.find(R"("points":[[0,58.7],[2,61.2],[6,60.1]],"breaks":[1,3,4,5])"), std::string::npos)

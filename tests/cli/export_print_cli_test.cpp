@@ -59,21 +59,24 @@ TEST(ExportCommand, EveryReportKindToAWorkbook)
     struct Case {
         int section;
         std::string mode;
-        std::string a1;
-        bool a1Text;
+        std::string a1;  // the title of column A
+        std::string a2;
         bool hasB;
     };
-    for (const Case& c : {Case{2, "history", "Start Date-Time :2024/05/12  10:30:00", true, true}, Case{2, "statistics", "30", false, true},
-                          Case{3, "history", "31.5", false, true}, Case{4, "history", "95.2", false, false}}) {
+    // The history's A2 is the date-time 2024/05/12 10:30:00, in days from 1899/12/30.
+    for (const Case& c : {Case{2, "history", "Date time", "45424.4375", true}, Case{2, "statistics", "Leq (dB)", "30", true},
+                          Case{3, "history", "Freq (Hz)", "31.5", true}, Case{4, "history", "Value (dB)", "95.2", false}}) {
         const std::string out = dir.file("r" + std::to_string(c.section) + c.mode + ".xlsx");
         const Outcome o = Tool({"export", kSessions + "five_sections_mixed.sal", "--section", std::to_string(c.section), "--mode",
                                 c.mode, "-o", out});
         ASSERT_EQ(o.code, 0) << o.err;
         const auto cells = ReadSheetCells(out);
-        ASSERT_TRUE(cells.count("A1")) << out;
-        EXPECT_EQ(cells.at("A1").isText, c.a1Text);
+        ASSERT_TRUE(cells.count("A2")) << out;
+        EXPECT_TRUE(cells.at("A1").isText);
         EXPECT_EQ(cells.at("A1").value, c.a1);
-        EXPECT_EQ(cells.count("B1"), c.hasB ? 1u : 0u);
+        EXPECT_FALSE(cells.at("A2").isText);
+        EXPECT_EQ(std::stod(cells.at("A2").value), std::stod(c.a2));
+        EXPECT_EQ(cells.count("B2"), c.hasB ? 1u : 0u);
     }
     const Outcome single = Tool({"export", kSessions + "five_sections_mixed.sal", "--section", "1", "-o", dir.file("s.xlsx")});
     EXPECT_EQ(single.code, 1);
@@ -87,16 +90,22 @@ TEST(ExportCommand, ThirtyThousandValuesGoInOneSheetOneMoreAsksForAnInterval)
     const std::string session = HistorySession(dir, 30000);
     ASSERT_EQ(Tool({"export", session, "--section", "1", "-o", dir.file("all.xlsx")}).code, 0);
     const auto cells = ReadSheetCells(dir.file("all.xlsx"));
-    EXPECT_EQ(cells.size(), 60000u);
+    EXPECT_EQ(cells.size(), 2u + 60000u);
     EXPECT_TRUE(cells.at("A1").isText);
-    EXPECT_FALSE(cells.at("B30000").isText);
-    EXPECT_EQ(cells.at("A30000").value, " -- ");
+    // Every level has its date-time, later than the one before.
+    for (int row = 3; row <= 30001; ++row) {
+        const auto& a = cells.at("A" + std::to_string(row));
+        ASSERT_FALSE(a.isText) << row;
+        ASSERT_GT(std::stod(a.value), std::stod(cells.at("A" + std::to_string(row - 1)).value)) << row;
+    }
+    EXPECT_FALSE(cells.at("B30001").isText);
 
     const std::string longer = HistorySession(dir, 30001);
     const Outcome refused = Tool({"export", longer, "--section", "1", "-o", dir.file("more.xlsx")});
     EXPECT_EQ(refused.code, 1);
-    EXPECT_NE(refused.err.find("Excel process max 30000 datas.\nPlease select an interval to export"), std::string::npos);
-    EXPECT_NE(refused.err.find("Interval  2   Data from 30000 to 30002 "), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("A workbook takes at most 30000 levels at a time; choose the range to export."),
+              std::string::npos);
+    EXPECT_NE(refused.err.find("Interval  2   Levels 30000 to 30001 of 30001"), std::string::npos) << refused.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("more.xlsx")));
 }
 
@@ -106,16 +115,16 @@ TEST(ExportCommand, ThreeIntervalsTheLastRunningToTheEndOfTheTable)
     const std::string session = HistorySession(dir, 70000);  // a start-date row and 70000 levels
     const Outcome beyond = Tool({"export", session, "--section", "1", "--interval", "4", "-o", dir.file("x.csv")});
     EXPECT_EQ(beyond.code, 2);
-    EXPECT_NE(beyond.err.find("Interval  3   Data from 60000 to 70001 "), std::string::npos) << beyond.err;
+    EXPECT_NE(beyond.err.find("Interval  3   Levels 60000 to 70000 of 70000"), std::string::npos) << beyond.err;
     ASSERT_EQ(Tool({"export", session, "--section", "1", "--interval", "1", "-o", dir.file("one.xlsx")}).code, 0);
     ASSERT_EQ(Tool({"export", session, "--section", "1", "--interval", "3", "-o", dir.file("three.xlsx")}).code, 0);
     const auto first = ReadSheetCells(dir.file("one.xlsx"));
-    EXPECT_EQ(first.size(), 2u * 29999u);  // the start-date row is not a value
-    EXPECT_NE(first.at("A1").value.find("Start Date-Time"), std::string::npos);
+    EXPECT_EQ(first.size(), 2u + 2u * 29999u);  // the header; the start-date row is not a value
+    EXPECT_EQ(first.at("A1").value, "Date time");
     const auto third = ReadSheetCells(dir.file("three.xlsx"));
-    EXPECT_EQ(third.size(), 2u * 10001u);
-    EXPECT_EQ(third.at("A1").value, " -- ");
-    EXPECT_EQ(third.count("A10002"), 0u);
+    EXPECT_EQ(third.size(), 2u + 2u * 10001u);
+    EXPECT_FALSE(third.at("A2").isText);
+    EXPECT_EQ(third.count("A10003"), 0u);
 }
 
 TEST(ExportCommand, CsvAndTheFilesThatAreNotReplaced)
@@ -129,7 +138,7 @@ TEST(ExportCommand, CsvAndTheFilesThatAreNotReplaced)
     EXPECT_NE(again.err.find("already exists"), std::string::npos);
     EXPECT_EQ(ReadBytes(out).substr(0, 9), "Freq (Hz)");
     EXPECT_EQ(Tool({"export", kSessions + "five_sections_mixed.sal", "--section", "2", "-o", out, "--force"}).code, 0);
-    EXPECT_EQ(ReadBytes(out).substr(0, 15), "Start Date-Time");
+    EXPECT_EQ(ReadBytes(out).substr(0, 19), "Date time,Leq (dB)\n");
     EXPECT_EQ(Tool({"export", kSessions + "five_sections_mixed.sal", "--section", "2", "-o", dir.file("a.ods")}).code, 2);
     EXPECT_EQ(Tool({"export", kSessions + "five_sections_mixed.sal", "-o", dir.file("a.csv")}).code, 2);
     EXPECT_EQ(Tool({"export", dir.file("none.sal"), "--section", "2", "-o", dir.file("a.csv")}).code, 1);
@@ -174,9 +183,9 @@ TEST(ExportAndPrintCommands, OldRevisionReverberationIsProgramThree)
     const std::string session = std::string(SONARA4_FIXTURES_DIR) + "/parsers/old_revision_sl4410.sal";
     ASSERT_EQ(Tool({"export", session, "--section", "3", "--revision", "old", "-o", dir.file("r.xlsx")}).code, 0);
     const auto cells = ReadSheetCells(dir.file("r.xlsx"));
-    ASSERT_TRUE(cells.count("A1"));
-    EXPECT_FALSE(cells.at("A1").isText);
-    EXPECT_EQ(cells.count("B1"), 0u);
+    ASSERT_TRUE(cells.count("A2"));
+    EXPECT_FALSE(cells.at("A2").isText);
+    EXPECT_EQ(cells.count("B2"), 0u);
     ASSERT_EQ(Tool({"print", session, "--section", "3", "--revision", "old", "-o", dir.file("r.pdf")}).code, 0);
     EXPECT_NE(testing::Squeezed(PdfPages(dir.file("r.pdf"))[0]).find("SL4410 - Report3 (Reverberation Time)"), std::string::npos);
     // Read as the new revision, program 3 is no report kind of the views.

@@ -77,8 +77,8 @@ TEST_F(StandardOutput, PdfAndWorkbookReadBack)
     ASSERT_EQ(testing::PdfPageCount(pdfFile), 2);
     EXPECT_NE(testing::PdfPages(pdfFile)[0].find("SL4420 - Report2"), std::string::npos);
     const auto cells = testing::ReadSheetCells(dir.Write("w.xlsx", workbook));
-    ASSERT_TRUE(cells.count("B1"));
-    EXPECT_EQ(cells.at("B1").value, "64.7");
+    ASSERT_TRUE(cells.count("B2"));
+    EXPECT_EQ(cells.at("B2").value, "64.7");
 }
 
 TEST_F(StandardOutput, AFormatAndASingleUserOfTheStandardOutputAreRequired)

@@ -3,6 +3,7 @@
 
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStatusBar>
 
 #include <cstdio>
 #include <filesystem>
@@ -56,10 +57,8 @@ TEST(MainFrameOutput, EveryReportKindPrintsToPdfAndExportsAWorkbook)
         return true;
     };
     std::string opened;
-    frame->ExportCommand().m_openFile = [&](const std::string& path) {
-        opened = path;
-        return true;
-    };
+    frame->ExportCommand().m_chooseSavePath = [](QWidget*, const std::string& proposed) { return proposed; };
+    frame->ExportCommand().m_open = [&](const std::string& path, QWidget*, SpreadsheetExportCommand::Failed) { opened = path; };
     frame->ExportCommand().m_showMessage = [](QWidget*, const std::string&, bool) {};
 
     for (int report = 1; report <= 5; ++report) {
@@ -92,6 +91,7 @@ TEST(MainFrameOutput, EveryReportKindPrintsToPdfAndExportsAWorkbook)
             frame->Action(ID_EXPORT_EXCEL)->trigger();
             ASSERT_FALSE(opened.empty());
             EXPECT_EQ(ReadBytes(opened).substr(0, 2), "PK");  // a zip container: the workbook
+            EXPECT_EQ(frame->statusBar()->currentMessage().toStdString(), "Exported to " + opened);
         }
     }
     prompts.answers.assign(4, true);

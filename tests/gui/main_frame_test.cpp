@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDateTime>
+
 #include <filesystem>
 #include <set>
 
@@ -301,7 +303,13 @@ TEST_F(MainFrameTest, TableTextsAndLimitMarks)
     const int low = FindRow("64.7");
     ASSERT_GE(high, 0);
     ASSERT_GE(low, 0);
-    EXPECT_EQ(Table()->CellText(high, 1), "");
+    // The time of each value beside it; a block's start row shows its own date.
+    EXPECT_EQ(Table()->headerData(0, Qt::Horizontal).toString(), "Value");
+    EXPECT_EQ(Table()->headerData(1, Qt::Horizontal).toString(), "Time");
+    EXPECT_EQ(Table()->CellText(low, 1), "2024/05/12 10:30:00");
+    EXPECT_EQ(Table()->CellText(high, 1), "2024/05/12 10:30:01");
+    EXPECT_EQ(Table()->CellText(FindRow("54.5"), 1), "2024/05/12 10:45:00");
+    EXPECT_EQ(Table()->CellText(start, 1), "");
     const auto marked = [&](int row) { return !Table()->data(Table()->index(row, 0), Qt::DecorationRole).isNull(); };
     EXPECT_FALSE(frame->Action(ID_VIEW_LIMIT)->isEnabled());
 
@@ -334,23 +342,34 @@ TEST_F(MainFrameTest, TableTextsAndLimitMarks)
     EXPECT_FALSE(marked(quiet));
 }
 
-TEST_F(MainFrameTest, CopyToClipboardOfAStatisticTable)
+TEST_F(MainFrameTest, CopyToClipboardGivesNumbersWithAHeaderLine)
 {
     Open();
     ClickRow(3);
+    // The history: a date-time and a level per line, each a whole cell a spreadsheet reads.
+    Trigger(ID_COPY_CLIPBOARD_N);
+    QStringList lines = QApplication::clipboard()->text().split("\r\n");
+    ASSERT_EQ(lines.size(), 1 + 13 + 1);  // header, 13 levels, the end of the last line
+    EXPECT_EQ(lines[0], "Date time\tLeq (dB)");
+    EXPECT_EQ(lines[1], "2024/05/12 10:30:00\t64.7");
+    EXPECT_EQ(lines[9], "2024/05/12 10:45:00\t54.5");
+    for (int i = 1; i < lines.size() - 1; ++i) {
+        const QStringList cells = lines[i].split('\t');
+        ASSERT_EQ(cells.size(), 2) << i;
+        EXPECT_TRUE(QDateTime::fromString(cells[0], "yyyy/MM/dd HH:mm:ss").isValid()) << i;
+        bool number = false;
+        cells[1].toDouble(&number);
+        EXPECT_TRUE(number) << cells[1].toStdString();
+    }
+
     Trigger(ID_STATISTIC_TABLE);
-    EXPECT_EQ(frame->Document().LeqView(), 1);
-    EXPECT_EQ(frame->View()->HeaderList()->topLevelItem(0)->text(0), "LEQ STATISTIC");
     ASSERT_GT(Table()->rowCount(), 0);
     Trigger(ID_COPY_CLIPBOARD_N);
-    const QStringList lines = QApplication::clipboard()->text().split("\r\n");
-    ASSERT_EQ(lines.size(), Table()->rowCount() + 1);
-    EXPECT_EQ(lines.back(), "");
-    const QString left = Table()->CellText(0, 0);
-    const QString right = Table()->CellText(0, 1);
-    EXPECT_TRUE(left.endsWith(" dB"));
-    EXPECT_TRUE(right.endsWith(" %"));
-    EXPECT_EQ(lines[0], left.leftJustified(12) + "\t" + right.leftJustified(12) + "\t");
+    lines = QApplication::clipboard()->text().split("\r\n");
+    ASSERT_EQ(lines.size(), Table()->rowCount() + 2);
+    EXPECT_EQ(lines[0], "Leq (dB)\tPercentage (%)");
+    EXPECT_EQ(lines[1], "30\t0");
+    EXPECT_EQ(lines[2], "35\t0.4");
 }
 
 TEST_F(MainFrameTest, CloseAndClearReturnToIdle)
