@@ -46,7 +46,7 @@ Report HistoryReport(int values, const std::filesystem::path& dir)
     return report;
 }
 
-// The same cells written straight with libxlsxwriter: column A texts, column B numbers.
+// The same cells written straight with libxlsxwriter: column A date-times, column B numbers.
 void WriteAlone(const std::vector<ExportRow>& cells, const std::string& path)
 {
     // As the export does: row data in temporary files beside the workbook, a new file.
@@ -57,9 +57,11 @@ void WriteAlone(const std::vector<ExportRow>& cells, const std::string& path)
     options.tmpdir = folder.data();
     lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_format* dateTime = workbook_add_format(book);
+    format_set_num_format(dateTime, "yyyy/mm/dd hh:mm:ss");
     lxw_row_t r = 0;
     for (const ExportRow& c : cells) {
-        worksheet_write_string(sheet, r, 0, c.text.c_str(), nullptr);
+        worksheet_write_number(sheet, r, 0, c.clock / 86400.0 + 25569.0, dateTime);
         worksheet_write_number(sheet, r, 1, c.b, nullptr);
         ++r;
     }

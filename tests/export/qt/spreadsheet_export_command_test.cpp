@@ -61,6 +61,15 @@ void Record(SpreadsheetExportCommand& command, Told& told)
     };
 }
 
+// A command whose dialog steps are recorded in told, writing for the working folder work.
+class SpreadsheetExport : public ::testing::Test {
+protected:
+    void SetUp() override { Record(command, told); }
+    TempDir work;
+    SpreadsheetExportCommand command;
+    Told told;
+};
+
 SpreadsheetExportRequest Request(const Report& report, const TempDir& work, const std::string& session = "/data/Hall.sal")
 {
     return {&report, session, 2, work.dir(), work.file("Sonara4.ini")};
@@ -84,13 +93,10 @@ TEST(ExportIntervalDialog, ListsTheIntervalsInLevelsAndEnablesOkOnASelection)
     EXPECT_EQ(dialog.Range()->end, 75123);
 }
 
-TEST(SpreadsheetExportCommand, AsksWhereToSaveProposingTheNameAndRemembersTheFolder)
+TEST_F(SpreadsheetExport, AsksWhereToSaveProposingTheNameAndRemembersTheFolder)
 {
-    TempDir work, elsewhere;
+    TempDir elsewhere;
     const auto rows = History(12);
-    SpreadsheetExportCommand command;
-    Told told;
-    Record(command, told);
 
     // Cancel in the save dialog writes nothing.
     told.cancel = true;
@@ -134,13 +140,9 @@ TEST(SpreadsheetExportCommand, AsksWhereToSaveProposingTheNameAndRemembersTheFol
     EXPECT_EQ(told.proposed.back(), work.file("Hall_Report2_LeqHistory.xlsx"));
 }
 
-TEST(SpreadsheetExportCommand, NothingToOpenTheWorkbookSaysSoAndOffersItsFolder)
+TEST_F(SpreadsheetExport, NothingToOpenTheWorkbookSaysSoAndOffersItsFolder)
 {
-    TempDir work;
     const auto rows = History(3);
-    SpreadsheetExportCommand command;
-    Told told;
-    Record(command, told);
     told.openFailure = "no program is installed to open it";
     const auto path = command.Export(nullptr, Request(rows, work));
     ASSERT_TRUE(path.has_value());
@@ -163,13 +165,9 @@ TEST(SpreadsheetExportCommand, NothingToOpenTheWorkbookSaysSoAndOffersItsFolder)
     EXPECT_TRUE(declined.messages.empty());
 }
 
-TEST(SpreadsheetExportCommand, MoreThanTheLimitAsksForAnIntervalThroughTheRealDialog)
+TEST_F(SpreadsheetExport, MoreThanTheLimitAsksForAnIntervalThroughTheRealDialog)
 {
-    TempDir work;
     const auto rows = History(30001);
-    SpreadsheetExportCommand command;
-    Told told;
-    Record(command, told);
     QTimer::singleShot(0, [] {
         auto* d = dynamic_cast<ExportIntervalDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
@@ -190,13 +188,9 @@ TEST(SpreadsheetExportCommand, MoreThanTheLimitAsksForAnIntervalThroughTheRealDi
     EXPECT_FALSE(std::filesystem::exists(work.file("T_Report2_LeqHistory.xlsx")));
 }
 
-TEST(SpreadsheetExportCommand, AFolderThatCannotBeWrittenIsToldAndSingleDataIsNotExported)
+TEST_F(SpreadsheetExport, AFolderThatCannotBeWrittenIsToldAndSingleDataIsNotExported)
 {
-    TempDir work;
     const auto rows = History(3);
-    SpreadsheetExportCommand command;
-    Told told;
-    Record(command, told);
     told.savePath = "/sys/S.xlsx";
     EXPECT_FALSE(command.Export(nullptr, Request(rows, work)).has_value());
     ASSERT_EQ(told.messages.size(), 1u);
