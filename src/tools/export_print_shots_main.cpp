@@ -1,7 +1,7 @@
 // sonara4-export-print-shots OUTDIR WORKBOOK.xlsx: pictures for the documentation of the
 // export and print windows, drawn offscreen: the cells of an exported workbook as a
-// spreadsheet shows them (read back from the file: texts left, numbers right), and the
-// print title, print-graph size, export interval and wait dialogs.
+// spreadsheet shows them (read back from the file: texts left, numbers and date-times
+// right), and the print title, print-graph size, export interval and wait dialogs.
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <map>
 
+#include "data/clock_time.h"
 #include "export/qt/export_interval_dialog.h"
 #include "export/qt/export_wait_box.h"
 #include "print/qt/print_graph_size_dialog.h"
@@ -21,7 +22,14 @@ namespace {
 struct Cell {
     QString value;
     bool text = false;
+    bool dateTime = false;  // a number with a date format: the value is shown as a date-time
 };
+
+// A date-time cell's value (days from 1899/12/30) as a spreadsheet shows it.
+QString DateTimeText(const QString& serial)
+{
+    return QString::fromStdString(sonara4::ClockTimeText((serial.toDouble() - 25569.0) * 86400.0));
+}
 
 // The cells of the first sheet by (row, column), from 0.
 std::map<std::pair<int, int>, Cell> SheetCells(const QString& workbook)
@@ -38,9 +46,12 @@ std::map<std::pair<int, int>, Cell> SheetCells(const QString& workbook)
         if (xml.isStartElement() && xml.name() == QLatin1String("c")) {
             const QString ref = xml.attributes().value(QLatin1String("r")).toString();
             at = {ref.mid(1).toInt() - 1, ref.at(0).unicode() - 'A'};
-            cell = {QString(), xml.attributes().value(QLatin1String("t")) == QLatin1String("inlineStr")};
+            cell = {QString(), xml.attributes().value(QLatin1String("t")) == QLatin1String("inlineStr"), false};
+            // The export gives a number cell a style only for a date-time.
+            cell.dateTime = !cell.text && xml.attributes().value(QLatin1String("s")).toInt() > 0;
         } else if (xml.isStartElement() && (xml.name() == QLatin1String("v") || xml.name() == QLatin1String("t"))) {
             cell.value = xml.readElementText();
+            if (cell.dateTime) cell.value = DateTimeText(cell.value);
         } else if (xml.isEndElement() && xml.name() == QLatin1String("c")) {
             cells[at] = cell;
         }
@@ -54,7 +65,7 @@ QImage SheetPicture(const std::map<std::pair<int, int>, Cell>& cells, int rows)
     const QFont font(QStringLiteral("DejaVu Sans"), 10);
     const QFontMetrics fm(font);
     const int h = fm.height() + 8, head = fm.horizontalAdvance(QStringLiteral("000")) + 12;
-    const int colA = fm.horizontalAdvance(QStringLiteral("Start Date-Time :2024/05/12  10:30:00")) + 16;
+    const int colA = fm.horizontalAdvance(QStringLiteral("0000/00/00 00:00:00")) + 16;
     const int colB = fm.horizontalAdvance(QStringLiteral("000000.00")) + 16;
     QImage image(head + colA + colB + 1, h * (rows + 1) + 1, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -76,7 +87,8 @@ QImage SheetPicture(const std::map<std::pair<int, int>, Cell>& cells, int rows)
             if (it == cells.end()) continue;
             const QRect box(xs[c] + 6, (r + 1) * h, (c ? colB : colA) - 12, h);
             p.drawText(box, (it->second.text ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                       it->second.text ? it->second.value : QString::number(it->second.value.toDouble(), 'g', 15));
+                       it->second.text || it->second.dateTime ? it->second.value
+                                                              : QString::number(it->second.value.toDouble(), 'g', 15));
         }
     }
     return image;
