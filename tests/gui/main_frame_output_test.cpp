@@ -4,6 +4,7 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStatusBar>
+#include <QtCore/QElapsedTimer>
 
 #include <cstdio>
 #include <filesystem>
@@ -95,6 +96,51 @@ TEST(MainFrameOutput, EveryReportKindPrintsToPdfAndExportsAWorkbook)
         }
     }
     prompts.answers.assign(4, true);
+}
+
+// Export to Excel where the desktop has no program for a workbook: the real opener fails,
+// the window says where the workbook went and offers its folder.
+TEST(MainFrameOutput, ExportWithNothingToOpenTheWorkbookSaysWhereItIs)
+{
+    InitAppResources();
+    TempDir dir, bin;
+    SessionState session;
+    session.m_strWorkDir = dir.dir();
+    RecordingPrompts prompts;
+    std::filesystem::copy_file(SONARA4_FIXTURES_DIR "/samples/five_sections_mixed.sal", dir.file("run.sal"));
+    auto frame = std::make_unique<CMainFrame>(session, prompts);
+    frame->SetFileChooser([&](FileDialogKind) { return dir.file("run.sal"); });
+    frame->show();
+    frame->Action(ID_FILE_OPEN)->trigger();
+    dir.Write("Sonara4.ini", "HANDBOOK = Help_Sonara4\\HomeSA4.htm\n");
+
+    // xdg-open as on a desktop without a spreadsheet program.
+    const std::string opener = bin.Write("xdg-open", "#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    std::vector<std::string> questions;
+    frame->ExportCommand().m_chooseSavePath = [](QWidget*, const std::string& proposed) { return proposed; };
+    frame->ExportCommand().m_askYesNo = [&](QWidget*, const std::string& q) {
+        questions.push_back(q);
+        return false;
+    };
+    ReportListWidget* list = frame->View()->ReportList();
+    list->clearSelection();
+    list->topLevelItem(3)->setSelected(true);
+    emit list->clicked(false);
+    ASSERT_EQ(frame->Document().ShownReport().kind, ReportKind::LeqHistory);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(bin.path().string()));
+    frame->Action(ID_EXPORT_EXCEL)->trigger();
+    qputenv("PATH", path);
+    const std::string history = dir.file("run_Report2_LeqHistory.xlsx");
+    EXPECT_EQ(frame->statusBar()->currentMessage().toStdString(), "Exported to " + history);
+    QElapsedTimer waited;
+    waited.start();
+    while (questions.empty() && waited.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find(history), std::string::npos) << questions[0];
+    EXPECT_NE(questions[0].find("no program is installed to open it"), std::string::npos) << questions[0];
+    EXPECT_NE(ReadBytes(dir.file("Sonara4.ini")).find("EXPORT_FOLDER=" + dir.path().string()), std::string::npos);
 }
 
 }  // namespace
