@@ -12,6 +12,11 @@
 #include "data/report_kind.h"
 
 namespace sonara4 {
+namespace {
+
+constexpr int kExportedMessageMs = 20000;
+
+}  // namespace
 
 void CMainFrame::OnFileOpen()
 {
@@ -112,8 +117,9 @@ void CMainFrame::OnExportExcel()
     request.reportNumber = m_document.CurrentReport();
     request.folder = m_session.m_strWorkDir;
     request.settingsPath = m_session.m_strWorkDir + kSettingsFileName;
+    // Said for a while over the status line's own text, which comes back after it.
     if (const auto path = m_exportCommand.Export(this, request))
-        statusBar()->showMessage(QStringLiteral("Exported to %1").arg(QString::fromStdString(*path)));
+        statusBar()->showMessage(QStringLiteral("Exported to %1").arg(QString::fromStdString(*path)), kExportedMessageMs);
 }
 
 }  // namespace sonara4
