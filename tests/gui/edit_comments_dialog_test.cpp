@@ -91,6 +91,8 @@ TEST_F(EditCommentsDialogTest, FourSlashesInARowAreRefusedWithTheReasonUntilBrok
     QLabel* note = dialog.findChild<QLabel*>(QStringLiteral("markerNote"));
     EXPECT_TRUE(note->isVisible());
     EXPECT_TRUE(note->text().contains("four slashes in a row")) << note->text().toStdString();
+    QApplication::processEvents();
+    EXPECT_GT(note->geometry().top(), Edit(dialog)->geometry().bottom()) << "the note covers no text";
     PressOk(dialog);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(testing::ReadBytes(session), before);

@@ -58,6 +58,11 @@ void CViewEditCommentsDlg::ShowStoreProblem()
     const QString problem = StoreProblem();
     m_pMarkerNote->setText(problem);
     m_pMarkerNote->setVisible(!problem.isEmpty());
+    if (problem.isEmpty()) return;
+    // The note takes room below the text field: the dialog grows so that it covers nothing.
+    layout()->activate();
+    const int needed = hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
+    if (needed > height()) resize(width(), needed);
 }
 
 void CViewEditCommentsDlg::accept()
