@@ -134,12 +134,14 @@ bool AtomicFileReplacement::OpenStandardOutput()
 bool AtomicFileReplacement::OpenTemporaryIn(const std::string& folder, const std::string& fileName)
 {
     RemoveAbandonedTemporaries(folder, fileName);
+    std::error_code ec;
     const std::string pattern = (fs::path(folder) / (TemporaryNamePrefix(fileName) + "XXXXXX")).string();
     for (;;) {
         std::string name = pattern;
         const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-        // No such file or folder here means that the folder of the new file is missing.
-        if (fd < 0) return Fail(errno == ENOENT ? ENOTDIR : errno);
+        // No such file or folder here means that the folder of the new file is missing,
+        // unless the folder is there and refuses new names (/proc, /sys).
+        if (fd < 0) return Fail(errno == ENOENT ? (fs::is_directory(folder, ec) ? kFolderTakesNoFiles : ENOTDIR) : errno);
         if (::flock(fd, LOCK_EX) == 0 && StillNamed(fd, name)) {
             m_lockFd = ::dup(fd);
             m_temp = name;

@@ -26,6 +26,7 @@ std::string FileProblemWords(int error)
     case ENAMETOOLONG: return "the name is too long";
     case EEXIST: return "a file of that name already exists";
     case kFileIsAnInput: return "is the file being read; the output must be another file";
+    case kFolderTakesNoFiles: return "its folder takes no new files (a system folder); choose another folder";
     case 0: return "unknown error";
     default: return std::strerror(error);
     }

@@ -7,10 +7,13 @@ namespace sonara4 {
 // The problem of an output file that is one of the files the content is read from (no
 // errno value says that).
 inline constexpr int kFileIsAnInput = -1;
+// A folder that exists but takes no new file, although no permission is missing (a
+// system folder such as /proc or /sys answers "no such file" to a new name).
+inline constexpr int kFolderTakesNoFiles = -2;
 
 // What went wrong with a file, in words a user understands: "no space left on the disk",
 // "the folder is read-only", "permission denied", "not found", "is a folder", "is not a
-// regular file" ... from an errno value (or kFileIsAnInput).
+// regular file" ... from an errno value (or kFileIsAnInput, kFolderTakesNoFiles).
 std::string FileProblemWords(int error);
 
 // One line for a message: the path and what went wrong with it, e.g.

@@ -6,7 +6,6 @@
 #include "cli/cli_prompts.h"
 #include "cli/json_writer.h"
 #include "data/comments_store.h"
-#include "base/text_slices.h"
 
 namespace sonara4::cli {
 namespace {
@@ -16,8 +15,9 @@ const char* const kUsage =
     "       sonara4-cli comments FILE --set TEXT\n"
     "\n"
     "Shows the comments stored in a session file, or stores TEXT as its comments the way\n"
-    "the comments dialog does: slashes are dropped (the dialog does not accept them) and a\n"
-    "line break is inserted every 100 characters. The session file is replaced as a whole\n"
+    "the comments dialog does: a line break is inserted every 100 characters, and a text\n"
+    "that would put four slashes in a row on one line (the file's comments marker) is\n"
+    "refused with the reason. The session file is replaced as a whole\n"
     "through a temporary file beside it; files that are not sessions are left alone.\n"
     "  --json      {\"comment\", \"channel_description\"} on stdout (CR LF kept)\n"
     "  --set TEXT  store TEXT as the comments\n";
@@ -41,7 +41,7 @@ int Show(const std::string& path, bool asJson)
 int Store(const std::string& path, const std::string& text)
 {
     CliPrompts prompts(std::cerr);
-    const std::string comment = BreakCommentLines(text::Remove(text, '/'));
+    const std::string comment = BreakCommentLines(text);
     return SetFileComments(path, "", comment, prompts) ? kExitOk : kExitFailure;
 }
 

@@ -50,15 +50,6 @@ void ShowNotStored(IUserPrompts& prompts, const std::string& path, const std::st
     prompts.ShowMessage("ERROR: the comments were not stored.\n" + path + ": " + reason, MessageIcon::Exclamation);
 }
 
-// The comment as stored: a "////" would read as a block marker, so runs of slashes are
-// broken up.
-std::string WithoutMarkers(std::string comment)
-{
-    for (std::size_t at = comment.find("////"); at != std::string::npos; at = comment.find("////", at))
-        comment.insert(at + 2, 1, ' ');
-    return comment;
-}
-
 // The byte range of the file that the new block replaces, and what the file looks like.
 struct BlockPlace {
     bool sessionBanner = false;  // the first line names an instrument
@@ -157,6 +148,10 @@ std::string GetFileComments(const std::string& path, std::string& channelDescrip
 bool SetFileComments(const std::string& path, const std::string& channelDescription, const std::string& comment,
                      IUserPrompts& prompts, SectionIndex* index)
 {
+    if (const std::string problem = CommentTextProblem(channelDescription + "\n" + comment); !problem.empty()) {
+        ShowNotStored(prompts, path, problem);
+        return false;
+    }
     FileUpdateLock lock;
     TextLineReader file;
     if (const int problem = RegularFileProblem(path); problem || !lock.Lock(path) || !file.Open(path)) {
@@ -190,7 +185,7 @@ bool SetFileComments(const std::string& path, const std::string& channelDescript
     out.Write(kCommentsOpeningMarker);
     out.Write("\n");
     out.Write(channelDescription + "\r\n");
-    out.Write(WithoutMarkers(comment) + "\r\n");
+    out.Write(comment + "\r\n");
     out.Write(kCommentsClosingMarker);
     out.Write("\n");
     out.Write("\n");
@@ -202,6 +197,17 @@ bool SetFileComments(const std::string& path, const std::string& channelDescript
     }
     if (index) index->Invalidate();
     return true;
+}
+
+std::string CommentTextProblem(const std::string& text)
+{
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (IsCommentsMarker(text.substr(start, end - start))) return kFourSlashesProblem;
+        start = end + 1;
+    }
+    return {};
 }
 
 std::string BreakCommentLines(const std::string& text)

@@ -29,11 +29,20 @@ std::string GetFileComments(const std::string& path, std::string& channelDescrip
 // temporary file of its own beside it, and concurrent writers of the same file take
 // turns. A file that is not a session (no instrument named in its first line), holds
 // fewer than three lines, or is not a regular file is left alone, with a message saying
-// why. A "////" in the comment is broken up so that it never reads as a marker. index,
+// why; so is a comment that CommentTextProblem refuses (the text is never altered). index,
 // when given, is invalidated: the offsets of the sections change with the block. Returns
 // false when the file was not rewritten.
 bool SetFileComments(const std::string& path, const std::string& channelDescription, const std::string& comment,
                      IUserPrompts& prompts, SectionIndex* index = nullptr);
+
+// Why text cannot be stored as comments, or an empty text when it can. The readers take a
+// line holding four slashes in a row for a block marker, so only such a line is refused;
+// single slashes and runs of up to three ("1/3 octave", "a///b") are kept. Lines are
+// never joined when stored or read, so a run that a line end splits is harmless.
+inline constexpr const char* kFourSlashesProblem =
+    "four slashes in a row (////) cannot be kept in the comments: the session file marks the "
+    "comments' end with them. Put a blank or another character between the slashes.";
+std::string CommentTextProblem(const std::string& text);
 
 // The comments dialog's line breaking: a CR LF is inserted after every 100 characters of
 // the text (counted on the text as it grows, whatever it holds there, and only inside the

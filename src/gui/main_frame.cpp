@@ -120,7 +120,8 @@ void CMainFrame::CreateActions()
     }
     for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_LIMIT}) m_actions[id]->setCheckable(true);
 
-    m_actions[ID_FILE_OPEN]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    // Ctrl+A is the program's own Open key; the desktop's usual one (Ctrl+O) opens too.
+    m_actions[ID_FILE_OPEN]->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(QKeySequence::Open)});
     m_actions[ID_FILE_PRINT]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
     auto* newDocument = new QAction(this);
@@ -254,7 +255,8 @@ void CMainFrame::UpdateCommandUI()
         const CommandText text = TextOfCommand(id, m_session.m_revision);
         const bool enabled = states.Enabled(id);
         it->second->setStatusTip(enabled ? QString::fromStdString(text.prompt) : QString());
-        it->second->setToolTip(QString::fromStdString(enabled ? text.tooltip : text.label));
+        it->second->setToolTip(enabled ? QString::fromStdString(text.tooltip)
+                                       : QString::fromStdString(text.label).remove(QLatin1Char('&')));
     }
 }
 
@@ -297,12 +299,11 @@ std::string CMainFrame::ChooseFile(FileDialogKind kind)
     if (m_chooseFile) return m_chooseFile(kind);
     QFileDialog dialog(this);
     dialog.setDefaultSuffix(QStringLiteral("sal"));
+    dialog.setNameFilter(QStringLiteral("Sound Analyzer files (*.sal)"));
     if (kind == FileDialogKind::Open) {
-        dialog.setNameFilter(QStringLiteral("Sound Analizer files (*.sal)"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
-        dialog.setNameFilter(QStringLiteral("Sound Analyzer files (*.sal)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.selectFile(QStringLiteral("Report"));
     }

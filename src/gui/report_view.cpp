@@ -172,7 +172,10 @@ void CReportView::OnDocumentChanged(unsigned changes)
         m_nDisplayMode = 0;
         m_pTable->show();
     }
-    if (changes & kReportListChanged) SetReportList(m_document.ReportRows());
+    if (changes & kReportListChanged) {
+        SetReportList(m_document.ReportRows());
+        SelectShownReport();
+    }
     if (changes & kReportChanged) {
         m_bGraphsFed = false;
         ShowReport();
@@ -233,6 +236,14 @@ void CReportView::SetReportList(const std::vector<std::string>& rows)
         items.append(item);
     }
     m_pReportList->addTopLevelItems(items);
+}
+
+void CReportView::SelectShownReport()
+{
+    const int report = m_document.CurrentReport();
+    if (report < 1 || !m_pReportList->topLevelItem((report - 1) * 3)) return;
+    SelectRows({(report - 1) * 3});
+    m_pReportList->setFocus();
 }
 
 void CReportView::ShowReport()

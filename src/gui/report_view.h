@@ -119,6 +119,9 @@ private:
 
     // The report list: three rows per report.
     void SetReportList(const std::vector<std::string>& rows);
+    // A new list shows the report loaded with it: its row is selected and the list takes
+    // the focus, so that the arrow keys go on from there.
+    void SelectShownReport();
     // The document's report: header list, table columns and rows, column widths.
     void ShowReport();
     void OnReportListClick(bool ctrlHeld);

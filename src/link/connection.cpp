@@ -53,12 +53,12 @@ std::string SpeedAdvice(Revision revision, int baud)
 {
     if (revision == Revision::New) {
         if (baud == 19200) return {};
-        return "Instrument is connect at " + std::to_string(baud) +
-               " baud.\nFor a faster data trasferring\n -set your instrument baudrate to 19200 \n -retry connection.";
+        return "Instrument is connected at " + std::to_string(baud) +
+               " baud.\nFor a faster data transferring\n -set your instrument baudrate to 19200 \n -retry connection.";
     }
     if (baud == 9600) return {};
-    return "Instrument is connect at " + std::to_string(baud) +
-           " baud.\nFor a faster data trasferring\n -set your instrument baudrate to 9600 \n"
+    return "Instrument is connected at " + std::to_string(baud) +
+           " baud.\nFor a faster data transferring\n -set your instrument baudrate to 9600 \n"
            " -switch ON the instrument again\n -retry connection.";
 }
 
@@ -74,6 +74,8 @@ ConnectOutcome Connection::Connect()
     m_answer.clear();
     m_firmware.reset();
     m_deniedPorts.clear();
+    m_missingPorts.clear();
+    m_portOpened = false;
     // A new attempt: the pane no longer tells the failure of the last one.
     m_linkPrompts.SetStatusPane(LinkStatus::Disconnected, StatusPaneText(LinkStatus::Disconnected));
     m_linkPrompts.ShowBusyPointer(1);
@@ -86,9 +88,12 @@ ConnectOutcome Connection::Connect()
 bool Connection::OpenPort(int port)
 {
     const int result = m_channel.Open(ComPortName(port));
-    if (result == kOpenPermissionDenied &&
-        std::find(m_deniedPorts.begin(), m_deniedPorts.end(), port) == m_deniedPorts.end())
-        m_deniedPorts.push_back(port);
+    const auto remember = [port](std::vector<int>& ports) {
+        if (std::find(ports.begin(), ports.end(), port) == ports.end()) ports.push_back(port);
+    };
+    if (result == kOpenPermissionDenied) remember(m_deniedPorts);
+    if (result == kOpenNotFound) remember(m_missingPorts);
+    if (result == kOpenOk) m_portOpened = true;
     return result == kOpenOk;
 }
 
@@ -99,6 +104,16 @@ void Connection::ReportPermissionProblems()
         m_prompts.ShowMessage(PermissionDeniedMessage(name, ResolvePortName(name, m_state.m_strWorkDir)),
                               MessageIcon::Error);
     }
+}
+
+std::vector<PortDevice> Connection::MissingPorts() const
+{
+    std::vector<PortDevice> ports;
+    for (int port : m_missingPorts) {
+        const std::string name = ComPortName(port);
+        ports.push_back({name, ResolvePortName(name, m_state.m_strWorkDir)});
+    }
+    return ports;
 }
 
 ConnectOutcome Connection::Search()
@@ -145,7 +160,13 @@ ConnectOutcome Connection::Search()
         }
     }
     m_linkPrompts.CloseRetryNotice();
-    m_prompts.ShowMessage("Warning : Instrument not respondig.\nPlease check port settings", MessageIcon::Warning);
+    // A port that is absent while another answers nothing is normal for a search of two
+    // ports. When no port could be opened at all, no instrument was asked: a port that
+    // this user may not open is the news, or else the devices that are not there.
+    if (m_portOpened)
+        m_prompts.ShowMessage("Warning : Instrument not responding.\nPlease check port settings", MessageIcon::Warning);
+    else if (m_deniedPorts.empty() && !m_missingPorts.empty())
+        m_prompts.ShowMessage("Error : " + MissingDeviceMessage(MissingPorts()), MessageIcon::Error);
     ReportPermissionProblems();
     m_state.m_bConnected = false;
     if (m_channel.IsOpen()) m_channel.Close();
@@ -192,7 +213,10 @@ ConnectOutcome Connection::DirectConnection()
 {
     const Revision revision = m_state.m_revision;
     if (!OpenPort(m_state.m_port.m_nComPort)) {
-        m_prompts.ShowMessage("Error : fail opening COM port.", MessageIcon::Error);
+        const std::vector<PortDevice> missing = MissingPorts();
+        m_prompts.ShowMessage(missing.empty() ? std::string("Error : fail opening COM port.")
+                                              : "Error : fail opening COM port.\n" + MissingDeviceMessage(missing),
+                              MessageIcon::Error);
         ReportPermissionProblems();
         if (m_channel.IsOpen()) m_channel.Close();
         m_linkPrompts.SetStatusPane(LinkStatus::Failed, StatusPaneText(LinkStatus::Failed));

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "link/link_state.h"
 #include "base/user_prompts.h"
 #include "link/link_clock.h"
 #include "link/link_prompts.h"
+#include "link/port_names.h"
 #include "link/serial_channel.h"
 
 namespace sonara4 {
@@ -59,10 +60,13 @@ private:
     ConnectOutcome Search();
     ConnectOutcome DirectConnection();
     ConnectOutcome TakeAnswer(bool retryShown);
-    // Opens "COM"+port; a port that exists but may not be opened for lack of permission
-    // is remembered so the failure message can name the cause.
+    // Opens "COM"+port; a port that exists but may not be opened for lack of permission,
+    // and a port whose device is not there, are remembered so the failure message can
+    // name the cause.
     bool OpenPort(int port);
     void ReportPermissionProblems();
+    // The ports whose device was not there, with their devices.
+    std::vector<PortDevice> MissingPorts() const;
 
     LinkState& m_state;
     ISerialChannel& m_channel;
@@ -73,6 +77,8 @@ private:
     std::string m_answer;
     std::optional<std::string> m_firmware;
     std::vector<int> m_deniedPorts;
+    std::vector<int> m_missingPorts;
+    bool m_portOpened = false;  // a port opened during this attempt
 };
 
 }  // namespace sonara4

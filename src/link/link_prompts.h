@@ -49,7 +49,7 @@ public:
     // trying); an empty text: nothing any more.
     virtual void ShowActivity(const std::string& text) = 0;
 
-    // Manual dump instructions "Active dump on your instrument" with its "Abort Dump" button.
+    // Manual dump instructions "Activate the dump on your instrument" with its "Abort Dump" button.
     virtual void ShowManualDumpInstructions() = 0;
     virtual void CloseManualDumpInstructions() = 0;
 

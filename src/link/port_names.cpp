@@ -60,4 +60,16 @@ std::string PermissionDeniedMessage(const std::string& name, const std::string& 
            "then log out and in again.";
 }
 
+std::string MissingDeviceMessage(const std::vector<PortDevice>& ports)
+{
+    std::string named;
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        if (i > 0) named += i + 1 == ports.size() ? " and " : ", ";
+        named += ports[i].name + " (" + ports[i].device + ")";
+    }
+    const bool one = ports.size() == 1;
+    return std::string("The serial device") + (one ? " of " : "s of ") + named + (one ? " is" : " are") +
+           " not there.\nCheck that the instrument's cable or USB adapter is plugged in.";
+}
+
 }  // namespace sonara4

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sonara4 {
 
@@ -21,5 +22,15 @@ inline constexpr const char* kDevicesFileName = "devices.ini";
 
 // Message for a port that exists but may not be opened by this user.
 std::string PermissionDeniedMessage(const std::string& name, const std::string& device);
+
+// A port and the device it stands for.
+struct PortDevice {
+    std::string name;
+    std::string device;
+};
+// Message for ports whose device is not there at all (no such file): each is named with
+// its device, so that a cable or adapter that is unplugged is not taken for a silent
+// instrument.
+std::string MissingDeviceMessage(const std::vector<PortDevice>& ports);
 
 }  // namespace sonara4

@@ -1,6 +1,7 @@
 #include "setup/finish_install.h"
 
 #include "setup/desktop_entry.h"
+#include "setup/install_record.h"
 #include "setup/install_run.h"
 #include "setup/uninstall_list.h"
 
@@ -12,7 +13,11 @@ void FinishInstall(const InstallPlan& plan, SetupLanguage language, bool addDesk
 {
     std::error_code ec;
     if (addDesktopEntry && AppendToUninstallList(plan.listFile, plan.entries.desktopEntry)) {
+        // A desktop folder made here is the installation's: the uninstaller takes it away
+        // again when it is left empty.
+        const std::vector<fs::path> missing = MissingFolders(plan.entries.desktopEntry.parent_path());
         fs::create_directories(plan.entries.desktopEntry.parent_path(), ec);
+        if (!missing.empty()) AddMadeFolders(plan.folder / kInstallRecordName, missing);
         // Desktops start only entries marked executable from the desktop folder.
         WriteDesktopEntry(plan.entries.desktopEntry, ProgramEntry(plan, language), true);
     }

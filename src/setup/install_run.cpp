@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "setup/install_record.h"
 #include "setup/settings_keys_merge.h"
 #include "setup/uninstall_list.h"
 
@@ -57,6 +58,7 @@ public:
             }
         }
         m_list.Close();
+        WriteRecord();
         return {InstallOutcome::Done, m_recorded};
     }
 
@@ -80,22 +82,21 @@ private:
         return first->onFailure == OnFailure::EndInstaller ? InstallOutcome::EndInstaller : InstallOutcome::Stay;
     }
 
-    // Folders that creating folder makes: it and the missing ones above it, the deepest first.
-    static std::vector<fs::path> MissingFolders(const fs::path& folder)
-    {
-        std::vector<fs::path> missing;
-        std::error_code ec;
-        for (fs::path f = folder; !f.empty() && f != f.root_path() && !fs::exists(fs::symlink_status(f, ec));
-             f = f.parent_path())
-            missing.push_back(f);
-        return missing;
-    }
-
     void NoteMadeFolders(const std::vector<fs::path>& folders)
     {
         std::error_code ec;
         for (const fs::path& f : folders)
             if (fs::is_directory(fs::symlink_status(f, ec))) m_madeFolders.push_back(f);
+    }
+
+    // The language and the folders made, for the uninstaller; the folders an earlier
+    // installation into this folder made are kept.
+    void WriteRecord()
+    {
+        const fs::path file = m_plan.folder / kInstallRecordName;
+        InstallRecord record{m_language, ReadInstallRecord(file).madeFolders};
+        WriteInstallRecord(file, record);
+        AddMadeFolders(file, m_madeFolders);
     }
 
     // After a failure that stops the installation: the files this run added go, and so do
@@ -199,7 +200,9 @@ private:
     void WriteMenuEntries()
     {
         std::error_code ec;
+        const std::vector<fs::path> missing = MissingFolders(m_plan.entries.menuFolder);
         fs::create_directories(m_plan.entries.menuFolder, ec);
+        NoteMadeFolders(missing);
         m_list.Record(m_plan.entries.programEntry, m_recorded);
         WriteDesktopEntry(m_plan.entries.programEntry, ProgramEntry(m_plan, m_language), false);
         m_list.Record(m_plan.entries.uninstallerEntry, m_recorded);

@@ -14,12 +14,12 @@ const SetupTexts kEnglish{
     "Instrument Revision",
     "OLD REVISION",
     "NEW REVISION",
-    "Check out rear panel of your instrument.\n\nIf you find the label REV98A\n             select NEW "
+    "Check the rear panel of your instrument.\n\nIf you find the label REV98A\n             select NEW "
     "REVISION\notherwise \n             select OLD REVISION",
     "Click NEXT button to install Sonara4 on",
     "Browse...",
     "Copying...",
-    "Folder already exists.Do you want to overwrite it ?",
+    "Folder already exists. Do you want to overwrite it ?",
     "Finish",
     "Do you want to add shortcuts ?",
     "Shortcut on desktop",
@@ -47,7 +47,7 @@ const SetupTexts kItalian{
     "Premere il pulsante AVANTI per installare Sonara4 su",
     "Cambia...",
     "Copia in corso di...",
-    "La cartella scelta esiste gia'.Vuoi sovrascriverla ?",
+    "La cartella scelta esiste già. Vuoi sovrascriverla ?",
     "Fine",
     "Vuoi aggiungere l'icona del programma sul desktop ?",
     "Icona del programma sul desktop",
@@ -55,8 +55,8 @@ const SetupTexts kItalian{
     "Sonara4 richiede librerie di sistema che qui non sono installate:\n%1\nInstallatele con:\nsudo apt install %2",
     "Scarica, mostra, salva, stampa ed esporta le misure di SL4410 e SL4420",
     "Rimuove i file di Sonara4 installati",
-    "Sul supporto di installazione mancano questi file; non e' stato installato nulla:",
-    "La variabile HOME non e' impostata: manca la cartella home in cui installare Sonara4.\nImpostate HOME "
+    "Sul supporto di installazione mancano questi file; non è stato installato nulla:",
+    "La variabile HOME non è impostata: manca la cartella home in cui installare Sonara4.\nImpostate HOME "
     "sulla vostra cartella home e avviate di nuovo l'installazione.",
 };
 

@@ -51,7 +51,7 @@ inline constexpr const char* kWelcomeMissing = "Error:Unable to open Welcome.txt
 inline constexpr const char* kLicenceMissing = "Error:Unable to open License.txt file";
 inline constexpr const char* kFolderFailed = "error creating Sonara4 folder\nSetup failed";
 inline constexpr const char* kListFailed = "Error : unable to open UnInstall_Sonara4.txt";
-inline constexpr const char* kUninstallerFailed = "Error : unable to copy unistaller";
+inline constexpr const char* kUninstallerFailed = "Error : unable to copy uninstaller";
 inline constexpr const char* kLicenceCopyFailed = "Error in copia della licenza \nInstallazione fallita";
 inline constexpr const char* kProgramCopyFailed = "Errore durante la copia dell' eseguibile \nInstallazione fallita";
 inline constexpr const char* kSettingsCopyFailed = "Errore nella creazione della cartella Sonara4.\nInstallazione fallita";
@@ -59,7 +59,7 @@ inline constexpr const char* kPortCopyFailed =
     "Errore durante la copia dei file di configurazione (instrument.ini). \nInstallazione fallita";
 inline constexpr const char* kSupportCopyFailed = "Errore durante la copia del file .dll \nInstallazione fallita.";
 inline constexpr const char* kHelpFolderFailed = "Error creating Sonara4_Help folder\nSetup failed";
-inline constexpr const char* kHelpCopyFailed = "ERRPR: unable to copy Sonara4 help";
+inline constexpr const char* kHelpCopyFailed = "ERROR: unable to copy Sonara4 help";
 inline constexpr const char* kImagesFolderFailed = "Error creating Sonara4_Help Images folder\nSetup failed";
 }  // namespace setup_message
 

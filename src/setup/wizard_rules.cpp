@@ -9,8 +9,11 @@ namespace sonara4 {
 
 WizardButtons ButtonsFor(WizardPage page, bool licenceAccepted)
 {
-    if (page == WizardPage::Licence) return licenceAccepted ? WizardButtons{false, true} : WizardButtons{true, false};
-    return {false, true};
+    // Back on every page between the first and the last: the choices can be looked at
+    // and changed again until the files are copied. The last page follows the copy.
+    const bool back = page != WizardPage::Language && page != WizardPage::End;
+    if (page == WizardPage::Licence) return {back, licenceAccepted};
+    return {back, true};
 }
 
 const char* CaptionFor(WizardPage page, SetupLanguage language)

@@ -17,9 +17,9 @@ struct WizardButtons {
     bool next = false;  // Next, or Finish on the last page
 };
 
-// The buttons a page offers. The wizard moves only forward, except from the licence page
-// back to the welcome while the licence is not accepted; Next leaves the licence page only
-// after Accept.
+// The buttons a page offers. Back is offered on every page but the first and the last
+// (the files are copied on the way to the last); Next leaves the licence page only after
+// Accept.
 WizardButtons ButtonsFor(WizardPage page, bool licenceAccepted);
 
 // The window caption of a page: the first page's is fixed, the others follow the language.

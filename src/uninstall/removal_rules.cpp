@@ -4,6 +4,7 @@
 
 #include "setup/desktop_entry.h"
 #include "setup/install_plan.h"
+#include "setup/install_record.h"
 #include "setup/uninstall_list.h"
 
 namespace sonara4 {
@@ -103,6 +104,37 @@ void AddUnlistedLeftovers(const RemovalPlaces& places, UninstallResult& result)
             result.left.push_back({path.string(), 0});
 }
 
+bool IsAncestorOrSelf(const fs::path& folder, const fs::path& of)
+{
+    return !of.empty() && IsInside(of, folder);
+}
+
+// A folder the installer made may go when it is a real folder, empty, and one of the places
+// the installation used: inside the installation folder, or the desktop folder or the menu
+// folder or one above them. The installation folder and the folders above it stay.
+bool MayRemoveMadeFolder(const fs::path& folder, const RemovalPlaces& places)
+{
+    if (!folder.is_absolute() || HasDotParts(folder) || !folder.has_filename()) return false;
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(folder, ec)) || !fs::is_empty(folder, ec) || ec) return false;
+    const fs::path install = Resolved(places.installFolder);
+    const fs::path real = Resolved(folder);
+    if (real.empty() || install.empty() || IsAncestorOrSelf(real, install)) return false;
+    return IsInside(real, install) || IsAncestorOrSelf(real, Resolved(places.desktopFolder)) ||
+           IsAncestorOrSelf(real, Resolved(places.menuFolder.parent_path()));
+}
+
+// The empty folders the installer made, the deepest first, so that a folder emptied by
+// the removal of the one inside it goes too.
+void RemoveMadeFolders(std::vector<fs::path> folders, const RemovalPlaces& places)
+{
+    std::sort(folders.begin(), folders.end(),
+              [](const fs::path& a, const fs::path& b) { return a.string().size() > b.string().size(); });
+    std::error_code ec;
+    for (const fs::path& folder : folders)
+        if (MayRemoveMadeFolder(folder, places)) fs::remove(folder, ec);
+}
+
 }  // namespace
 
 const std::vector<std::string>& MenuEntryNames()
@@ -143,6 +175,8 @@ UninstallResult RunUninstall(const RemovalPlaces& places)
     result.listError = list.error;
     if (list.error != 0) return result;
     result.listFound = true;
+    const fs::path recordFile = places.installFolder / kInstallRecordName;
+    const InstallRecord record = ReadInstallRecord(recordFile);
 
     // The uninstaller's own files go last, and only when nothing else is left.
     std::vector<std::string> own;
@@ -164,7 +198,7 @@ UninstallResult RunUninstall(const RemovalPlaces& places)
     if (!result.left.empty()) return result;
     // The list and the licence text, then the uninstaller's own menu entry.
     std::error_code ec;
-    for (const fs::path& file : {listFile, places.installFolder / "License.txt"})
+    for (const fs::path& file : {listFile, places.installFolder / "License.txt", recordFile})
         if (JudgeListLine(file.string(), places) == LineVerdict::Remove) fs::remove(file, ec);
     for (const char* letter : {"n", "o"}) {
         const fs::path entry = places.menuFolder / (std::string("UnInstall_Sonara4_") + letter + ".desktop");
@@ -173,6 +207,7 @@ UninstallResult RunUninstall(const RemovalPlaces& places)
     // Removed only when empty: other programs of the vendor keep their entries.
     if (fs::is_directory(fs::symlink_status(places.menuFolder, ec)) && fs::is_empty(places.menuFolder, ec))
         fs::remove(places.menuFolder, ec);
+    RemoveMadeFolders(record.madeFolders, places);
     return result;
 }
 

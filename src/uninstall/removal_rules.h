@@ -52,7 +52,9 @@ struct UninstallResult {
 // Removes what the folder's UnInstall_Sonara4.txt names by those rules. When nothing
 // installed is left after that (the program, its menu and desktop entries, and every listed
 // file), it removes the uninstaller, the list, the licence text and the uninstaller's menu
-// entry, and the vendor's menu folder when it is left empty. Otherwise those stay, so the
+// entry, the installation's record, and the vendor's menu folder when it is left empty;
+// then the folders the installer made (its record names them: the handbook's, a desktop
+// folder it had to make) where they are left empty. Otherwise those stay, so the
 // uninstaller can be run again from the menu. The installation folder itself stays, with
 // whatever the user keeps in it. Without a list that can be read nothing is touched.
 UninstallResult RunUninstall(const RemovalPlaces& places);

@@ -34,8 +34,9 @@ RemovalPlaces PlacesFor(const std::filesystem::path& installFolder, const UserFo
 
 int RunUnattendedUninstall(const RemovalPlaces& places, std::ostream& err)
 {
+    const SetupLanguage language = InstalledLanguage(places.installFolder);  // read before the record goes
     const UninstallResult result = RunUninstall(places);
-    StreamPrompts(err, true).ShowMessage(UninstallReport(result, places.installFolder.string()),
+    StreamPrompts(err, true).ShowMessage(UninstallReport(result, places.installFolder.string(), language),
                                          MessageIcon::Information);
     return result.Complete() ? 0 : 1;
 }

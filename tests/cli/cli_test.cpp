@@ -268,16 +268,30 @@ TEST(CliComments, StoresAndShowsCommentsLikeTheDialog)
 {
     TempDir dir;
     const std::string path = dir.Write("s.sal", ReadBytes(kFive));
-    const std::string text = std::string(120, 'a') + "/" + std::string(130, 'b');
+    const std::string text = std::string(120, 'a') + "/" + std::string(129, 'b');
     const CliRun set = Cli({"comments", path, "--set", text}, dir.dir());
     ASSERT_EQ(set.code, 0) << set.err;
     const CliRun show = Cli({"comments", path, "--json"});
     ASSERT_EQ(show.code, 0) << show.err;
     EXPECT_EQ(show.out, R"j({"comment":"\r\n\r\n)j" + std::string(100, 'a') + R"j(\r\n)j" + std::string(20, 'a') +
-                            std::string(80, 'b') + R"j(\r\n)j" + std::string(50, 'b') +
+                            "/" + std::string(79, 'b') + R"j(\r\n)j" + std::string(50, 'b') +
                             R"j(\r\n\r\n","channel_description":""})j" "\n");
     // The sections are all still there.
     EXPECT_EQ(Parse(Cli({"list", path, "--json"}).out)["rows"].items.size(), 15u);
+}
+
+TEST(CliComments, KeepsSlashesAndRefusesOnlyFourInARow)
+{
+    TempDir dir;
+    const std::string path = dir.Write("s.sal", ReadBytes(kFive));
+    ASSERT_EQ(Cli({"comments", path, "--set", "1/3 octave, a///b"}).code, 0);
+    EXPECT_EQ(Cli({"comments", path}).out, "\r\n\r\n1/3 octave, a///b\r\n\r\n");
+
+    const std::string before = ReadBytes(path);
+    const CliRun refused = Cli({"comments", path, "--set", "a////b"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("four slashes in a row (////) cannot be kept"), std::string::npos) << refused.err;
+    EXPECT_EQ(ReadBytes(path), before);
 }
 
 TEST(CliSaveSelected, WritesTheChosenSectionsRenumbered)

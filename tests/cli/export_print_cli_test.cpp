@@ -147,6 +147,24 @@ TEST(ExportCommand, CsvAndTheFilesThatAreNotReplaced)
     EXPECT_NE(denied.err.find("Cannot write /sys/a.csv: permission denied"), std::string::npos) << denied.err;
 }
 
+TEST(ExportCommand, AFolderThatIsThereIsNeverCalledMissing)
+{
+    TempDir dir;
+    const struct {
+        std::string out;
+        std::string cause;
+    } cases[] = {
+        // /proc is there but answers "no such file" to every new name.
+        {"/proc/nope.csv", "Cannot write /proc/nope.csv: its folder takes no new files"},
+        {dir.file("missing/nope.csv"), "a folder on the way does not exist"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Tool({"export", kSessions + "five_sections_mixed.sal", "--section", "3", "-o", c.out});
+        EXPECT_EQ(o.code, 1) << c.out;
+        EXPECT_NE(o.err.find(c.cause), std::string::npos) << o.err;
+    }
+}
+
 TEST(PrintCommand, EveryReportKindToAPdfWithoutADisplay)
 {
     TempDir dir;

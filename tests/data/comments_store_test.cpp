@@ -99,6 +99,38 @@ TEST(SetFileComments, RefusesFilesThatAreNoSessionAndSaysWhy)
     }
 }
 
+TEST(SetFileComments, KeepsEverySlashAndRefusesOnlyFourInARowOnALine)
+{
+    TempDir dir;
+    const std::string original = ReadBytes(FixturePath("samples/five_sections_mixed.sal"));
+    const struct {
+        std::string comment;
+        bool stored;
+    } cases[] = {
+        {"a/b 1/3 octave", true},
+        {"a///b", true},
+        {"a//\r\n//b", true},  // a line end splits the run: no line holds four
+        {"a////b", false},
+        {"first\r\nnoise ////// level", false},
+        {"////", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comment);
+        const std::string path = dir.Write("s.sal", original);
+        RecordingPrompts prompts;
+        EXPECT_EQ(SetFileComments(path, "", c.comment, prompts), c.stored);
+        if (c.stored) {
+            EXPECT_EQ(Comments(path), "\r\n\r\n" + c.comment + "\r\n\r\n");
+            EXPECT_TRUE(prompts.messages.empty());
+        } else {
+            EXPECT_EQ(ReadBytes(path), original);
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            EXPECT_NE(prompts.messages[0].find(path + ": four slashes in a row"), std::string::npos)
+                << prompts.messages[0];
+        }
+    }
+}
+
 TEST(SetFileComments, FailureLeavesTheSessionFileIntactAndNamesTheCause)
 {
     TempDir dir;
@@ -196,7 +228,7 @@ TEST(SetFileComments, CommentTextIsNeverReadAsDataOrMarkers)
         "***** Arvicon//// Instrument : SL4420 ****\r\r\n" + sample.substr(sample.find('\n') + 1);
     for (const std::string& original : {sample, sectionOnLineTwo, slashedBanner})
     for (const std::string& comment : {std::string("Section: 1"), std::string("Section:1\r\nProgram: 3 X\r\n1 JAN"),
-                                      std::string("wind CH_DESC gusty END_CH_DESC"), std::string("a //// b")}) {
+                                      std::string("wind CH_DESC gusty END_CH_DESC"), std::string("1/3 octave a///b //\r\n//")}) {
         SCOPED_TRACE(comment);
         SCOPED_TRACE(original.size());
         const std::string path = dir.Write("s.sal", original);
@@ -214,8 +246,7 @@ TEST(SetFileComments, CommentTextIsNeverReadAsDataOrMarkers)
         std::string description;
         const std::string stored = GetFileComments(path, description, prompts);
         EXPECT_EQ(description, "");
-        if (comment.find("////") == std::string::npos) EXPECT_NE(stored.find(comment), std::string::npos);
-        else EXPECT_NE(stored.find("a // // b"), std::string::npos);
+        EXPECT_NE(stored.find(comment), std::string::npos);
     }
 }
 

@@ -57,7 +57,7 @@ TEST_F(LinkE2E, SearchFindsTheInstrumentAt9600OnCom2AfterCom1StaysSilent)
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find(",\"messages\"")),
               "{\"connected\":true,\"model\":\"SL4410\",\"port\":2,\"baud\":9600,\"firmware\":\"3.1a\"");
-    EXPECT_NE(r.out.find("Instrument is connect at 9600 baud."), std::string::npos);
+    EXPECT_NE(r.out.find("Instrument is connected at 9600 baud."), std::string::npos);
     // COM1 heard the request at all seven speeds before COM2 was tried.
     const std::string com1Log = ReadBytes(dir.file("sim1.log"));
     EXPECT_EQ(std::count(com1Log.begin(), com1Log.end(), 'Y'), 7) << com1Log;
@@ -122,7 +122,7 @@ TEST_F(LinkE2E, OldRevisionSearchesAndDownloads)
     const auto r = Cli({"download", "--revision", "old", "--model", "SL4410", "--json"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(Session(), MakeSessionBytes("SL4410", dump));
-    EXPECT_EQ(r.err.find("Instrument is connect at"), std::string::npos);  // found at 9600: no advice
+    EXPECT_EQ(r.err.find("Instrument is connected at"), std::string::npos);  // found at 9600: no advice
     EXPECT_NE(r.out.find("\"Section: 4\""), std::string::npos);
 }
 

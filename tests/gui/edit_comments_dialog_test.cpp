@@ -53,45 +53,56 @@ protected:
     SessionDocument document{state, prompts};
 };
 
-TEST_F(EditCommentsDialogTest, TypedCommentIsStoredInLinesOf100WithoutSlashes)
+TEST_F(EditCommentsDialogTest, TypedCommentIsStoredInLinesOf100WithItsSlashes)
 {
     CViewEditCommentsDlg dialog(document);
     EXPECT_EQ(dialog.windowTitle(), "Edit Comments");
     dialog.show();
-    QLabel* note = dialog.findChild<QLabel*>(QStringLiteral("slashNote"));
+    QLabel* note = dialog.findChild<QLabel*>(QStringLiteral("markerNote"));
     ASSERT_NE(note, nullptr);
-    EXPECT_FALSE(note->isVisible());
-    // 250 characters reach the field; the slashes typed among them do not, and the user is told.
-    const QString typed = QString(120, 'a') + "//" + QString(80, 'b') + "/" + QString(50, 'c');
+    // 250 characters with single and triple slashes: every one of them is typed and stored.
+    const QString typed = QString(116, 'a') + "1/3 octave" + QString(72, 'b') + "a///b" + QString(47, 'c');
     QTest::keyClicks(Edit(dialog), typed);
-    EXPECT_EQ(Edit(dialog)->toPlainText(), QString(120, 'a') + QString(80, 'b') + QString(50, 'c'));
-    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(Edit(dialog)->toPlainText(), typed);
+    EXPECT_FALSE(note->isVisible());
     PressOk(dialog);
 
-    const std::string expected = std::string(100, 'a') + "\r\n" + std::string(20, 'a') + std::string(80, 'b') +
-                                 "\r\n" + std::string(50, 'c');
+    const std::string text = typed.toStdString();
+    const std::string expected = text.substr(0, 100) + "\r\n" + text.substr(100, 100) + "\r\n" + text.substr(200);
     EXPECT_EQ(StoredComments(), "\r\n\r\n" + expected + "\r\n\r\n");
     EXPECT_TRUE(prompts.messages.empty());
 
     // Opened again, the field shows the stored lines and OK stores them unchanged.
     CViewEditCommentsDlg again(document);
-    EXPECT_EQ(Edit(again)->toPlainText().toStdString(), std::string(100, 'a') + "\n" + std::string(20, 'a') +
-                                                            std::string(80, 'b') + "\n" + std::string(50, 'c'));
+    EXPECT_EQ(Edit(again)->toPlainText().toStdString(),
+              text.substr(0, 100) + "\n" + text.substr(100, 100) + "\n" + text.substr(200));
     PressOk(again);
     EXPECT_EQ(StoredComments(), "\r\n\r\n" + expected + "\r\n\r\n");
 }
 
-TEST_F(EditCommentsDialogTest, PastedSlashesAreLeftOutAndCancelStoresNothing)
+TEST_F(EditCommentsDialogTest, FourSlashesInARowAreRefusedWithTheReasonUntilBroken)
 {
     const std::string before = testing::ReadBytes(session);
     CViewEditCommentsDlg dialog(document);
     dialog.show();
     QApplication::clipboard()->setText(QStringLiteral("noise ////// level"));
     Edit(dialog)->paste();
-    EXPECT_EQ(Edit(dialog)->toPlainText(), "noise  level");
-    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("slashNote"))->isVisible());
-    dialog.reject();
+    EXPECT_EQ(Edit(dialog)->toPlainText(), "noise ////// level");
+    QLabel* note = dialog.findChild<QLabel*>(QStringLiteral("markerNote"));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains("four slashes in a row")) << note->text().toStdString();
+    QApplication::processEvents();
+    EXPECT_GT(note->geometry().top(), Edit(dialog)->geometry().bottom()) << "the note covers no text";
+    PressOk(dialog);
+    EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(testing::ReadBytes(session), before);
+
+    // Two slashes on each side of a line end never meet: that text is stored.
+    Edit(dialog)->setPlainText(QStringLiteral("noise //\n// level"));
+    EXPECT_FALSE(note->isVisible());
+    PressOk(dialog);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(StoredComments(), "\r\n\r\nnoise //\r\n// level\r\n\r\n");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QtWidgets/QTextBrowser>
 
 #include <filesystem>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -82,6 +83,38 @@ TEST(HandbookPagesTest, EveryLocalLinkAndImageOfEveryPageExists)
         }
     }
     EXPECT_GE(pages, 2);
+}
+
+QString PageText(const QString& name)
+{
+    QFile file(kHandbookDir + QLatin1Char('/') + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST(HandbookPagesTest, GraphsPrintingAndExportHaveTheirPagesInTheContents)
+{
+    const QString contents = PageText(QStringLiteral("SommarioSA4.htm"));
+    // Every page is reachable from the contents.
+    QDirIterator it(kHandbookDir, {QStringLiteral("*.htm")}, QDir::Files);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).fileName();
+        if (name == QLatin1String("SommarioSA4.htm")) continue;
+        EXPECT_TRUE(contents.contains("href=\"" + name)) << name.toStdString();
+    }
+    // The pages name what a user looks for on them.
+    const struct {
+        const char* page;
+        std::vector<const char*> terms;
+    } pages[] = {
+        {"graphs.htm", {"Zoom +", "Zoom -", "Home", "Points", "Properties", "Time axis", "hh:mm:ss", "elapsed"}},
+        {"printing.htm", {"Printer setup...", "Print to file (PDF)", "Report Summary", "Print Graph Setting..."}},
+        {"export.htm", {"Export to Excel", "30 000", "sonara4-cli export"}},
+    };
+    for (const auto& p : pages) {
+        const QString text = PageText(QString::fromLatin1(p.page));
+        ASSERT_FALSE(text.isEmpty()) << p.page;
+        for (const char* term : p.terms) EXPECT_TRUE(text.contains(QString::fromUtf8(term))) << p.page << ": " << term;
+    }
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(LinkDialogsTest, ManualDumpInstructionsAbortByButtonOrEsc)
     QSignalSpy abort(&prompts, &QtLinkPrompts::abortDumpClicked);
     prompts.ShowManualDumpInstructions();
     CHowDumpDlg* howDump = prompts.ManualDumpInstructions();
-    EXPECT_EQ(howDump->windowTitle(), "Active dump on your instrument");
+    EXPECT_EQ(howDump->windowTitle(), "Activate the dump on your instrument");
     EXPECT_EQ(howDump->findChild<QLabel*>(QStringLiteral("step1"))->text(), "1) Select  PROG 6 on your instrument .");
     QTest::keyClick(howDump, Qt::Key_Escape);
     QTest::mouseClick(howDump->findChild<QPushButton*>(QStringLiteral("abortDump")), Qt::LeftButton);

@@ -115,6 +115,9 @@ TEST(MainFrameDownload, ConnectToTheSimulatorDownloadAndShowReportOne)
         ASSERT_EQ(view->ReportList()->topLevelItemCount(), 12);
         EXPECT_EQ(view->ReportList()->topLevelItem(9)->text(0), "Section: 4");
         EXPECT_EQ(frame.Document().CurrentReport(), 1);
+        // Report 1, shown, is the one highlighted, and the list has the keyboard.
+        EXPECT_EQ(view->SelectedReportRows(), std::vector<int>{0});
+        EXPECT_EQ(frame.focusWidget(), view->ReportList());
         EXPECT_GT(view->HeaderList()->topLevelItemCount(), 0);
         EXPECT_GT(view->TableModel()->rowCount(), 0);
         EXPECT_EQ(frame.Document().SessionFile(), dir.file("SADumpFile.sal"));

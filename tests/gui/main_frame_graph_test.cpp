@@ -288,7 +288,8 @@ TEST_F(MainFrameGraphTest, ZoomIsGreyAndQuietWhileABarChartIsShown)
     for (const int id : {ID_ZOOM_IN, ID_ZOOM_OUT}) {
         EXPECT_FALSE(frame->Action(id)->isEnabled()) << id;
         EXPECT_TRUE(frame->Action(id)->statusTip().isEmpty()) << id;
-        EXPECT_EQ(frame->Action(id)->toolTip(), frame->Action(id)->text()) << "the tooltip names the command only";
+        EXPECT_EQ(frame->Action(id)->toolTip(), id == ID_ZOOM_IN ? "Zoom +" : "Zoom -")
+            << "the tooltip names the command only";
     }
     ClickRow(6);
     Trigger(ID_SPECTRUM_GRAPH);

@@ -4,9 +4,12 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QDropEvent>
 #include <QtTest/QTest>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStatusBar>
@@ -51,7 +54,7 @@ TEST_F(MainFrameTest, StartsIdleWithMenusTitleAndYellowConnectionPane)
     EXPECT_EQ(frame->Action(ID_CLEAR)->text(), "Clear ");
     EXPECT_EQ(frame->Action(ID_FILE_SAVE_AS)->statusTip(), "Save As... ");
     EXPECT_EQ(frame->Action(ID_FILE_SAVE_AS)->toolTip(), "Save As...");
-    EXPECT_EQ(frame->Action(ID_FILE_OPEN)->shortcut(), QKeySequence("Ctrl+A"));
+    EXPECT_EQ(frame->Action(ID_FILE_OPEN)->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+A"), QKeySequence("Ctrl+O")}));
     EXPECT_NE(frame->Action(ID_COPY_CLIPBOARD_N), nullptr);
     EXPECT_EQ(frame->Action(ID_COPY_CLIPBOARD_O), nullptr);
 
@@ -92,6 +95,13 @@ TEST_F(MainFrameTest, OpenListsReportsAndShowsReportOne)
     EXPECT_EQ(List()->topLevelItem(4)->text(0), "Leq Hist&Stat (Prog 1)");
     EXPECT_FALSE(List()->topLevelItem(3)->icon(0).isNull());
     EXPECT_EQ(frame->Document().CurrentReport(), 1);
+    // Report 1, shown, is the one highlighted, and the list has the keyboard: Down goes to report 2.
+    EXPECT_EQ(frame->View()->SelectedReportRows(), std::vector<int>{0});
+    EXPECT_EQ(frame->focusWidget(), List());
+    QTest::keyClick(frame->focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(frame->Document().CurrentReport(), 2);
+    EXPECT_EQ(frame->View()->SelectedReportRows(), std::vector<int>{3});
+    QTest::keyClick(List(), Qt::Key_Up);
     EXPECT_EQ(frame->View()->HeaderList()->topLevelItem(0)->text(0), "SINGLE DATA");
     EXPECT_GT(Table()->rowCount(), 0);
     EXPECT_EQ(Table()->headerData(0, Qt::Horizontal).toString(), "Field");
@@ -178,6 +188,46 @@ TEST_F(MainFrameTest, APlainClickAfterACtrlShortcutShowsTheReport)
     ClickRow(6);
     EXPECT_EQ(frame->Document().CurrentReport(), 3);
     EXPECT_EQ(frame->View()->SelectedReportRows(), std::vector<int>{6});
+}
+
+TEST_F(MainFrameTest, MenusHaveDistinctAccessKeysAndCtrlOOpensAsCtrlAToo)
+{
+    // Within each menu no access key is used twice; the commands reached often all have one.
+    const std::set<int> needKeys = {ID_EXPORT_EXCEL, ID_FILE_PRINT, ID_CONNECT};
+    for (QAction* menuAction : frame->menuBar()->actions()) {
+        std::set<int> keys;
+        const bool wholeMenu = menuAction->text() == "&View" || menuAction->text() == "&Tool";
+        for (QAction* item : menuAction->menu()->actions()) {
+            if (item->isSeparator()) continue;
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            if (wholeMenu || needKeys.count(item->data().toInt()))
+                EXPECT_FALSE(key.isEmpty()) << item->text().toStdString();
+            if (!key.isEmpty()) EXPECT_TRUE(keys.insert(key[0].toCombined()).second) << item->text().toStdString();
+        }
+    }
+    // Ctrl+O belongs to Open alone.
+    for (QAction* action : frame->findChildren<QAction*>())
+        if (action != frame->Action(ID_FILE_OPEN))
+            EXPECT_FALSE(action->shortcuts().contains(QKeySequence("Ctrl+O"))) << action->text().toStdString();
+    openPath = dir.file("five_sections_mixed.sal");
+    QApplication::setActiveWindow(frame.get());
+    QTest::keyClick(frame.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(frame->Document().CurrentReport(), 1);
+}
+
+TEST_F(MainFrameTest, TheOpenDialogOffersSoundAnalyzerFiles)
+{
+    frame->SetFileChooser({});
+    QStringList filters;
+    QTimer::singleShot(0, [&filters] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            filters = dialog->nameFilters();
+            dialog->reject();
+        }
+    });
+    Trigger(ID_FILE_OPEN);
+    EXPECT_EQ(filters, QStringList{"Sound Analyzer files (*.sal)"});
+    EXPECT_EQ(frame->Document().CurrentReport(), -1);
 }
 
 TEST_F(MainFrameTest, SaveAsWithSeveralReportsSelectedSavesThemRenumbered)

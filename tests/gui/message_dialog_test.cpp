@@ -40,7 +40,7 @@ auto Answer(Ask ask, const QString& text, QMessageBox::Icon icon, QMessageBox::S
 TEST(MessageDialogTest, MessagesKeepTheirTextAndIcon)
 {
     QtUserPrompts prompts;
-    const std::string warning = "Warning : Instrument not respondig.\nPlease check port settings";
+    const std::string warning = "Warning : Instrument not responding.\nPlease check port settings";
     Answer([&] { prompts.ShowMessage(warning, MessageIcon::Warning); return 0; }, QString::fromStdString(warning),
            QMessageBox::Warning, QMessageBox::Ok);
     Answer([&] { prompts.ShowMessage("Error : fail opening COM port.", MessageIcon::Error); return 0; },

@@ -91,7 +91,7 @@ TEST_F(ConnectionTest, SearchFindsTheInstrumentOnCom2After7SilentSpeedsOnCom1)
     EXPECT_FALSE(link.Saw("retry shown"));
     EXPECT_EQ(prompts.messages,
               (std::vector<std::string>{"Instrument SL4420\n\nFirmware ver. 2.04",
-                                        "Instrument is connect at 9600 baud.\nFor a faster data trasferring\n"
+                                        "Instrument is connected at 9600 baud.\nFor a faster data transferring\n"
                                         " -set your instrument baudrate to 19200 \n -retry connection."}));
     // COM1 heard the request at every speed from 19200 down to 300, COM2 at 19200 and 9600.
     std::map<std::string, std::vector<int>> speeds;
@@ -145,23 +145,42 @@ TEST_F(ConnectionTest, NoAnswerInTwoPassesShowsRetryNoticeThenWarning)
 
     const int retryShown = link.IndexOf("retry shown");
     const int retryClosed = link.IndexOf("retry closed");
-    const int warning = link.IndexOf("message Warning : Instrument not respondig.\nPlease check port settings");
+    const int warning = link.IndexOf("message Warning : Instrument not responding.\nPlease check port settings");
     ASSERT_GE(retryShown, 0);
     EXPECT_LT(retryShown, retryClosed);
     EXPECT_LT(retryClosed, warning);
     EXPECT_EQ(prompts.messages.size(), 1u);
 }
 
-TEST_F(ConnectionTest, AbsentPortsAreSilentButAPermissionProblemIsNamed)
+TEST_F(ConnectionTest, APortThatCannotBeOpenedIsNamedWithItsCauseWhenNoPortOpened)
 {
-    channel.m_ports = {{"COM1", kOpenPermissionDenied}};  // COM2 absent
+    const std::string notResponding = "Warning : Instrument not responding.\nPlease check port settings";
+    const struct {
+        const char* what;
+        std::map<std::string, int> ports;  // a port not named is absent
+        std::vector<std::string> messages;  // or their starts
+    } cases[] = {
+        // An absent port beside one that opens is normal for a search: only the silence counts.
+        {"COM1 absent, COM2 silent", {{"COM2", kOpenOk}}, {notResponding}},
+        // A port this user may not open is named with the device and the cure.
+        {"COM1 denied, COM2 absent", {{"COM1", kOpenPermissionDenied}}, {"Error : permission denied on COM1 (/dev/ttyUSB7)"}},
+        // No device at all: nothing was asked, so nothing is "not responding".
+        {"both absent", {},
+         {"Error : The serial devices of COM1 (/dev/ttyUSB7) and COM2 (/dev/ttyS1) are not there.\n"
+          "Check that the instrument's cable or USB adapter is plugged in."}},
+    };
     ::setenv("SONARA4_COM1", "/dev/ttyUSB7", 1);
-    EXPECT_EQ(connection.Connect(), ConnectOutcome::NotResponding);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        channel.m_ports = c.ports;
+        prompts.messages.clear();
+        EXPECT_EQ(connection.Connect(), ConnectOutcome::NotResponding);
+        EXPECT_EQ(link.statusText, "Error : connection failure");
+        ASSERT_EQ(prompts.messages.size(), c.messages.size());
+        for (std::size_t k = 0; k < c.messages.size(); ++k)
+            EXPECT_EQ(prompts.messages[k].rfind(c.messages[k], 0), 0u) << prompts.messages[k];
+    }
     ::unsetenv("SONARA4_COM1");
-    ASSERT_EQ(prompts.messages.size(), 2u);
-    EXPECT_EQ(prompts.messages[0], "Warning : Instrument not respondig.\nPlease check port settings");
-    EXPECT_NE(prompts.messages[1].find("/dev/ttyUSB7"), std::string::npos);
-    EXPECT_NE(prompts.messages[1].find("dialout"), std::string::npos);
 }
 
 TEST_F(ConnectionTest, AnswerWithoutKnownModelIsNotRecognized)
@@ -197,7 +216,7 @@ TEST_F(ConnectionTest, OldRevisionSearchesFrom9600AndAsksForTheModel)
     EXPECT_TRUE(link.Saw("model choice"));
     EXPECT_EQ(connection.Firmware(), std::nullopt);
     EXPECT_EQ(prompts.messages,
-              std::vector<std::string>{"Instrument is connect at 4800 baud.\nFor a faster data trasferring\n"
+              std::vector<std::string>{"Instrument is connected at 4800 baud.\nFor a faster data transferring\n"
                                        " -set your instrument baudrate to 9600 \n -switch ON the instrument again\n"
                                        " -retry connection."});
     std::vector<int> com1Speeds;
@@ -234,7 +253,9 @@ TEST_F(ConnectionTest, DirectConnectionToAMissingPortFails)
 {
     state.m_port = {4, 9600, 8, 0, 0, "N", 0};
     EXPECT_EQ(connection.Connect(), ConnectOutcome::OpenFailed);
-    EXPECT_EQ(prompts.messages, std::vector<std::string>{"Error : fail opening COM port."});
+    EXPECT_EQ(prompts.messages,
+              std::vector<std::string>{"Error : fail opening COM port.\nThe serial device of COM4 (/dev/ttyS3) is not "
+                                       "there.\nCheck that the instrument's cable or USB adapter is plugged in."});
     EXPECT_EQ(prompts.icons[0], MessageIcon::Error);
     EXPECT_EQ(link.statusText, "Error : connection failure");
     EXPECT_FALSE(state.m_bConnected);

@@ -74,7 +74,7 @@ TEST_F(InstallFromMedium, InstallsTheChosenBuildWithItsFilesListAndEntriesInBoth
 
         // The list names every copied file and the two entries, in order, one absolute path a line.
         EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt"), ExpectedList());
-        EXPECT_EQ(ExpectedList().size(), 22u);  // 6 files, 14 handbook files, 2 entries
+        EXPECT_EQ(ExpectedList().size(), 25u);  // 6 files, 17 handbook files, 2 entries
         for (const InstallStep& s : plan.steps)
             if (s.kind == StepKind::Copy) {
                 EXPECT_TRUE(testing::SameBytes(s.destination, s.source)) << s.destination;
@@ -116,7 +116,7 @@ TEST_F(InstallFromMedium, OverwriteNoKeepsThePageAndTouchesNothing)
     prompts.answers = {false};
     const InstallResult result = Install(Revision::Old, SetupLanguage::English);
     EXPECT_EQ(result.outcome, InstallOutcome::Stay);
-    EXPECT_EQ(prompts.questions, std::vector<std::string>{"Folder already exists.Do you want to overwrite it ?"});
+    EXPECT_EQ(prompts.questions, std::vector<std::string>{"Folder already exists. Do you want to overwrite it ?"});
     EXPECT_TRUE(fs::is_empty(media.home() / "Sonara4_O"));
 }
 
@@ -147,7 +147,7 @@ TEST_F(InstallFromMedium, AMissingLicenceOrHandbookPageIsNamedBeforeAnythingIsWr
     };
     const Row rows[] = {
         {"data/ENG/License.txt", InstallOutcome::EndInstaller, "Error in copia della licenza \nInstallazione fallita"},
-        {"data/NewRev/ENG/Help_Sonara4/SommarioSA4.htm", InstallOutcome::Stay, "ERRPR: unable to copy Sonara4 help"},
+        {"data/NewRev/ENG/Help_Sonara4/SommarioSA4.htm", InstallOutcome::Stay, "ERROR: unable to copy Sonara4 help"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.file);

@@ -58,14 +58,14 @@ TEST_F(UnattendedRun, InstallsKeepsSettingsOnOverwriteAndUninstallsLeavingTheUse
     ProgramRun run = Setup(install);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").size(), 23u);
+    EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").size(), 26u);
     EXPECT_TRUE(fs::exists(home() / "Desktop/Sonara4_n.desktop"));
     EXPECT_TRUE(fs::exists(Menu() / "UnInstall_Sonara4_n.desktop"));
 
     // An existing installation is overwritten only when asked to, and the settings stay.
     run = Setup(install);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "La cartella scelta esiste gia'.Vuoi sovrascriverla ? No\n");
+    EXPECT_EQ(run.err, "La cartella scelta esiste già. Vuoi sovrascriverla ? No\n");
     std::ofstream(folder / "port.ini", std::ios::binary) << "COM= COM1\nBAUDRATE= 19200\n";
     auto overwrite = install;
     overwrite.push_back("--overwrite");
@@ -78,7 +78,8 @@ TEST_F(UnattendedRun, InstallsKeepsSettingsOnOverwriteAndUninstallsLeavingTheUse
     const auto listed = Lines(folder / "UnInstall_Sonara4.txt");
     run = Uninstall(folder, {"--yes"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "Uninstall Complete.\nPlease remove the folder " + folder.string() + " manually.\n");
+    // The installation spoke Italian, and so does its uninstaller.
+    EXPECT_EQ(run.err, "Disinstallazione completata.\nRimuovete a mano la cartella " + folder.string() + ".\n");
     for (const std::string& line : listed) EXPECT_FALSE(fs::exists(fs::symlink_status(line))) << line;
     EXPECT_FALSE(fs::exists(Menu()));
     EXPECT_TRUE(fs::exists(folder / "session.sal"));

@@ -2,11 +2,12 @@
 
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
 #include "app/session_document.h"
+#include "data/comments_store.h"
 #include "ui/comments_form.h"
-#include "gui/dialogs/comment_edit.h"
 
 namespace sonara4 {
 
@@ -15,36 +16,60 @@ CViewEditCommentsDlg::CViewEditCommentsDlg(SessionDocument& document, QWidget* p
 {
     setWindowTitle(QStringLiteral("Edit Comments"));
 
-    m_pEdit = new CCommentEdit(this);
+    m_pEdit = new QPlainTextEdit(this);
     m_pEdit->setObjectName(QStringLiteral("comments"));
     m_pEdit->setMinimumSize(520, 240);
+    m_pEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Enter makes a new line; Tab moves on to the buttons, so the dialog works from the keyboard.
+    m_pEdit->setTabChangesFocus(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    // Said where the user types, the first time a slash is left out.
-    auto* slashNote = new QLabel(QStringLiteral("The slash (/) cannot be used in comments: it was left out."), this);
-    slashNote->setObjectName(QStringLiteral("slashNote"));
-    slashNote->setWordWrap(true);
-    slashNote->hide();
-    connect(m_pEdit, &CCommentEdit::slashRefused, slashNote, &QWidget::show);
+    // Said where the user types, while the text holds what cannot be stored.
+    m_pMarkerNote = new QLabel(this);
+    m_pMarkerNote->setObjectName(QStringLiteral("markerNote"));
+    m_pMarkerNote->setWordWrap(true);
+    m_pMarkerNote->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pEdit);
-    layout->addWidget(slashNote);
+    layout->addWidget(m_pMarkerNote);
     layout->addWidget(buttons);
 
     std::string channelDescription;
     const std::string stored = m_document.ReadComments(channelDescription);
     m_pEdit->setPlainText(QString::fromStdString(CommentsForEdit(stored)));
     m_pEdit->setFocus();
+    connect(m_pEdit, &QPlainTextEdit::textChanged, this, &CViewEditCommentsDlg::ShowStoreProblem);
+}
+
+QString CViewEditCommentsDlg::StoreProblem() const
+{
+    const std::string stored = CommentsForStore(m_pEdit->toPlainText().toStdString());
+    const std::string problem = CommentTextProblem(stored);
+    if (problem.empty()) return {};
+    return QStringLiteral("These comments cannot be stored: ") + QString::fromStdString(problem);
+}
+
+void CViewEditCommentsDlg::ShowStoreProblem()
+{
+    const QString problem = StoreProblem();
+    m_pMarkerNote->setText(problem);
+    m_pMarkerNote->setVisible(!problem.isEmpty());
+    if (problem.isEmpty()) return;
+    // The note takes room below the text field: the dialog grows so that it covers nothing.
+    layout()->activate();
+    const int needed = hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
+    if (needed > height()) resize(width(), needed);
 }
 
 void CViewEditCommentsDlg::accept()
 {
-    const std::string edited = m_pEdit->toPlainText().toStdString();
-    m_document.WriteComments(CommentsForStore(edited));
+    ShowStoreProblem();
+    if (m_pMarkerNote->isVisible()) return;
+    m_document.WriteComments(CommentsForStore(m_pEdit->toPlainText().toStdString()));
     QDialog::accept();
 }
 

@@ -8,7 +8,7 @@ namespace sonara4 {
 
 CHowDumpDlg::CHowDumpDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Active dump on your instrument"));
+    setWindowTitle(QStringLiteral("Activate the dump on your instrument"));
     setModal(false);
     auto* step1 = new QLabel(QStringLiteral("1) Select  PROG 6 on your instrument ."), this);
     auto* step2 = new QLabel(

@@ -4,7 +4,7 @@
 
 namespace sonara4 {
 
-// "Active dump on your instrument": how to start the dump by hand, with the button
+// "Activate the dump on your instrument": how to start the dump by hand, with the button
 // "Abort Dump". The button, Esc and the close box all abort.
 class CHowDumpDlg : public QDialog {
     Q_OBJECT

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +12,7 @@
 #include "print/pdf_file_check.h"
 #include "print/print_documents.h"
 #include "print/qt/print_title_dialog.h"
+#include "print/qt/printer_setup_dialog.h"
 #include "print/report_print_lists.h"
 
 namespace sonara4 {
@@ -82,7 +82,7 @@ ReportPrintCommand::~ReportPrintCommand() = default;
 
 void ReportPrintCommand::PrinterSetup(QWidget* parent)
 {
-    QPageSetupDialog dialog(m_printer.get(), parent);
+    CPrinterSetupDlg dialog(*m_printer, parent);
     dialog.exec();
 }
 

@@ -45,7 +45,7 @@ public:
     // Print: title prompt, print dialog, pages. Returns whether anything was printed;
     // cancel at any step prints nothing, a failure is told in a message box.
     bool Print(QWidget* parent, const ReportPrintRequest& request);
-    // Printer setup...: the page set-up dialog on the kept printer.
+    // Printer setup...: the printer, paper and orientation of the kept printer.
     void PrinterSetup(QWidget* parent);
 
     QPrinter& Printer() { return *m_printer; }

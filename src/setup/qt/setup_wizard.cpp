@@ -42,7 +42,10 @@ void CSetupWizard::ApplyLanguageToButtons()
 void CSetupWizard::ApplyButtonRules()
 {
     if (currentId() < 0) return;
-    const WizardButtons rule = ButtonsFor(static_cast<WizardPage>(currentId()), m_bLicenceAccepted);
+    const auto page = static_cast<WizardPage>(currentId());
+    // Also when Back returns to a page: its caption, as when it was first shown.
+    setWindowTitle(QString::fromUtf8(CaptionFor(page, m_language)));
+    const WizardButtons rule = ButtonsFor(page, m_bLicenceAccepted);
     button(QWizard::BackButton)->setEnabled(rule.back);
     button(QWizard::NextButton)->setEnabled(rule.next);
 }

@@ -16,15 +16,17 @@
 namespace sonara4 {
 
 CUninstallDlg::CUninstallDlg(RemovalPlaces places, IUserPrompts& prompts, double pauseScale, QWidget* parent)
-    : QDialog(parent), m_places(std::move(places)), m_prompts(prompts), m_fPauseScale(pauseScale)
+    : QDialog(parent), m_places(std::move(places)), m_prompts(prompts), m_fPauseScale(pauseScale),
+      m_language(InstalledLanguage(m_places.installFolder))
 {
-    setWindowTitle(QString::fromUtf8(uninstall_text::kCaption));
+    const UninstallTexts& t = UninstallTextsFor(m_language);
+    setWindowTitle(QString::fromUtf8(t.caption));
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     auto* picture = new QLabel(this);
     picture->setPixmap(QIcon(QStringLiteral(":/icons/sonara4.svg")).pixmap(64, 64));
     row->addWidget(picture);
-    auto* question = new QLabel(QString::fromUtf8(uninstall_text::kQuestion), this);
+    auto* question = new QLabel(QString::fromUtf8(t.question), this);
     row->addWidget(question, 1);
     layout->addLayout(row);
     m_pProgress = new QProgressBar(this);
@@ -32,8 +34,8 @@ CUninstallDlg::CUninstallDlg(RemovalPlaces places, IUserPrompts& prompts, double
     m_pProgress->setValue(0);
     layout->addWidget(m_pProgress);
     auto* buttons = new QDialogButtonBox(this);
-    m_pOk = buttons->addButton(QString::fromUtf8(uninstall_text::kOk), QDialogButtonBox::AcceptRole);
-    m_pCancel = buttons->addButton(QString::fromUtf8(uninstall_text::kCancel), QDialogButtonBox::RejectRole);
+    m_pOk = buttons->addButton(QString::fromUtf8(t.ok), QDialogButtonBox::AcceptRole);
+    m_pCancel = buttons->addButton(QString::fromUtf8(t.cancel), QDialogButtonBox::RejectRole);
     m_pOk->setDefault(true);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &CUninstallDlg::accept);
@@ -55,7 +57,7 @@ void CUninstallDlg::accept()
         }
     }
     QApplication::restoreOverrideCursor();
-    m_prompts.ShowMessage(UninstallReport(m_result, m_places.installFolder.string()),
+    m_prompts.ShowMessage(UninstallReport(m_result, m_places.installFolder.string(), m_language),
                           m_result.Complete() ? MessageIcon::Information : MessageIcon::Warning);
     QDialog::accept();
 }

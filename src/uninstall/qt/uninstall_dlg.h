@@ -3,6 +3,7 @@
 #include <QtWidgets/QDialog>
 
 #include "base/user_prompts.h"
+#include "setup/setup_texts.h"
 #include "uninstall/removal_rules.h"
 
 class QProgressBar;
@@ -11,7 +12,7 @@ class QPushButton;
 namespace sonara4 {
 
 // "Uninstall Sonara4": asks, removes what the uninstall list names by the removal rules,
-// shows the progress and says what it did.
+// shows the progress and says what it did, in the language the installation spoke.
 class CUninstallDlg : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ private:
     RemovalPlaces m_places;
     IUserPrompts& m_prompts;
     double m_fPauseScale;
+    SetupLanguage m_language;
     QProgressBar* m_pProgress;
     QPushButton* m_pOk;
     QPushButton* m_pCancel;

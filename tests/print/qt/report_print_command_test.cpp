@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPrinterInfo>
+#include <QRadioButton>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,6 +19,7 @@
 
 #include "print/qt/pdf_read_back.h"
 #include "print/qt/print_title_dialog.h"
+#include "print/qt/printer_setup_dialog.h"
 #include "support/temp_dir.h"
 
 namespace sonara4 {
@@ -122,6 +126,43 @@ TEST_F(ReportPrintCommandTest, TheSystemPrintDialogOpensAndCanBeCancelled)
     });
     EXPECT_FALSE(command.Print(nullptr, {&report, "SL4420", 3, "", false, ""}));
     EXPECT_TRUE(opened);
+}
+
+TEST_F(ReportPrintCommandTest, PrinterSetupChoosesThePrinterAndPaperThatPrintUses)
+{
+    const auto choose = [this](CPrinterSetupDlg& d, bool ok) {
+        EXPECT_EQ(d.windowTitle(), "Print Setup");
+        auto* printers = d.findChild<QComboBox*>("printer");
+        // Every printer of the system is offered, and a PDF file always.
+        QStringList offered;
+        for (int i = 0; i < printers->count(); ++i) offered << printers->itemText(i);
+        QStringList expected = QPrinterInfo::availablePrinterNames();
+        expected << CPrinterSetupDlg::PdfFileChoice();
+        EXPECT_EQ(offered, expected);
+        printers->setCurrentIndex(printers->findText(CPrinterSetupDlg::PdfFileChoice()));
+        EXPECT_TRUE(d.findChild<QLineEdit*>("file")->isVisibleTo(&d));
+        d.findChild<QLineEdit*>("file")->setText(QString::fromStdString(dir.file("setup.pdf")));
+        auto* paper = d.findChild<QComboBox*>("paper");
+        paper->setCurrentIndex(paper->findData(static_cast<int>(QPageSize::Letter)));
+        d.findChild<QRadioButton*>("landscape")->click();
+        ok ? d.accept() : d.reject();
+    };
+    // Cancel leaves the printer as it was.
+    const QString fileBefore = command.Printer().outputFileName();
+    const QPageLayout layoutBefore = command.Printer().pageLayout();
+    OnNextDialog<CPrinterSetupDlg>([&](CPrinterSetupDlg& d) { choose(d, false); });
+    command.PrinterSetup(nullptr);
+    EXPECT_EQ(command.Printer().outputFileName(), fileBefore);
+    EXPECT_TRUE(command.Printer().pageLayout().isEquivalentTo(layoutBefore));
+
+    // OK: the next print goes to that file, on Letter paper across.
+    OnNextDialog<CPrinterSetupDlg>([&](CPrinterSetupDlg& d) { choose(d, true); });
+    command.PrinterSetup(nullptr);
+    command.m_printDialog = [](QWidget*, QPrinter&) { return true; };
+    SkipTitlePrompt();
+    ASSERT_TRUE(command.Print(nullptr, {&report, "SL4420", 3, "", false, ""}));
+    const std::string info = testing::CommandOutput("pdfinfo '" + dir.file("setup.pdf") + "' 2>/dev/null");
+    EXPECT_NE(info.find("792 x 612 pts"), std::string::npos) << info;
 }
 
 TEST_F(ReportPrintCommandTest, AFileThatCannotBeWrittenIsToldAndLeavesNothing)

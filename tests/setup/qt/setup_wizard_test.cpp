@@ -104,10 +104,16 @@ TEST_F(WizardRun, EnglishInstallOfTheNewRevisionWithButtonRulesAndDesktopEntry)
     EXPECT_EQ(Page(), WizardPage::Welcome);
     EXPECT_EQ(wizard->windowTitle(), "Sonara4 Setup");
     EXPECT_TRUE(Find<QPlainTextEdit>("text")->toPlainText().startsWith("Welcome to the Sonara4 Setup."));
+    // Every page after the language page goes back; the language page keeps the choice.
+    ASSERT_TRUE(BackEnabled());
+    Button(QWizard::BackButton)->click();
+    EXPECT_EQ(Page(), WizardPage::Language);
+    EXPECT_TRUE(Find<QRadioButton>("english")->isChecked());
     EXPECT_FALSE(BackEnabled());
     Next();
+    Next();
 
-    // The licence page: Back only until Accept; Decline after Accept takes Next away again.
+    // The licence page: Next only after Accept; Decline after Accept takes Next away again.
     EXPECT_EQ(Page(), WizardPage::Licence);
     EXPECT_TRUE(BackEnabled());
     EXPECT_FALSE(NextEnabled());
@@ -115,7 +121,7 @@ TEST_F(WizardRun, EnglishInstallOfTheNewRevisionWithButtonRulesAndDesktopEntry)
     EXPECT_EQ(Page(), WizardPage::Licence);
     Find<QRadioButton>("accept")->click();
     EXPECT_TRUE(NextEnabled());
-    EXPECT_FALSE(BackEnabled());
+    EXPECT_TRUE(BackEnabled());
     Find<QRadioButton>("decline")->click();
     EXPECT_FALSE(NextEnabled());
     Button(QWizard::BackButton)->click();
@@ -127,13 +133,14 @@ TEST_F(WizardRun, EnglishInstallOfTheNewRevisionWithButtonRulesAndDesktopEntry)
 
     EXPECT_EQ(Page(), WizardPage::Revision);
     EXPECT_TRUE(Find<QRadioButton>("old")->isChecked());
-    EXPECT_TRUE(Find<QLabel>("instruction")->text().startsWith("Check out rear panel"));
-    EXPECT_FALSE(BackEnabled());
+    EXPECT_TRUE(Find<QLabel>("instruction")->text().startsWith("Check the rear panel"));
+    EXPECT_TRUE(BackEnabled());
     Find<QRadioButton>("new")->click();
     Next();
 
     EXPECT_EQ(Page(), WizardPage::Folder);
     EXPECT_EQ(Find<QLineEdit>("folder")->text().toStdString(), (media.home() / "Sonara4_N").string());
+    EXPECT_TRUE(BackEnabled());
     Next();
 
     EXPECT_EQ(Page(), WizardPage::End);
@@ -147,7 +154,7 @@ TEST_F(WizardRun, EnglishInstallOfTheNewRevisionWithButtonRulesAndDesktopEntry)
     EXPECT_FALSE(wizard->isVisible());
     const fs::path folder = media.home() / "Sonara4_N";
     const auto list = Lines(folder / "UnInstall_Sonara4.txt");
-    ASSERT_EQ(list.size(), 23u);
+    ASSERT_EQ(list.size(), 26u);
     EXPECT_EQ(list.back(), (media.user().desktop / "Sonara4_n.desktop").string());
     EXPECT_TRUE(fs::exists(media.user().desktop / "Sonara4_n.desktop"));
 }
@@ -165,7 +172,7 @@ TEST_F(WizardRun, ItalianInstallOfTheOldRevisionWithoutDesktopEntry)
     Find<QCheckBox>("desktop")->click();
     Button(QWizard::FinishButton)->click();
     const fs::path folder = media.home() / "Sonara4_O";
-    EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").size(), 22u);
+    EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").size(), 25u);
     EXPECT_FALSE(fs::exists(media.user().desktop / "Sonara4_o.desktop"));
     EXPECT_NE(testing::FileText(folder / "License.txt").find("Licenza"), std::string::npos);
 }
@@ -177,7 +184,7 @@ TEST_F(WizardRun, OverwriteNoStaysOnTheFolderPageAndCancelWorksAgain)
     ToFolderPage(true, Revision::New, "setup_en_");
     Next();
     EXPECT_EQ(Page(), WizardPage::Folder);
-    EXPECT_EQ(prompts.questions, std::vector<std::string>{"Folder already exists.Do you want to overwrite it ?"});
+    EXPECT_EQ(prompts.questions, std::vector<std::string>{"Folder already exists. Do you want to overwrite it ?"});
     EXPECT_TRUE(Button(QWizard::CancelButton)->isEnabled());
     // Yes the second time installs over the folder.
     Next();
@@ -225,30 +232,61 @@ TEST_F(WizardRun, TheInstalledProgramStartsInItsFolderAndTheUninstallerRemovesTh
 
     std::ofstream(folder / "noise.sal") << "user data";
     const auto listed = Lines(folder / "UnInstall_Sonara4.txt");
+    // The installer made the desktop folder, the menu folders and the handbook's.
+    ASSERT_TRUE(fs::is_directory(media.user().desktop));
+    ASSERT_TRUE(fs::is_directory(folder / "Help_Sonara4"));
     RecordingPrompts uninstallPrompts;
     CUninstallDlg dialog({folder, media.user().applications / "Arvicon", media.user().desktop}, uninstallPrompts, 0);
     dialog.show();
     Shot(dialog, "setup_uninstall");
+    // An English installation has an English uninstaller.
+    EXPECT_EQ(dialog.windowTitle(), "Uninstall Sonara4");
+    EXPECT_FALSE(ClickButton(dialog, "Annulla"));
     ASSERT_TRUE(ClickButton(dialog, "OK"));
     EXPECT_EQ(uninstallPrompts.messages,
               std::vector<std::string>{"Uninstall Complete.\r\nPlease remove the folder " + folder.string() + " manually."});
     for (const std::string& line : listed) EXPECT_FALSE(fs::exists(fs::symlink_status(line))) << line;
     EXPECT_TRUE(fs::exists(folder / "noise.sal"));
     EXPECT_FALSE(fs::exists(folder / "UnInstall_Sonara4.txt"));
+    // The folders it made, left empty, go; the installation folder keeps the user's file.
+    for (const fs::path& made : {folder / "Help_Sonara4", media.user().desktop, media.user().applications})
+        EXPECT_FALSE(fs::exists(made)) << made;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(WizardRun, TheUninstallerKeepsFoldersThatWereThereOrHoldTheUsersFiles)
+{
+    fs::create_directories(media.user().desktop);
+    ToFolderPage(false, Revision::Old, "setup_it_");
+    Next();
+    Button(QWizard::FinishButton)->click();
+    const fs::path folder = media.home() / "Sonara4_O";
+    std::ofstream(folder / "Help_Sonara4/notes.htm") << "mine";
+    RecordingPrompts uninstallPrompts;
+    CUninstallDlg dialog({folder, media.user().applications / "Arvicon", media.user().desktop}, uninstallPrompts, 0);
+    ASSERT_TRUE(ClickButton(dialog, "OK"));
+    ASSERT_EQ(uninstallPrompts.messages.size(), 1u);
+    EXPECT_EQ(uninstallPrompts.messages[0].rfind("Disinstallazione completata.", 0), 0u) << uninstallPrompts.messages[0];
+    // The desktop folder was the user's; the handbook folder holds the user's page.
+    EXPECT_TRUE(fs::is_directory(media.user().desktop));
+    EXPECT_TRUE(fs::exists(folder / "Help_Sonara4/notes.htm"));
+    EXPECT_FALSE(fs::exists(folder / "Help_Sonara4/graphs.htm"));
 }
 
 TEST_F(WizardRun, UninstallCancelTouchesNothing)
 {
-    ToFolderPage(true, Revision::Old, "setup_en_");
+    ToFolderPage(false, Revision::Old, "setup_it_");
     Next();
     Button(QWizard::FinishButton)->click();
     const fs::path folder = media.home() / "Sonara4_O";
     RecordingPrompts uninstallPrompts;
     CUninstallDlg dialog({folder, media.user().applications / "Arvicon", media.user().desktop}, uninstallPrompts, 0);
     dialog.show();
+    // An Italian installation has an Italian uninstaller.
+    EXPECT_EQ(dialog.windowTitle(), "Disinstallazione di Sonara4");
     ASSERT_TRUE(ClickButton(dialog, "Annulla"));
     EXPECT_TRUE(uninstallPrompts.messages.empty());
-    EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").size(), 23u);
+    EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").size(), 26u);
 }
 
 // Without HOME the folder page proposes no folder, says why in the wizard's language, and
@@ -262,7 +300,7 @@ TEST_F(WizardRun, WithoutHomeTheFolderPageSaysSoAndProposesNothing)
     wizard = std::make_unique<CSetupWizard>(options, prompts);
     wizard->show();
     ToFolderPage(false, Revision::Old, "setup_nohome_");
-    const std::string noHome = "La variabile HOME non e' impostata: manca la cartella home in cui installare Sonara4.";
+    const std::string noHome = "La variabile HOME non è impostata: manca la cartella home in cui installare Sonara4.";
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].rfind(noHome, 0), 0u) << prompts.messages[0];
     EXPECT_TRUE(Find<QLineEdit>("folder")->text().isEmpty());
