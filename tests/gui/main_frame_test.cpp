@@ -200,15 +200,20 @@ TEST_F(MainFrameTest, MenusHaveDistinctAccessKeysAndCtrlOOpensAsCtrlAToo)
         for (QAction* item : menuAction->menu()->actions()) {
             if (item->isSeparator()) continue;
             const QKeySequence key = QKeySequence::mnemonic(item->text());
-            if (wholeMenu || needKeys.count(item->data().toInt()))
+            if (wholeMenu || needKeys.count(item->data().toInt())) {
                 EXPECT_FALSE(key.isEmpty()) << item->text().toStdString();
-            if (!key.isEmpty()) EXPECT_TRUE(keys.insert(key[0].toCombined()).second) << item->text().toStdString();
+            }
+            if (!key.isEmpty()) {
+                EXPECT_TRUE(keys.insert(key[0].toCombined()).second) << item->text().toStdString();
+            }
         }
     }
     // Ctrl+O belongs to Open alone.
-    for (QAction* action : frame->findChildren<QAction*>())
-        if (action != frame->Action(ID_FILE_OPEN))
+    for (QAction* action : frame->findChildren<QAction*>()) {
+        if (action != frame->Action(ID_FILE_OPEN)) {
             EXPECT_FALSE(action->shortcuts().contains(QKeySequence("Ctrl+O"))) << action->text().toStdString();
+        }
+    }
     openPath = dir.file("five_sections_mixed.sal");
     QApplication::setActiveWindow(frame.get());
     QTest::keyClick(frame.get(), Qt::Key_O, Qt::ControlModifier);
