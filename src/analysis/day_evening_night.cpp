@@ -42,7 +42,7 @@ std::string CoverageNote(const char* name, const DayPartNumbers& part)
     std::string note = name + std::string(hours);
     if (part.spanSeconds <= 0.0) return note + "not in the period";
     char share[32];
-    std::snprintf(share, sizeof share, " (%.0f %%)", 100.0 * part.numbers.durationSeconds / part.spanSeconds);
+    std::snprintf(share, sizeof share, " (%.1f %%)", 100.0 * part.numbers.durationSeconds / part.spanSeconds);
     return note + DurationText(part.numbers.durationSeconds) + " counted of " + DurationText(part.spanSeconds) +
            " in the period" + share;
 }

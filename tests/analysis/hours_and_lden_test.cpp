@@ -59,9 +59,9 @@ TEST(Lden, AllThreePartsGiveLdenWithThePenalties)
     ASSERT_TRUE(lden.lden);
     EXPECT_NEAR(*lden.lden, 60.0, 1e-9);
     EXPECT_EQ(lden.notes, (std::vector<std::string>{
-                              "day 07-19: 12 h 00 min 00 s counted of 12 h 00 min 00 s in the period (100 %)",
-                              "evening 19-23: 4 h 00 min 00 s counted of 4 h 00 min 00 s in the period (100 %)",
-                              "night 23-07: 8 h 00 min 00 s counted of 8 h 00 min 00 s in the period (100 %)"}));
+                              "day 07-19: 12 h 00 min 00 s counted of 12 h 00 min 00 s in the period (100.0 %)",
+                              "evening 19-23: 4 h 00 min 00 s counted of 4 h 00 min 00 s in the period (100.0 %)",
+                              "night 23-07: 8 h 00 min 00 s counted of 8 h 00 min 00 s in the period (100.0 %)"}));
 
     // Other hours: day 06-18, evening 18-22, night 22-06.
     DayEveningNight shifted;
@@ -82,7 +82,7 @@ TEST(Lden, WithoutAllThreePartsThereIsNoLden)
     EXPECT_DOUBLE_EQ(*lden.day.numbers.leq, 60.0);
     EXPECT_FALSE(lden.evening.numbers.leq);
     EXPECT_EQ(lden.notes, (std::vector<std::string>{
-                              "day 07-19: 1 h 00 min 00 s counted of 2 h 00 min 00 s in the period (50 %)",
+                              "day 07-19: 1 h 00 min 00 s counted of 2 h 00 min 00 s in the period (50.0 %)",
                               "evening 19-23: not in the period", "night 23-07: not in the period",
                               "no Lden: the evening and the night hold no levels"}));
 }
