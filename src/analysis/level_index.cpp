@@ -12,6 +12,7 @@ namespace sonara4 {
 namespace {
 
 constexpr std::uint32_t kUnsorted = std::numeric_limits<std::uint32_t>::max();
+constexpr long long kMaxTenths = 1 << 20;
 
 struct LevelClass {
     double level;
@@ -49,6 +50,12 @@ LevelIndex::LevelIndex(const HistoryLevels& history)
     // Classes in the order first met, then sorted by level so that codes rise with it.
     const MeasuringRange range = history.Range();
     std::vector<LevelClass> classes;
+    // Levels in tenths of a dB, as the instruments write them, find their class in a table;
+    // any other level through a hash of its value.
+    const long long lowestTenth = std::llround(range.lower * 10.0);
+    const long long tenthsInRange = std::llround(range.upper * 10.0) - lowestTenth + 1;
+    std::vector<std::uint32_t> tenthCodes(tenthsInRange > 0 && tenthsInRange <= kMaxTenths ? tenthsInRange : 0,
+                                          kUnsorted);
     std::unordered_map<std::uint64_t, std::uint32_t> withinCodes;
     std::uint32_t underCode = kUnsorted, overCode = kUnsorted;
     auto newClass = [&classes](double level, RangeSide side) {
@@ -68,6 +75,12 @@ LevelIndex::LevelIndex(const HistoryLevels& history)
         } else if (range.IsOverflow(level)) {
             if (overCode == kUnsorted) overCode = newClass(range.upper, RangeSide::Over);
             m_codes[row] = overCode;
+        } else if (const long long tenths = std::llround(level * 10.0);
+                   static_cast<double>(tenths) / 10.0 == level && tenths >= lowestTenth &&
+                   tenths - lowestTenth < static_cast<long long>(tenthCodes.size())) {
+            std::uint32_t& code = tenthCodes[static_cast<std::size_t>(tenths - lowestTenth)];
+            if (code == kUnsorted) code = newClass(level, RangeSide::Within);
+            m_codes[row] = code;
         } else {
             const auto [found, added] = withinCodes.try_emplace(std::bit_cast<std::uint64_t>(level), 0);
             if (added) found->second = newClass(level, RangeSide::Within);
