@@ -150,7 +150,8 @@ int RunStats(const std::vector<std::string>& arguments)
         if (!seconds) return UsageError("stats", std::string(option) + ": " + error, kUsage);
         (option[2] == 'f' ? period.from : period.to) = *seconds;
     }
-    if (!(period.from < period.to)) return UsageError("stats", "the period must end after it starts", kUsage);
+    if ((parsed->Has("--from") || parsed->Has("--to")) && !(period.from < period.to))
+        return UsageError("stats", "the period must end after it starts", kUsage);
     for (const std::string& text : excludeTexts) {
         const std::size_t dash = text.find('-');
         if (dash == std::string::npos || text.find('-', dash + 1) != std::string::npos)
@@ -183,7 +184,11 @@ int RunStats(const std::vector<std::string>& arguments)
     for (const ExcludedPeriodMark& e : result.exclusions) exclusions.push_back({e.fromSeconds, e.toSeconds});
     result.whole = calculator.Numbers(period, exclusions);
     if (!setAsideNote.empty()) result.whole.notes.push_back(setAsideNote);
-    if (parsed->Has("--hourly")) result.hours = HourlyNumbers(calculator, period, exclusions);
+    if (parsed->Has("--hourly")) {
+        result.hours = HourlyNumbers(calculator, period, exclusions);
+        if (std::isnan(result.firstClock))
+            result.whole.notes.push_back("the report's start has no readable date: no clock hours");
+    }
     if (parsed->Has("--lden")) result.lden = LdenOfPeriod(calculator, period, exclusions, dayParts);
     result.names = NamesWithWeighting({});  // a Leq history's header names no weighting
     ReadInstrumentPercentiles(*loaded, revision, result);

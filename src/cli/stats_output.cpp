@@ -20,66 +20,60 @@ std::string TimeText(const StatsResult& result, double seconds)
     return std::isnan(result.firstClock) ? std::string() : ClockTimeText(result.firstClock + seconds);
 }
 
-void JsonTime(JsonWriter& json, const std::string& text)
+// key and a clock time text, null when empty.
+void KeyTime(JsonWriter& json, const char* key, const std::string& text)
 {
+    json.Key(key);
     if (text.empty())
         json.Null();
     else
         json.String(text);
 }
 
-void JsonNumber(JsonWriter& json, const std::optional<double>& value)
+// key and a number, null when there is none.
+void KeyNumber(JsonWriter& json, const char* key, const std::optional<double>& value)
 {
+    json.Key(key);
     if (value)
         json.Double(*value);
     else
         json.Null();
 }
 
-void JsonLevelAtTime(JsonWriter& json, const std::optional<LevelAtTime>& level)
+void KeyLevelAtTime(JsonWriter& json, const char* key, const std::optional<LevelAtTime>& level)
 {
-    json.BeginObject().Key("db");
-    JsonNumber(json, level ? std::optional<double>(level->db) : std::nullopt);
-    json.Key("time");
-    JsonTime(json, level && !std::isnan(level->clock) ? ClockTimeText(level->clock) : std::string());
-    json.Key("time_s");
-    JsonNumber(json, level ? std::optional<double>(level->seconds) : std::nullopt);
+    json.Key(key).BeginObject();
+    KeyNumber(json, "db", level ? std::optional<double>(level->db) : std::nullopt);
+    KeyTime(json, "time", level && !std::isnan(level->clock) ? ClockTimeText(level->clock) : std::string());
+    KeyNumber(json, "time_s", level ? std::optional<double>(level->seconds) : std::nullopt);
     json.EndObject();
 }
 
 // The keys every period has, without the braces around them.
 void JsonPeriodKeys(JsonWriter& json, const StatsResult& result, const PeriodNumbers& n)
 {
-    json.Key("from");
-    JsonTime(json, TimeText(result, n.period.from));
-    json.Key("to");
-    JsonTime(json, TimeText(result, n.period.to));
+    KeyTime(json, "from", TimeText(result, n.period.from));
+    KeyTime(json, "to", TimeText(result, n.period.to));
     json.Key("from_s").Double(n.period.from).Key("to_s").Double(n.period.to);
     json.Key("duration_s").Double(n.durationSeconds);
-    json.Key("levels").Int(static_cast<long long>(n.levels));
-    json.Key("excluded_levels").Int(static_cast<long long>(n.excludedLevels));
-    json.Key("under_range").Int(static_cast<long long>(n.underRange));
-    json.Key("over_range").Int(static_cast<long long>(n.overRange));
-    json.Key("breaks").Int(static_cast<long long>(n.breaks));
-    json.Key("leq_db");
-    JsonNumber(json, n.leq);
-    json.Key("sel_db");
-    JsonNumber(json, n.sel);
-    json.Key("lmax");
-    JsonLevelAtTime(json, n.lmax);
-    json.Key("lmin");
-    JsonLevelAtTime(json, n.lmin);
-    json.Key("l10_db");
-    JsonNumber(json, n.l10);
-    json.Key("l50_db");
-    JsonNumber(json, n.l50);
-    json.Key("l90_db");
-    JsonNumber(json, n.l90);
+    const std::pair<const char*, std::size_t> counts[] = {{"levels", n.levels},
+                                                          {"excluded_levels", n.excludedLevels},
+                                                          {"under_range", n.underRange},
+                                                          {"over_range", n.overRange},
+                                                          {"breaks", n.breaks}};
+    for (const auto& [key, count] : counts) json.Key(key).Int(static_cast<long long>(count));
+    KeyNumber(json, "leq_db", n.leq);
+    KeyNumber(json, "sel_db", n.sel);
+    KeyLevelAtTime(json, "lmax", n.lmax);
+    KeyLevelAtTime(json, "lmin", n.lmin);
+    KeyNumber(json, "l10_db", n.l10);
+    KeyNumber(json, "l50_db", n.l50);
+    KeyNumber(json, "l90_db", n.l90);
 }
 
-void JsonDayPart(JsonWriter& json, const DayPartNumbers& part)
+void KeyDayPart(JsonWriter& json, const char* key, const DayPartNumbers& part)
 {
-    json.BeginObject().Key("from_hour").Int(part.fromHour).Key("to_hour").Int(part.toHour);
+    json.Key(key).BeginObject().Key("from_hour").Int(part.fromHour).Key("to_hour").Int(part.toHour);
     json.Key("period_s").Double(part.spanSeconds).Key("duration_s").Double(part.numbers.durationSeconds);
     json.Key("levels").Int(static_cast<long long>(part.numbers.levels));
     json.Key("excluded_levels").Int(static_cast<long long>(part.numbers.excludedLevels));
@@ -142,19 +136,16 @@ void PrintStatsJson(const StatsResult& result, std::ostream& out)
     json.Key("names").BeginObject().Key("leq").String(q.leq).Key("sel").String(q.sel).Key("lmax").String(q.lmax);
     json.Key("lmin").String(q.lmin).Key("l10").String(q.l10).Key("l50").String(q.l50).Key("l90").String(q.l90);
     json.EndObject();
-    json.Key("instrument").BeginObject().Key("l10_db");
-    JsonNumber(json, Given(result.instrumentL10));
-    json.Key("l50_db");
-    JsonNumber(json, Given(result.instrumentL50));
-    json.Key("l90_db");
-    JsonNumber(json, Given(result.instrumentL90));
+    json.Key("instrument").BeginObject();
+    KeyNumber(json, "l10_db", Given(result.instrumentL10));
+    KeyNumber(json, "l50_db", Given(result.instrumentL50));
+    KeyNumber(json, "l90_db", Given(result.instrumentL90));
     json.EndObject();
     json.Key("exclusions").BeginArray();
     for (const ExcludedPeriodMark& e : result.exclusions) {
-        json.BeginObject().Key("name").String(e.name).Key("from");
-        JsonTime(json, TimeText(result, e.fromSeconds));
-        json.Key("to");
-        JsonTime(json, TimeText(result, e.toSeconds));
+        json.BeginObject().Key("name").String(e.name);
+        KeyTime(json, "from", TimeText(result, e.fromSeconds));
+        KeyTime(json, "to", TimeText(result, e.toSeconds));
         json.Key("from_s").Double(e.fromSeconds).Key("to_s").Double(e.toSeconds).EndObject();
     }
     json.EndArray();
@@ -169,20 +160,14 @@ void PrintStatsJson(const StatsResult& result, std::ostream& out)
     }
     if (result.lden) {
         const LdenNumbers& l = *result.lden;
-        json.Key("lden").BeginObject().Key("ld_db");
-        JsonNumber(json, l.day.numbers.leq);
-        json.Key("le_db");
-        JsonNumber(json, l.evening.numbers.leq);
-        json.Key("ln_db");
-        JsonNumber(json, l.night.numbers.leq);
-        json.Key("lden_db");
-        JsonNumber(json, l.lden);
-        json.Key("day");
-        JsonDayPart(json, l.day);
-        json.Key("evening");
-        JsonDayPart(json, l.evening);
-        json.Key("night");
-        JsonDayPart(json, l.night);
+        json.Key("lden").BeginObject();
+        KeyNumber(json, "ld_db", l.day.numbers.leq);
+        KeyNumber(json, "le_db", l.evening.numbers.leq);
+        KeyNumber(json, "ln_db", l.night.numbers.leq);
+        KeyNumber(json, "lden_db", l.lden);
+        KeyDayPart(json, "day", l.day);
+        KeyDayPart(json, "evening", l.evening);
+        KeyDayPart(json, "night", l.night);
         json.EndObject();
     }
     json.EndObject();

@@ -47,7 +47,18 @@ const char* const kHistory =
     "Section: 2\r\r\n"
     "Program: 0  SINGLE DATA RECORD\r\r\n"
     "12 MAY 24 @ 12:00:00\r\r\n"
-    "GAIN 20\r\r\n";
+    "GAIN 20\r\r\n"
+    "\r\r\n"
+    "Section: 3\r\r\n"
+    "Program: 1  Leq HISTORY AND STATISTICS\r\r\n"
+    "12 MAY 24 @ 13:00:00\r\r\n"
+    "GAIN 20\r\r\n"
+    "MEMORY UNIT 3\r\r\n"
+    "Time Step = 10 s   Noise Event Thr = 85 dB\r\r\n"
+    "\r\r\n"
+    "   Leq   p(%) |\r\r\n"
+    "   dB     %   |\r\r\n"
+    "  60.0  100.0 |*****\r\r\n";
 
 double EnergyMean(std::initializer_list<double> levels)
 {
@@ -133,6 +144,14 @@ TEST_F(StatsCommand, APeriodWithExclusionsInEveryFormOfTime)
     EXPECT_TRUE(none["lmax"]["db"].IsNull());
     EXPECT_TRUE(none["lmin"]["time"].IsNull());
     EXPECT_EQ(none["notes"][0].text, "all 6 levels of the period are excluded");
+
+    // A report that holds statistics only: no level, no number.
+    const CliRun statisticsOnly = Cli({"stats", m_session, "--section", "3", "--json"});
+    ASSERT_EQ(statisticsOnly.code, 0) << statisticsOnly.err;
+    const JsonValue empty = JsonParser::Parse(statisticsOnly.out);
+    EXPECT_EQ(empty["levels"].number, 0);
+    EXPECT_TRUE(empty["leq_db"].IsNull());
+    EXPECT_EQ(empty["notes"][0].text, "no levels in the period");
 }
 
 TEST_F(StatsCommand, HoursAndLdenAsJsonAndCsv)
