@@ -131,6 +131,20 @@ TEST(PeriodNumbers, APeriodAcrossABreakCountsTheLevelsOnBothSidesAndTheBreak)
     EXPECT_EQ(pause.notes, std::vector<std::string>{"no levels in the period"});
 }
 
+TEST(PeriodNumbers, BlocksWhoseClockWentBackAreAllFound)
+{
+    // The instrument's clock was set back between the blocks: the second starts before the first.
+    const HistoryLevels history =
+        MakeHistory({{"2024/05/12 10:10:00", {"60", "60"}}, {"2024/05/12 10:00:00", {"70"}}}, 1.0);
+    PeriodCalculator calculator(history);
+    EXPECT_EQ(calculator.Index().Whole().from, -600.0);
+    EXPECT_EQ(calculator.Numbers(calculator.Index().Whole(), {}).levels, 3u);
+    const PeriodNumbers early = calculator.Numbers({-600.0, -599.0}, {});
+    EXPECT_EQ(early.levels, 1u);
+    EXPECT_DOUBLE_EQ(*early.leq, 70.0);
+    EXPECT_EQ(calculator.Numbers({1.0, 2.0}, {}).levels, 1u);
+}
+
 TEST(PeriodNumbers, LevelsOutOfRangeCountAtTheLimitAndSaySo)
 {
     const struct {
