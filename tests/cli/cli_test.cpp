@@ -9,43 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "cli_run.h"
 #include "support/temp_dir.h"
 
 namespace sonara4 {
 namespace {
 
+using testing::Cli;
+using testing::CliRun;
 using testing::ReadBytes;
+using testing::ShellQuote;
 using testing::TempDir;
 
 const std::string kFive = std::string(SONARA4_FIXTURES_DIR) + "/samples/five_sections_mixed.sal";
-
-struct CliRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ShellQuote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// Runs the tool with args in folder cwd.
-CliRun Cli(const std::vector<std::string>& args, const std::string& cwd = ".")
-{
-    TempDir io;
-    std::string command = "cd " + ShellQuote(cwd) + " && " + ShellQuote(SONARA4_CLI);
-    for (const auto& a : args) command += " " + ShellQuote(a);
-    command += " >" + ShellQuote(io.file("out")) + " 2>" + ShellQuote(io.file("err"));
-    CliRun run;
-    const int status = std::system(command.c_str());
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadBytes(io.file("out"));
-    run.err = ReadBytes(io.file("err"));
-    return run;
-}
 
 // A minimal JSON reader for the tool's output: objects, arrays, strings, integers.
 struct Json {
