@@ -29,7 +29,6 @@ public:
     QString CellText(int row, int column) const;
 
 private:
-    const SessionDocument& m_document;
     const Report& m_report;  // the document's report shown
     const SessionState& m_session;
     int m_rowCount = 0;
