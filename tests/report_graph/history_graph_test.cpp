@@ -96,7 +96,7 @@ TEST(HistoryGraph, ClockAxisPutsLevelsAtTheirTimes)
     EXPECT_TRUE(graphs.GetGraph(0)->IsCutBefore(2));
     EXPECT_EQ(PointsOf(graphs, 1), (Points{{0, 80}, {910, 80}}));
     EXPECT_EQ(graphs.Ranges().xFrom, 0);
-    EXPECT_EQ(graphs.Ranges().xTo, 910);
+    EXPECT_EQ(graphs.Ranges().xTo, 920) << "the fit ends where the last level's 10 s end";
     EXPECT_EQ(graphs.GetAxisFormat(1).m_strUnit, "s");
     EXPECT_EQ(graphs.GetXAxisLabels().kind, XLabelKind::ClockTime);
 
