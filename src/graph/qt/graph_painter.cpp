@@ -188,6 +188,8 @@ void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs,
         PaintSegments(painter, segments, g->m_color);
         if (exact && marks)
             for (const PixelPoint& p : polyline.vertices) PaintPointMark(painter, p.x, p.y, k, g->m_color);
+        else if (exact)
+            for (const PixelPoint& p : NarrowPieceVertices(polyline, 2 * k + 1)) PaintPointMark(painter, p.x, p.y, k, g->m_color);
     }
     painter.restore();
 }
