@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "base/atomic_file_replacement.h"
-#include "base/revision.h"
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/cli_report_source.h"
@@ -145,7 +144,6 @@ int RunGraph(const std::vector<std::string>& args)
     int exitCode = kExitOk;
     const auto loaded = LoadReportFromArgs("graph", *parsed, kUsage, exitCode);
     if (!loaded) return exitCode;
-    options.revision = *ParseRevision(parsed->Value("--revision", "new"));
     subject.style = GraphStyleOf(loaded->report.kind);
 
     CGraphWnd graphs(kReportGraphCapacity);

@@ -55,7 +55,6 @@ int PrintGraph(const ParsedArgs& parsed, const LoadedReport& loaded, const std::
                const PdfPrintOptions& pdf)
 {
     ReportGraphOptions options;
-    options.revision = *ParseRevision(parsed.Value("--revision", "new"));
     const ReportGraphStyle style = GraphStyleOf(loaded.report.kind);
     CGraphWnd graphs(kReportGraphCapacity);
     ChartModel chart;

@@ -180,6 +180,24 @@ void SegmentsOfPolyline(const PixelPolyline& polyline, std::vector<PixelSegment>
     }
 }
 
+std::vector<PixelPoint> NarrowPieceVertices(const PixelPolyline& polyline, int minWidth)
+{
+    std::vector<PixelPoint> narrow;
+    const std::vector<PixelPoint>& vertices = polyline.vertices;
+    std::size_t begin = 0;
+    for (std::size_t piece = 0; piece <= polyline.pieceStarts.size() && begin < vertices.size(); ++piece) {
+        const std::size_t end = piece < polyline.pieceStarts.size() ? polyline.pieceStarts[piece] : vertices.size();
+        int lo = vertices[begin].x, hi = vertices[begin].x;
+        for (std::size_t i = begin; i < end; ++i) {
+            lo = std::min(lo, vertices[i].x);
+            hi = std::max(hi, vertices[i].x);
+        }
+        if (end - begin >= 2 && hi - lo + 1 < minWidth) narrow.insert(narrow.end(), vertices.begin() + begin, vertices.begin() + end);
+        begin = end;
+    }
+    return narrow;
+}
+
 void BuildAggregatedSegments(const CPointsCollection& graph, const LinearScale& xScale, const LinearScale& yScale,
                              int clipLeft, int clipRight, std::vector<PixelSegment>& out)
 {

@@ -57,6 +57,12 @@ void BuildAggregatedSegments(const CPointsCollection& graph, const LinearScale& 
 // ends beside each break.
 void SegmentsOfPolyline(const PixelPolyline& polyline, std::vector<PixelSegment>& out);
 
+// The vertices of the pieces of two or more vertices that are narrower than minWidth pixel
+// columns (a short block far from the others on a long axis): the exact drawing marks them,
+// so that such a piece shows as marks rather than as a sliver one pixel wide. A lone vertex
+// keeps its dot.
+std::vector<PixelPoint> NarrowPieceVertices(const PixelPolyline& polyline, int minWidth);
+
 // The index range [first, last) of a sorted graph's points whose columns lie within
 // clipLeft..clipRight, widened by one point on each side; the whole graph when the points are
 // not sorted or the x scale runs right to left.

@@ -207,7 +207,7 @@ bool CGraphWnd::GetDataExtent(double& minX, double& maxX, double& minY, double& 
     }
     if (found) {
         minX = e.minX;
-        maxX = e.maxX;
+        maxX = e.maxX + m_fPointSpan;
         minY = e.minY;
         maxY = e.maxY;
     }

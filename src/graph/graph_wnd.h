@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,9 +84,13 @@ public:
     virtual void SetAxisRange(double xFrom, double xTo, double yFrom, double yTo, bool redraw);
     virtual void GetAxisRange(double& xFrom, double& xTo, double& yFrom, double& yTo) const;
     const AxisRanges& Ranges() const { return m_ranges; }
-    // Union of the extents of the visible graphs that hold points; false (outputs untouched)
-    // when there is none.
+    // Union of the extents of the visible graphs that hold points, reaching PointSpan past the
+    // last x; false (outputs untouched) when there is none.
     virtual bool GetDataExtent(double& minX, double& maxX, double& minY, double& maxY) const;
+    // The length along x that each point stands for (a level measured over [x, x + span)), so
+    // that a fit shows the whole of the last one; 0 (the default) for points that stand alone.
+    void SetPointSpan(double span) { m_fPointSpan = std::isfinite(span) && span > 0.0 ? span : 0.0; }
+    double PointSpan() const { return m_fPointSpan; }
 
     // --- axis formats (16-18) ----------------------------------------------------------
     virtual const GraphAxisFormat& GetAxisFormat(int axis) const;
@@ -153,6 +158,7 @@ private:
     GraphAxisFormat m_axis[2];
     int m_nFlags = GF_DEFAULT;
     AxisRanges m_ranges;
+    double m_fPointSpan = 0.0;
     XAxisLabels m_xLabels;
     std::vector<std::string> m_xAxisChoices;
     int m_nXAxisChoice = -1;

@@ -1,5 +1,6 @@
 #include "graph/ruler_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -11,6 +12,8 @@ namespace sonara4 {
 namespace {
 constexpr double kUnit = 1.0 / 6.0;  // ruler thickness in inches
 constexpr char kLabelSample[] = "9.99 ";
+// The characters of every tick label: their glyphs set the labels' common baseline.
+constexpr char kLabelGlyphs[] = "0123456789:.-";
 }  // namespace
 
 int PhysicalPixels(double inches, double dotsPerInch)
@@ -98,6 +101,7 @@ struct HorizontalTicks {
     std::vector<double> values;
     std::vector<std::string> labels;
     double halfStep = 0.0;
+    double step = 0.0;  // in values; every tick value is a whole multiple of it
     int exponent = 0;
     std::string caption;
 };
@@ -112,10 +116,12 @@ HorizontalTicks PickHorizontalTicks(const RulerGeometry& g, const LinearScale& s
         out.values = std::move(round.values);
         out.labels = std::move(round.labels);
         out.halfStep = round.step / 2.0;
+        out.step = round.step;
         out.caption = std::move(round.caption);
         return out;
     }
     const TickSet ticks = scale.MakeTicks(CountLabels(length, g.thickness, textWidth(kLabelSample)));
+    out.step = ticks.step * PowerOfTen(ticks.exponent);
     out.values = ticks.values;
     for (const double v : ticks.values) out.labels.push_back(HorizontalLabelText(v, ticks.exponent, g.xLabels.factor));
     out.halfStep = ticks.step / 2.0 * PowerOfTen(ticks.exponent);
@@ -126,7 +132,88 @@ HorizontalTicks PickHorizontalTicks(const RulerGeometry& g, const LinearScale& s
 
 }  // namespace
 
-RulerDrawing LayoutHorizontalRuler(const RulerGeometry& g, const TextWidthFn& textWidth)
+TextExtentFn ExtentsOfWidths(const TextWidthFn& textWidth, int charHeight)
+{
+    const int above = std::max(charHeight * 3 / 4, 1);
+    return [textWidth, above](const std::string& text) { return TextExtent{textWidth(text), above, 0}; };
+}
+
+namespace {
+
+// Labels are left out in steps of these many ticks until neighbours keep a blank between them.
+constexpr long long kLabelStrides[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
+
+// A label that may be drawn: the tick it belongs to, that tick's index on its grid, and the
+// text placed.
+struct LabelSlot {
+    std::size_t tick;
+    long long gridIndex;
+    RulerText text;
+};
+
+// The glyph box's extent along the ruler, in the order the labels follow each other: left
+// to right on the horizontal ruler, upwards on the vertical one.
+struct AlongRuler {
+    int (*start)(const RulerBox&);
+    int (*end)(const RulerBox&);
+};
+constexpr AlongRuler kRightwards{[](const RulerBox& b) { return b.left; }, [](const RulerBox& b) { return b.right; }};
+constexpr AlongRuler kUpwards{[](const RulerBox& b) { return -b.bottom; }, [](const RulerBox& b) { return -b.top; }};
+
+// The labels of every stride-th tick, for the smallest stride whose neighbours stay a blank
+// apart; `slots` are in the order of the ticks.
+std::vector<LabelSlot> SpacedLabels(const std::vector<LabelSlot>& slots, int blank, AlongRuler along)
+{
+    for (const long long stride : kLabelStrides) {
+        std::vector<LabelSlot> kept;
+        bool apart = true;
+        for (const LabelSlot& slot : slots) {
+            if (slot.gridIndex % stride != 0) continue;
+            if (!kept.empty()) {
+                const RulerBox& a = kept.back().text.box;
+                const RulerBox& b = slot.text.box;
+                const bool forwards = along.start(b) >= along.start(a);
+                const int gap = forwards ? along.start(b) - along.end(a) : along.start(a) - along.end(b);
+                if (gap < blank) apart = false;
+            }
+            kept.push_back(slot);
+        }
+        if (apart) return kept;
+    }
+    return {};
+}
+
+// The index of a tick value on the grid of that step (0 without a step).
+long long GridIndex(double value, double step)
+{
+    if (!(step > 0.0)) return 0;
+    const double index = std::round(value / step);
+    return std::fabs(index) < 9e15 ? static_cast<long long>(index) : 0;
+}
+
+// Keeps the labels chosen: as texts to draw and as the labels of their ticks.
+void KeepLabels(RulerDrawing& d, const std::vector<LabelSlot>& kept)
+{
+    for (const LabelSlot& slot : kept) {
+        d.ticks[slot.tick].label = slot.text.text;
+        d.labels.push_back(slot.text);
+    }
+}
+
+// Adds a mark unless it would cross one of the texts.
+void AddMark(RulerDrawing& d, const RulerLine& mark)
+{
+    const RulerBox box{std::min(mark.x1, mark.x2), std::min(mark.y1, mark.y2), std::max(mark.x1, mark.x2) + 1,
+                       std::max(mark.y1, mark.y2) + 1};
+    for (const RulerText& t : d.labels)
+        if (t.box.Intersects(box)) return;
+    if (d.hasCaption && d.caption.box.Intersects(box)) return;
+    d.lines.push_back(mark);
+}
+
+}  // namespace
+
+RulerDrawing LayoutHorizontalRuler(const RulerGeometry& g, const TextExtentFn& measure)
 {
     RulerDrawing d;
     const int R = g.right - 1, B = g.bottom - 1, T = g.thickness, x0 = g.left + T;
@@ -134,39 +221,54 @@ RulerDrawing LayoutHorizontalRuler(const RulerGeometry& g, const TextWidthFn& te
     d.lines.push_back({R, B, R, g.top});
     if (B < g.top + T - 1 || R - g.left <= T + 5) return d;
 
+    const TextWidthFn textWidth = [&](const std::string& t) { return measure(t).width; };
     const LinearScale scale(x0, R, g.rangeFrom, g.rangeTo);
-    HorizontalTicks ticks = PickHorizontalTicks(g, scale, R - g.left, textWidth);
-    // Scaled captions keep room for an exponent of any length ("-10"), as the exponent
-    // changes with the range; the others are measured as they are, with a blank of room so
-    // that a font a little wider than the one measured still keeps them inside the ruler.
-    const std::string captionSample = g.xLabels.kind == XLabelKind::Scaled ? g.caption + "-10" : ticks.caption + " ";
-    const int captionWidth = textWidth(captionSample) + g.captionRoom;
+    const HorizontalTicks ticks = PickHorizontalTicks(g, scale, R - g.left, textWidth);
     d.exponent = ticks.exponent;
-    const int textTop = B - static_cast<int>(std::trunc(1.1 * g.charHeight));
+    const int blank = std::max(textWidth(" "), 1);
+    // The labels stand on one baseline just clear of the marks, their glyphs inside the ruler.
+    const TextExtent glyphs = measure(kLabelGlyphs);
+    const int baseline = std::max(B - g.tickLength - glyphs.below, g.top + glyphs.above);
+
+    // The caption at the right end, a little room short of the right line.
+    const TextExtent caption = measure(ticks.caption);
+    int captionLeft = R - g.captionRoom - 1 - caption.width;
+    d.hasCaption = true;
+    d.caption = {ticks.caption, captionLeft, baseline,
+                 {captionLeft, baseline - caption.above, captionLeft + caption.width, baseline + caption.below}};
+    if (captionLeft <= x0 || d.caption.box.top < g.top || d.caption.box.bottom > B) {
+        captionLeft = R;
+        d.caption = {std::string(), R, baseline, {R, baseline, R, baseline}};
+    }
+
+    std::vector<LabelSlot> slots;
     for (std::size_t i = 0; i < ticks.values.size(); ++i) {
-        const double v = ticks.values[i];
+        d.ticks.push_back({ticks.values[i], std::string()});
+        const int x = scale.ToPixelInt(ticks.values[i]);
+        const TextExtent e = measure(ticks.labels[i]);
+        const int textLeft = x - e.width / 2;
+        const RulerBox box{textLeft, baseline - e.above, textLeft + e.width, baseline + e.below};
+        // Clear of the vertical ruler on the left and a blank short of the caption.
+        if (box.left <= x0 || box.right + blank > captionLeft || box.top < g.top) continue;
+        slots.push_back({i, GridIndex(ticks.values[i], ticks.step), {ticks.labels[i], textLeft, baseline, box}});
+    }
+    KeepLabels(d, SpacedLabels(slots, blank, kRightwards));
+
+    for (const double v : ticks.values) {
         const int x = scale.ToPixelInt(v);
-        d.lines.push_back({x, B, x, B - g.tickLength});
-        std::string& text = ticks.labels[i];
-        const int w = textWidth(text);
-        const int textLeft = x - w / 2;
-        const bool fits = textLeft > x0 && textLeft + w < R - captionWidth;
-        d.ticks.push_back({v, fits ? text : std::string()});
-        if (fits) d.labels.push_back({std::move(text), textLeft, textTop});
+        AddMark(d, {x, B, x, B - g.tickLength});
         for (const double half : {v - ticks.halfStep, v + ticks.halfStep}) {
             const double p = scale.ToPixel(half);
             if (p >= x0 && p <= R) {
                 const int hx = scale.ToPixelInt(half);
-                d.lines.push_back({hx, B, hx, B - g.tickLength});
+                AddMark(d, {hx, B, hx, B - g.tickLength});
             }
         }
     }
-    d.hasCaption = true;
-    d.caption = {std::move(ticks.caption), R - captionWidth - 1, textTop};
     return d;
 }
 
-RulerDrawing LayoutVerticalRuler(const RulerGeometry& g, const TextWidthFn& textWidth)
+RulerDrawing LayoutVerticalRuler(const RulerGeometry& g, const TextExtentFn& measure)
 {
     RulerDrawing d;
     const int R = g.right - 1, B = g.bottom - 1, T = g.thickness, y0 = g.top + T;
@@ -174,25 +276,41 @@ RulerDrawing LayoutVerticalRuler(const RulerGeometry& g, const TextWidthFn& text
     d.lines.push_back({R, B, R, y0});
     if (T + 5 >= B - g.top || R < g.left + T - 1) return d;
 
-    const int labelWidth = textWidth(kLabelSample);
-    const int captionWidth = textWidth(g.caption + "-10") + g.captionRoom;
+    const TextWidthFn textWidth = [&](const std::string& t) { return measure(t).width; };
+    const int blank = std::max(textWidth(" "), 1);
     const LinearScale scale(B, y0, g.rangeFrom, g.rangeTo);
-    const TickSet ticks = scale.MakeTicks(CountLabels(B - g.top, T, labelWidth));
+    const TickSet ticks = scale.MakeTicks(CountLabels(B - g.top, T, textWidth(kLabelSample)));
     d.exponent = ticks.exponent;
-    const int textLeft = R - g.charHeight;
+    // Rotated to read upwards, a text's glyphs reach left of its baseline (above) and right of
+    // it (below); the baseline lies just clear of the marks, the glyphs inside the ruler.
+    const TextExtent glyphs = measure(kLabelGlyphs);
+    const int baseline = std::max(R - g.tickLength - glyphs.below, g.left + glyphs.above);
+    const auto upwards = [&](const std::string& text, int lowerEnd) {
+        const TextExtent e = measure(text);
+        return RulerText{text, baseline, lowerEnd, {baseline - e.above, lowerEnd - e.width, baseline + e.below, lowerEnd}};
+    };
+
+    // The caption at the top, a little room below the horizontal ruler.
+    d.hasCaption = true;
+    d.caption = upwards(g.caption, y0 + g.captionRoom + 1 + textWidth(g.caption));
+    if (d.caption.box.bottom > B || d.caption.box.left < g.left) d.caption = {std::string(), baseline, y0, {baseline, y0, baseline, y0}};
+
+    std::vector<LabelSlot> slots;
+    const double step = ticks.step * PowerOfTen(ticks.exponent);
+    for (std::size_t i = 0; i < ticks.values.size(); ++i) {
+        const double v = ticks.values[i];
+        d.ticks.push_back({v, std::string()});
+        const std::string text = VerticalLabelText(v);
+        const RulerText placed = upwards(text, scale.ToPixelInt(v) + textWidth(text) / 2);
+        // Above the base line, a blank below the caption, and inside the ruler.
+        if (placed.box.bottom > B || placed.box.top < d.caption.box.bottom + blank || placed.box.left < g.left) continue;
+        slots.push_back({i, GridIndex(v, step), placed});
+    }
+    KeepLabels(d, SpacedLabels(slots, blank, kUpwards));
     for (const double v : ticks.values) {
         const int y = scale.ToPixelInt(v);
-        d.lines.push_back({R, y, R - g.tickLength, y});
-        std::string text = VerticalLabelText(v);
-        const int half = textWidth(text) / 2;
-        const int lower = y + half;
-        const int upper = y - half;
-        const bool fits = lower < B && upper > y0 + captionWidth;
-        d.ticks.push_back({v, fits ? text : std::string()});
-        if (fits) d.labels.push_back({std::move(text), textLeft, lower});
+        AddMark(d, {R, y, R - g.tickLength, y});
     }
-    d.hasCaption = true;
-    d.caption = {g.caption, textLeft, y0 + captionWidth + 1};
     return d;
 }
 

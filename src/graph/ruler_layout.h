@@ -37,13 +37,25 @@ std::string HorizontalCaption(const std::string& unit, int exponent);
 
 // What a ruler draws, in device pixels: lines (marks and axis), labels and the caption.
 // The painter only carries this out. For the vertical ruler the labels and the caption are
-// rotated to read upwards: (x, y) is then the left edge and the lower end of the text.
+// rotated to read upwards.
 struct RulerLine {
     int x1, y1, x2, y2;
 };
+// A rectangle of device pixels, right and bottom exclusive.
+struct RulerBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return left >= right || top >= bottom; }
+    bool Intersects(const RulerBox& o) const
+    {
+        return !Empty() && !o.Empty() && left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
 struct RulerText {
     std::string text;
-    int x, y;  // horizontal ruler: left edge and top; vertical ruler: left edge and lower end
+    // Where the pen starts: the left end of the baseline; for the vertical ruler, reading
+    // upwards, the lower end of the baseline.
+    int x = 0, y = 0;
+    RulerBox box;  // where the text's glyphs lie; no two boxes of a ruler meet
 };
 // A tick of a ruler: its value and the label drawn at it (empty where none fits).
 struct RulerTick {
@@ -74,6 +86,18 @@ struct RulerGeometry {
 };
 using TextWidthFn = std::function<int(const std::string&)>;
 
+// A text as the label font draws it: its advance width and how far its glyphs reach above
+// the baseline and below it (0 below when nothing hangs under the baseline).
+struct TextExtent {
+    int width = 0;
+    int above = 0;
+    int below = 0;
+};
+using TextExtentFn = std::function<TextExtent(const std::string&)>;
+// The extents of a font known only by its widths: glyphs reach 3/4 of the character height
+// above the baseline and nothing below it (digits, as the labels are).
+TextExtentFn ExtentsOfWidths(const TextWidthFn& textWidth, int charHeight);
+
 // The layout input of a ruler that fills the rectangle from (left, top) to (right, bottom),
 // right and bottom exclusive, showing from..to under that caption, on a device with those
 // metrics. charHeight is the label font's character height as the device measures it (the
@@ -81,15 +105,24 @@ using TextWidthFn = std::function<int(const std::string&)>;
 RulerGeometry RulerGeometryAt(int left, int top, int right, int bottom, double from, double to,
                               const std::string& caption, const RulerMetrics& metrics, int charHeight);
 
+// Both rulers place their texts so that no two glyph boxes meet, with a blank between
+// neighbours: labels stand on a baseline clear of the marks (so a mark never runs into a
+// label), the caption keeps a blank from the labels and stays inside the ruler, and where
+// the labels of neighbouring ticks would come closer than a blank only every 2nd, 5th,
+// 10th, ... tick keeps its label (the marks and the grid stay at every tick). A mark that
+// would cross a text is left out. A caption longer than its ruler has room for is left out
+// (its text empty).
+//
 // The x ruler along the top: axis line from left + thickness (its first pixels lie above the
-// vertical ruler), marks at the ticks and half-way between them, labels that clear the
-// vertical ruler on the left and the caption on the right. Scaled labels take the 1-2-5 ticks
-// and the caption "unit E<n>"; the other kinds of XAxisLabels take round ticks spaced by
-// their labels' width (round_ticks.h) and name the unit in the caption.
-RulerDrawing LayoutHorizontalRuler(const RulerGeometry& g, const TextWidthFn& textWidth);
+// vertical ruler), marks at the ticks and half-way between them, labels centred on their
+// ticks that clear the vertical ruler on the left and the caption on the right. Scaled labels
+// take the 1-2-5 ticks and the caption "unit E<n>"; the other kinds of XAxisLabels take
+// round ticks spaced by their labels' width (round_ticks.h) and name the unit in the caption.
+RulerDrawing LayoutHorizontalRuler(const RulerGeometry& g, const TextExtentFn& measure);
 // The y ruler on the left: marks at the ticks, whole-number labels rotated to read upwards
-// where they fit between the bottom and the caption, and the unit as caption at the top.
-RulerDrawing LayoutVerticalRuler(const RulerGeometry& g, const TextWidthFn& textWidth);
+// and centred on their ticks where they fit between the bottom and the caption, and the unit
+// as caption at the top.
+RulerDrawing LayoutVerticalRuler(const RulerGeometry& g, const TextExtentFn& measure);
 
 // The label count the plot's grid uses along each axis (the rulers' CountLabels for a plot
 // rectangle of that length).

@@ -9,7 +9,7 @@
 namespace sonara4 {
 
 ReportTableModel::ReportTableModel(const SessionDocument& document, const SessionState& session, QObject* parent)
-    : QAbstractTableModel(parent), m_document(document), m_report(document.ShownReport()), m_session(session)
+    : QAbstractTableModel(parent), m_report(document.ShownReport()), m_session(session)
 {
 }
 

@@ -32,7 +32,6 @@ public:
     int TimeColumn() const { return m_timeColumn; }
 
 private:
-    const SessionDocument& m_document;
     const Report& m_report;  // the document's report shown
     const SessionState& m_session;
     int m_rowCount = 0;

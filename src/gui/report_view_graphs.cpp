@@ -66,7 +66,6 @@ void CReportView::BuildGraph(ReportGraphStyle style)
     DestroyGraph();
     m_pGraphModel = std::make_unique<CGraphWnd>(kReportGraphCapacity);
     ReportGraphOptions options;
-    options.revision = m_session.m_revision;
     options.limitsShown = m_session.m_bLimitsShown;
     if (!m_session.m_upperLimits.empty()) options.upperLimit = m_session.m_upperLimits.front();
     if (!m_session.m_lowerLimits.empty()) options.lowerLimit = m_session.m_lowerLimits.front();

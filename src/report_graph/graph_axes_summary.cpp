@@ -8,7 +8,8 @@ namespace {
 // One ruler's axis: the ticks the ruler's layout draws, each with the label it found room for.
 AxisSummary RulerAxis(const RulerGeometry& g, bool horizontal, const TextWidthFn& textWidth)
 {
-    const RulerDrawing drawing = horizontal ? LayoutHorizontalRuler(g, textWidth) : LayoutVerticalRuler(g, textWidth);
+    const TextExtentFn measure = ExtentsOfWidths(textWidth, g.charHeight);
+    const RulerDrawing drawing = horizontal ? LayoutHorizontalRuler(g, measure) : LayoutVerticalRuler(g, measure);
     AxisSummary axis{g.rangeFrom, g.rangeTo, std::nullopt, {}};
     if (!drawing.hasCaption) return axis;
     axis.caption = drawing.caption.text;

@@ -77,6 +77,9 @@ void BuildHistoryGraph(const Report& report, const ReportGraphOptions& options, 
             graphs.AddBreak(data, x, true);
         AddLimitPoints(frame, x, graphs);
     }
+    // On a time axis the fit reaches the end of the last level's interval, so the last block
+    // is shown whole; the samples axis ends at the last row, as the instrument counts.
+    graphs.SetPointSpan(samples ? 0.0 : rows.StepSeconds());
     graphs.Fit(FIT_PAGE);
     graphs.SetXAxisLabels(HistoryXLabels(report, axis));
 }

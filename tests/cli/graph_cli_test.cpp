@@ -123,7 +123,7 @@ TEST(GraphCommand, HistoryOnTheClockAxisAsJson)
         const JsonValue json = GraphJson({kHistory, "--section", "1", "--size", size, "--json"});
         EXPECT_EQ(json["x_caption"].text, "hh:mm:ss") << size;
         EXPECT_EQ(json["x_range"][0].number, 0) << size;
-        EXPECT_EQ(json["x_range"][1].number, 61340) << size;
+        EXPECT_EQ(json["x_range"][1].number, 61350) << size << ": the last level at 61340 s lasts its 10 s";
         const auto data = Points(json["graphs"][0]);
         ASSERT_EQ(data.size(), 34u);
         EXPECT_EQ(data[1], (std::pair<double, double>{10, 49.0}));
@@ -149,7 +149,7 @@ TEST(GraphCommand, HistoryOnTheClockAxisAsJson)
     }
     const JsonValue elapsed = GraphJson({kHistory, "--section", "1", "--axis", "elapsed", "--json"});
     EXPECT_EQ(elapsed["x_caption"].text, "elapsed h");
-    EXPECT_EQ(elapsed["x_range"][1].number, 61340);
+    EXPECT_EQ(elapsed["x_range"][1].number, 61350);
     const GraphRun help = Graph({"--help"});
     EXPECT_NE(help.out.find("--axis A"), std::string::npos) << help.out;
 }

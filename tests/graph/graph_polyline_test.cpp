@@ -135,6 +135,26 @@ TEST(Polyline, ABreakLeavesAGapInTheLine)
             << "only the lone point lies in the gap: " << s.x1 << ".." << s.x2;
 }
 
+// Two short blocks hours apart on a clock axis: each is narrower than a point mark, so its
+// vertices are marked; a block that spreads over the plot is not.
+TEST(Polyline, PiecesNarrowerThanAMarkAreMarked)
+{
+    std::vector<GraphPoint> points;
+    for (int i = 0; i < 10; ++i) points.push_back({static_cast<double>(i), 60.0 + i});             // 10 s from 0
+    for (int i = 0; i < 10; ++i) points.push_back({10800.0 + i, 70.0 - i});                      // 3 h later
+    for (int i = 0; i < 10; ++i) points.push_back({12000.0 + 120.0 * i, 50.0});                   // 20 min long
+    const std::vector<double> breaks{10800.0, 12000.0};
+    const LinearScale xs(0, 600, 0, 13090), ys(100, 0, 40, 80);
+    PixelPolyline polyline;
+    BuildExactPolyline(points, breaks, xs, ys, polyline);
+    ASSERT_EQ(polyline.pieceStarts.size(), 2u);
+    const std::vector<PixelPoint> marked = NarrowPieceVertices(polyline, 5);
+    const std::size_t shortBlocks = polyline.pieceStarts[1];
+    EXPECT_EQ(marked, std::vector<PixelPoint>(polyline.vertices.begin(), polyline.vertices.begin() + shortBlocks));
+    EXPECT_GE(shortBlocks, 4u) << "both short blocks keep their levels' pixels";
+    EXPECT_TRUE(NarrowPieceVertices(polyline, 1).empty());
+}
+
 TEST(Polyline, VisibleRangeOfASortedGraphIsFoundBySearch)
 {
     std::vector<GraphPoint> points;

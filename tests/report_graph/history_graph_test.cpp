@@ -96,7 +96,7 @@ TEST(HistoryGraph, ClockAxisPutsLevelsAtTheirTimes)
     EXPECT_TRUE(graphs.GetGraph(0)->IsCutBefore(2));
     EXPECT_EQ(PointsOf(graphs, 1), (Points{{0, 80}, {910, 80}}));
     EXPECT_EQ(graphs.Ranges().xFrom, 0);
-    EXPECT_EQ(graphs.Ranges().xTo, 910);
+    EXPECT_EQ(graphs.Ranges().xTo, 920) << "the fit ends where the last level's 10 s end";
     EXPECT_EQ(graphs.GetAxisFormat(1).m_strUnit, "s");
     EXPECT_EQ(graphs.GetXAxisLabels().kind, XLabelKind::ClockTime);
 
@@ -133,7 +133,7 @@ TEST(HistoryGraph, ElapsedAxisNamesItsUnit)
         const std::string stepLine = std::string("Time Step = ") + c.step + " s   Noise Event Thr = 85 dB";
         const Report report = LeqRecord(HistoryBody(Levels(c.levels, 75.0)), kHistoryTable, 0, Revision::New, stepLine);
         CGraphWnd graphs(kReportGraphCapacity);
-        BuildHistoryGraph(report, {Revision::New, false, "", "", TimeAxis::Elapsed}, graphs);
+        BuildHistoryGraph(report, {false, "", "", TimeAxis::Elapsed}, graphs);
         const AxesSummary axes = DescribeGraphAxes(graphs, 600, 400, 96, SerifRulerTextWidth(96));
         EXPECT_EQ(axes.x.caption, c.caption) << c.what;
         int labelled = 0;
@@ -147,7 +147,7 @@ TEST(HistoryGraph, ElapsedAxisNamesItsUnit)
     // The 13 s of a 1 s history read in seconds, not "0.1 ... 1.3" under "sec E1".
     const Report seconds = LeqRecord(HistoryBody(Levels(14, 75.0)), kHistoryTable);
     CGraphWnd graphs(kReportGraphCapacity);
-    BuildHistoryGraph(seconds, {Revision::New, false, "", "", TimeAxis::Elapsed}, graphs);
+    BuildHistoryGraph(seconds, {false, "", "", TimeAxis::Elapsed}, graphs);
     const AxesSummary axes = DescribeGraphAxes(graphs, 600, 400, 96, SerifRulerTextWidth(96));
     std::vector<std::string> labels;
     for (const AxisTick& t : axes.x.ticks)
@@ -175,7 +175,7 @@ TEST(HistoryGraph, ChoosingTheSamplesAxisRebuildsOnRows)
 {
     const Report report = LeqRecord({"12 MAY 24 @ 10:30:00", "   75.0", "12 MAY 24 @ 10:45:00", "   77.0"}, kHistoryTable);
     CGraphWnd graphs(kReportGraphCapacity);
-    ASSERT_TRUE(BuildReportGraph(ReportGraphStyle::HistoryGraph, report, {Revision::New, true, "90", ""}, graphs));
+    ASSERT_TRUE(BuildReportGraph(ReportGraphStyle::HistoryGraph, report, {true, "90", ""}, graphs));
     EXPECT_EQ(graphs.XAxisChoices(), (std::vector<std::string>{"clock", "elapsed", "samples"}));
     EXPECT_EQ(graphs.CurrentXAxisChoice(), 0);
     EXPECT_EQ(PointsOf(graphs, 0), (Points{{0, 75}, {900, 77}}));
@@ -215,7 +215,7 @@ TEST(HistoryGraph, MeasuringRangeFollowsRevisionAndGain)
         else body.insert(body.end(), {"12 MAY 24 @ 10:45:00", "   77.0"});
         const Report report = LeqRecord(body, kHistoryTable, c.gain, c.revision);
         CGraphWnd graphs(kReportGraphCapacity);
-        BuildHistoryGraph(report, {c.revision, false, "", "", TimeAxis::Samples}, graphs);
+        BuildHistoryGraph(report, {false, "", "", TimeAxis::Samples}, graphs);
         const std::string what = std::string(RevisionName(c.revision)) + " G=" + std::to_string(c.gain);
         EXPECT_EQ(PointsOf(graphs, 1), (Points{{0, c.under}, {4, c.under}})) << what;
         EXPECT_EQ(PointsOf(graphs, 2), (Points{{0, c.over}, {4, c.over}})) << what;
@@ -305,12 +305,12 @@ TEST(HistoryGraph, LimitLinesTakeTheNextSlotsWhenShown)
         int count, upperSlot, lowerSlot;
         double upper, lower, yFrom, yTo;
     } cases[] = {
-        {{Revision::New, true, "70", "", TimeAxis::Samples}, 4, 3, -1, 70, 0, 63, 154},
-        {{Revision::New, true, "", "60", TimeAxis::Samples}, 4, -1, 3, 0, 60, 54, 154},
-        {{Revision::New, true, "90", "60", TimeAxis::Samples}, 5, 3, 4, 90, 60, 54, 154},
-        {{Revision::New, false, "90", "60", TimeAxis::Samples}, 3, -1, -1, 0, 0, 68, 154},
+        {{true, "70", "", TimeAxis::Samples}, 4, 3, -1, 70, 0, 63, 154},
+        {{true, "", "60", TimeAxis::Samples}, 4, -1, 3, 0, 60, 54, 154},
+        {{true, "90", "60", TimeAxis::Samples}, 5, 3, 4, 90, 60, 54, 154},
+        {{false, "90", "60", TimeAxis::Samples}, 3, -1, -1, 0, 0, 68, 154},
         // Not a number: the line lies at 0 dB. Far outside the range: the page takes it in.
-        {{Revision::New, true, "high", "500", TimeAxis::Samples}, 5, 3, 4, 0, 500, -0.1, 550},
+        {{true, "high", "500", TimeAxis::Samples}, 5, 3, 4, 0, 500, -0.1, 550},
     };
     const Report report = LeqRecord(HistoryBody({75.0, 76.0, 77.0}), kHistoryTable);
     for (const auto& c : cases) {
@@ -373,7 +373,7 @@ TEST(HistoryGraph, BadInputGivesAUsableModel)
     };
     for (const auto& c : cases) {
         CGraphWnd graphs(kReportGraphCapacity);
-        BuildHistoryGraph(LeqRecord(c.body, kHistoryTable), {Revision::New, true, "90", "x", TimeAxis::Samples}, graphs);
+        BuildHistoryGraph(LeqRecord(c.body, kHistoryTable), {true, "90", "x", TimeAxis::Samples}, graphs);
         EXPECT_EQ(PointsOf(graphs, 0).size(), c.dataPoints) << c.what;
         EXPECT_TRUE(AllFinite(graphs)) << c.what;
         EXPECT_FALSE(PointsOf(graphs, 1).empty()) << c.what;

@@ -11,7 +11,7 @@
 namespace sonara4::testing {
 
 // The options of a graph on the samples axis (x counts the table's rows), without limits.
-inline const ReportGraphOptions kSamplesAxis{Revision::New, false, "", "", TimeAxis::Samples};
+inline const ReportGraphOptions kSamplesAxis{false, "", "", TimeAxis::Samples};
 
 // The points of a graph slot as (x, y) pairs.
 inline std::vector<std::pair<double, double>> PointsOf(const CGraphWnd& graphs, int slot)

@@ -34,13 +34,13 @@ TEST(ReportGraphLegend, NamesTheMeasuringRangeAndOnlyTheLimitsDrawn)
         std::vector<GraphLegendEntry> shown;
         std::vector<std::string> printed;
     } cases[] = {
-        {{Revision::New, false, "90", "60"},
+        {{false, "90", "60"},
          {{"Channel 1", kBlue}, {range, kRed}},
          {"CH1: CH1", range}},
-        {{Revision::New, true, "90", ""},
+        {{true, "90", ""},
          {{"Channel 1", kBlue}, {range, kRed}, {"Upper Limit", kMagenta}},
          {"CH1: CH1", "Upper Limit", range}},
-        {{Revision::New, true, "90", "60"},
+        {{true, "90", "60"},
          {{"Channel 1", kBlue}, {range, kRed}, {"Upper Limit", kMagenta}, {"Lower Limit", kCyan}},
          {"CH1: CH1", "Upper Limit", "Lower Limit", range}},
     };

@@ -92,7 +92,7 @@ TEST(ReverbGraph, OldBuildLinesAndLimits)
 {
     const Report report = ReverbRecord(Decay(10), 10, Revision::Old);
     CGraphWnd graphs(kReportGraphCapacity);
-    BuildReverbGraph(report, {Revision::Old, true, "85", "", TimeAxis::Samples}, graphs);
+    BuildReverbGraph(report, {true, "85", "", TimeAxis::Samples}, graphs);
     EXPECT_EQ(graphs.GetGraphCount(), 4);
     EXPECT_EQ(PointsOf(graphs, 1), (Points{{0, 60}, {9, 60}}));
     EXPECT_EQ(PointsOf(graphs, 2), (Points{{0, 120}, {9, 120}}));
@@ -108,7 +108,7 @@ TEST(ReverbGraph, BadInputGivesAUsableModel)
     } cases[] = {{"no decay rows", {}}, {"one row", {95.0}}, {"levels outside the range", {0.0, 999.9, 5.0}}};
     for (const auto& c : cases) {
         CGraphWnd graphs(kReportGraphCapacity);
-        BuildReverbGraph(ReverbRecord(c.levels, 0), {Revision::New, true, "", "low", TimeAxis::Samples}, graphs);
+        BuildReverbGraph(ReverbRecord(c.levels, 0), {true, "", "low", TimeAxis::Samples}, graphs);
         EXPECT_EQ(PointsOf(graphs, 0).size(), c.levels.size()) << c.what;
         EXPECT_TRUE(AllFinite(graphs)) << c.what;
     }

@@ -89,12 +89,13 @@ void PaintLegendStrip(QPainter& painter, const QRect& r, const std::vector<Graph
     painter.restore();
 }
 
-void PaintGraphWindowWithLegend(QPainter& painter, const QRect& r, const CGraphWnd& graphs)
+GraphRulerDrawings PaintGraphWindowWithLegend(QPainter& painter, const QRect& r, const CGraphWnd& graphs)
 {
     const std::vector<GraphLegendEntry> entries = GraphLegendEntries(graphs);
     const int strip = std::min(LegendStripHeight(painter.device(), entries, r.width()), r.height() / 2);
-    PaintGraphWindow(painter, QRect(r.left(), r.top(), r.width(), r.height() - strip), graphs);
+    GraphRulerDrawings drawn = PaintGraphWindow(painter, QRect(r.left(), r.top(), r.width(), r.height() - strip), graphs);
     if (strip > 0) PaintLegendStrip(painter, QRect(r.left(), r.top() + r.height() - strip, r.width(), strip), entries);
+    return drawn;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "graph/graph_legend.h"
+#include "graph/qt/graph_painter.h"
 
 class QPainter;
 class QPaintDevice;
@@ -26,8 +27,9 @@ std::vector<QRect> LegendStripTextRects(QPaintDevice* device, const std::vector<
 void PaintLegendStrip(QPainter& painter, const QRect& r, const std::vector<GraphLegendEntry>& entries);
 
 // The graph window as the screen shows it: rulers and plot, and below them the legend strip
-// of the lines it draws. What clipboard pictures and the CLI's PNG use.
-void PaintGraphWindowWithLegend(QPainter& painter, const QRect& r, const CGraphWnd& graphs);
+// of the lines it draws. What clipboard pictures and the CLI's PNG use; returns what the
+// rulers drew.
+GraphRulerDrawings PaintGraphWindowWithLegend(QPainter& painter, const QRect& r, const CGraphWnd& graphs);
 
 // The printed legend (mode 0): "Legend", then each entry's text with its colour swatch.
 // Layout 1 is a column, layout 2 a row (going on below when the page's width ends); other

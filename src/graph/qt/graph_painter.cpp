@@ -89,22 +89,34 @@ void PaintRulerDrawing(QPainter& painter, const RulerDrawing& d, const QFont& fo
     for (const RulerLine& l : d.lines) painter.drawLine(l.x1, l.y1, l.x2, l.y2);
     painter.setFont(font);
     painter.setBackgroundMode(Qt::TransparentMode);
-    const int ascent = QFontMetrics(font, painter.device()).ascent();
     const auto drawText = [&](const RulerText& t) {
         const QString text = QString::fromStdString(t.text);
         if (!rotated) {
-            painter.drawText(t.x, t.y + ascent, text);
+            painter.drawText(t.x, t.y, text);
             return;
         }
-        // Reads upwards: (x, y) is the left edge (the tops of the glyphs) and the lower end.
+        // Reads upwards from (x, y), the lower end of its baseline.
         painter.save();
         painter.translate(t.x, t.y);
         painter.rotate(-90.0);
-        painter.drawText(0, ascent, text);
+        painter.drawText(0, 0, text);
         painter.restore();
     };
     for (const RulerText& t : d.labels) drawText(t);
     if (d.hasCaption) drawText(d.caption);
+}
+
+// Measures a text as the painter draws it: its advance, and its glyphs above and below the
+// baseline (a glyph reaching past its advance widens the text to its ink).
+TextExtentFn MeasureIn(const QFontMetrics& metrics)
+{
+    return [&metrics](const std::string& t) {
+        const QString text = QString::fromStdString(t);
+        if (text.isEmpty()) return TextExtent{};
+        const QRect ink = metrics.tightBoundingRect(text);
+        return TextExtent{std::max(metrics.horizontalAdvance(text), ink.left() + ink.width()), std::max(-ink.top(), 0),
+                          std::max(ink.top() + ink.height(), 0)};
+    };
 }
 
 // The layout input of a ruler filling r on a device of that many pixels per inch.
@@ -176,6 +188,8 @@ void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs,
         PaintSegments(painter, segments, g->m_color);
         if (exact && marks)
             for (const PixelPoint& p : polyline.vertices) PaintPointMark(painter, p.x, p.y, k, g->m_color);
+        else if (exact)
+            for (const PixelPoint& p : NarrowPieceVertices(polyline, 2 * k + 1)) PaintPointMark(painter, p.x, p.y, k, g->m_color);
     }
     painter.restore();
 }
@@ -191,8 +205,8 @@ void PaintPlot(QPainter& painter, const QRect& r, const CGraphWnd& graphs, Polyl
     if (graphs.GetGraphFlags() & GF_GRID) PaintGrid(painter, r, graphs);
 }
 
-void PaintHorizontalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption,
-                          const XAxisLabels& labels)
+RulerDrawing PaintHorizontalRuler(QPainter& painter, const QRect& r, double from, double to,
+                                  const std::string& caption, const XAxisLabels& labels)
 {
     QPaintDevice* device = painter.device();
     const QFont font = RulerFont(device);
@@ -201,13 +215,13 @@ void PaintHorizontalRuler(QPainter& painter, const QRect& r, double from, double
     g.xLabels = labels;
     painter.save();
     painter.fillRect(r, QColor(240, 240, 240));
-    const RulerDrawing d = LayoutHorizontalRuler(
-        g, [&](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); });
+    RulerDrawing d = LayoutHorizontalRuler(g, MeasureIn(metrics));
     PaintRulerDrawing(painter, d, font, false);
     painter.restore();
+    return d;
 }
 
-void PaintVerticalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption)
+RulerDrawing PaintVerticalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption)
 {
     QPaintDevice* device = painter.device();
     const QFont font = RulerFont(device);
@@ -215,23 +229,25 @@ void PaintVerticalRuler(QPainter& painter, const QRect& r, double from, double t
     const RulerGeometry g = GeometryFor(r, from, to, caption, DpiX(device), metrics.height());
     painter.save();
     painter.fillRect(r, QColor(240, 240, 240));
-    const RulerDrawing d = LayoutVerticalRuler(
-        g, [&](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); });
+    RulerDrawing d = LayoutVerticalRuler(g, MeasureIn(metrics));
     PaintRulerDrawing(painter, d, font, true);
     painter.restore();
+    return d;
 }
 
-void PaintGraphWindow(QPainter& painter, const QRect& r, const CGraphWnd& graphs)
+GraphRulerDrawings PaintGraphWindow(QPainter& painter, const QRect& r, const CGraphWnd& graphs)
 {
     QPaintDevice* device = painter.device();
     const int v = RulerMetrics(DpiX(device)).thickness;
     const int h = RulerMetrics(DpiY(device)).thickness;
     const AxisRanges& ranges = graphs.Ranges();
     PaintPlot(painter, QRect(r.left() + v, r.top() + h, r.width() - v, r.height() - h), graphs);
-    PaintVerticalRuler(painter, QRect(r.left(), r.top(), v, r.height()), ranges.yFrom, ranges.yTo,
-                       graphs.GetAxisFormat(0).m_strUnit);
-    PaintHorizontalRuler(painter, QRect(r.left(), r.top(), r.width(), h), ranges.xFrom, ranges.xTo,
-                         graphs.GetAxisFormat(1).m_strUnit, graphs.GetXAxisLabels());
+    GraphRulerDrawings drawn;
+    drawn.vertical = PaintVerticalRuler(painter, QRect(r.left(), r.top(), v, r.height()), ranges.yFrom, ranges.yTo,
+                                        graphs.GetAxisFormat(0).m_strUnit);
+    drawn.horizontal = PaintHorizontalRuler(painter, QRect(r.left(), r.top(), r.width(), h), ranges.xFrom, ranges.xTo,
+                                            graphs.GetAxisFormat(1).m_strUnit, graphs.GetXAxisLabels());
+    return drawn;
 }
 
 }  // namespace sonara4

@@ -9,6 +9,7 @@
 
 #include "graph/graph_polyline.h"
 #include "graph/graph_props.h"
+#include "graph/ruler_layout.h"
 #include "graph/x_axis_labels.h"
 
 class QPainter;
@@ -56,13 +57,19 @@ QFont RulerFont(QPaintDevice* device);
 int PlotHorizontalLabelCount(QPaintDevice* device, int plotWidth);
 int PlotVerticalLabelCount(QPaintDevice* device, int plotHeight);
 
-// The rulers, drawn into their rectangle.
-void PaintHorizontalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption,
-                          const XAxisLabels& labels);
-void PaintVerticalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption);
+// The rulers, drawn into their rectangle; they return what they drew (every text in its glyph box).
+RulerDrawing PaintHorizontalRuler(QPainter& painter, const QRect& r, double from, double to,
+                                  const std::string& caption, const XAxisLabels& labels);
+RulerDrawing PaintVerticalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption);
+
+// What the two rulers of a graph window drew.
+struct GraphRulerDrawings {
+    RulerDrawing vertical;
+    RulerDrawing horizontal;
+};
 
 // The whole graph window into r: the plot right of the vertical ruler and below the
 // horizontal ruler, then the rulers. What printing and clipboard pictures use.
-void PaintGraphWindow(QPainter& painter, const QRect& r, const CGraphWnd& graphs);
+GraphRulerDrawings PaintGraphWindow(QPainter& painter, const QRect& r, const CGraphWnd& graphs);
 
 }  // namespace sonara4

@@ -37,13 +37,13 @@ void FHRuler::SetLabels(const XAxisLabels& labels)
 void FHRuler::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintHorizontalRuler(painter, rect(), m_fRangeFrom, m_fRangeTo, m_strCaption, m_labels);
+    m_lastDrawing = PaintHorizontalRuler(painter, rect(), m_fRangeFrom, m_fRangeTo, m_strCaption, m_labels);
 }
 
 void FVRuler::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintVerticalRuler(painter, rect(), m_fRangeFrom, m_fRangeTo, m_strCaption);
+    m_lastDrawing = PaintVerticalRuler(painter, rect(), m_fRangeFrom, m_fRangeTo, m_strCaption);
 }
 
 }  // namespace sonara4

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "graph/ruler_layout.h"
 #include "graph/x_axis_labels.h"
 
 namespace sonara4 {
@@ -22,8 +23,11 @@ public:
     const std::string& TipText() const { return m_strTipText; }
     // Thickness in pixels for this widget's device (1/6 inch).
     int GetThickness() const;
+    // What the last paint drew (marks, and every text in its glyph box), in widget pixels.
+    const RulerDrawing& LastDrawing() const { return m_lastDrawing; }
 
 protected:
+    RulerDrawing m_lastDrawing;
     double m_fRangeFrom = 1.0;
     double m_fRangeTo = 100.0;
     std::string m_strCaption;

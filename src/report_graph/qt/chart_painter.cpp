@@ -99,7 +99,7 @@ void PaintEtchedLine(QPainter& painter, int x1, int x2, int y, const QColor& lin
     painter.fillRect(QRect(x1, y + 2 * u, width, u), kEtchShadow);
 }
 
-void PaintChartDrawing(QPainter& painter, const ChartDrawing& drawing)
+std::vector<QRect> PaintChartDrawing(QPainter& painter, const ChartDrawing& drawing)
 {
     painter.save();
     if (!drawing.background.isEmpty()) painter.fillRect(drawing.background, kWhite);
@@ -120,13 +120,17 @@ void PaintChartDrawing(QPainter& painter, const ChartDrawing& drawing)
     for (const ChartFont& wanted : drawing.fonts) fonts.push_back(FontOfCellHeight(wanted, painter.device()));
     painter.setPen(Qt::black);
     painter.setBackgroundMode(Qt::TransparentMode);
+    std::vector<QRect> drawn;
     for (const ChartText& text : drawing.texts) {
         if (text.text.isEmpty()) continue;
         const QFont& font = fonts[static_cast<std::size_t>(text.font)];
         painter.setFont(text.fitWidth > 0 ? FontOfWidth(font, text.text, text.fitWidth, painter.device()) : font);
-        painter.drawText(text.rect, text.align | Qt::TextDontClip, text.text);
+        QRect box;
+        painter.drawText(text.rect, text.align | Qt::TextDontClip, text.text, &box);
+        drawn.push_back(box);
     }
     painter.restore();
+    return drawn;
 }
 
 void DrawChartToRect(QPainter& painter, const ChartModel& chart, const QRect& rect)

@@ -6,6 +6,7 @@
 #include <QtGui/QImage>
 
 #include <string>
+#include <vector>
 
 #include "report_graph/chart_model.h"
 #include "report_graph/qt/chart_layout.h"
@@ -29,7 +30,8 @@ void PaintUnderRangeBar(QPainter& painter, const QRect& rect, int lineUnit);
 void PaintEtchedLine(QPainter& painter, int x1, int x2, int y, const QColor& lineColor, int lineUnit);
 
 // Draws any of the chart's three drawings: background, frame, black etched grid, bars, texts.
-void PaintChartDrawing(QPainter& painter, const ChartDrawing& drawing);
+// Returns the rectangle each text was drawn into (its character cells), in drawing order.
+std::vector<QRect> PaintChartDrawing(QPainter& painter, const ChartDrawing& drawing);
 
 // The clipboard picture of the chart inside `rect`, drawn with the chart's copy scale and
 // kept inside the rectangle; nothing when the chart has no bars.

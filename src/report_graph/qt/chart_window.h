@@ -30,6 +30,8 @@ public:
     // Recomputes the vertical scale from the window height (also done on every resize).
     void RecalcLayout();
     float ScaleY() const { return m_scaleY; }
+    // Where the last paint drew each text (value and bar labels, unit, note).
+    const std::vector<QRect>& LastTextBoxes() const { return m_lastTextBoxes; }
 
 protected:
     bool event(QEvent* event) override;
@@ -41,6 +43,7 @@ protected:
 private:
     ChartModel m_model;
     float m_scaleY = 1.0f;
+    std::vector<QRect> m_lastTextBoxes;
     QAction* m_copy = nullptr;
     QAction* m_print = nullptr;
 };
