@@ -11,6 +11,7 @@
 #include "graph/graph_wnd.h"
 #include "graph/linear_scale.h"
 #include "graph/qt/graph_painter.h"
+#include "graph/ruler_layout.h"
 
 namespace sonara4 {
 namespace {
@@ -140,6 +141,29 @@ TEST(PlotBreaks, APauseIsAGapAndALonePointADot)
         }
         EXPECT_EQ(image.pixel(xs.ToPixelInt(15), ys.ToPixelInt(50)), qRgb(0, 0, 255)) << "the lone level";
         EXPECT_EQ(image.pixel(xs.ToPixelInt(5), ys.ToPixelInt(10)), qRgb(0, 0, 255)) << "the block's line";
+    }
+}
+
+// Two short blocks hours apart fill the fitted range from edge to edge: each is drawn as
+// marks, and a mark at the plot's edge is moved in until it is whole rather than cut in half.
+TEST(PlotShortBlocks, MarksAtThePlotsEdgesAreWhole)
+{
+    CGraphWnd graphs;
+    graphs.SetGraphFlags(0, false);
+    const int g = graphs.AddGraph({0, 0, 255}, "g", false, true, false);
+    for (int i = 0; i < 10; ++i) graphs.AddPoint(g, i, 30 + i % 2, false);
+    graphs.AddBreak(g, 10, false);
+    for (int i = 10800; i < 10810; ++i) graphs.AddPoint(g, i, 30 + i % 2, false);
+    graphs.SetAxisRange(0, 10810, 0, 64, false);
+    const QImage image = DrawWith(graphs, PolylineMode::Exact);
+    const int y = LinearScale(kHeight, 0, 0, 64).ToPixelInt(30);
+    const auto blue = [&](int x) { return image.pixel(x, y) == qRgb(0, 0, 255); };
+    // A mark is 5 pixels wide at 96 dpi: whole, it covers the five columns at each edge.
+    const int markWidth = 2 * PointMarkHalfSize(image.logicalDpiY()) + 1;
+    ASSERT_EQ(markWidth, 5);
+    for (int x = 0; x < markWidth; ++x) {
+        EXPECT_TRUE(blue(x)) << "left block, column " << x;
+        EXPECT_TRUE(blue(kWidth - 1 - x)) << "right block, column " << kWidth - 1 - x;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "graph/qt/graph_painter.h"
 
+#include <algorithm>
+
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QPaintDevice>
@@ -158,6 +160,19 @@ void PaintPointMark(QPainter& painter, int x, int y, int k, GraphColor color)
     painter.fillRect(QRect(x - k, y - k, 2 * k + 1, 2 * k + 1), ToQColor(color));
 }
 
+namespace {
+
+// A short block at the very start or end of the fitted range would show half its marks, cut
+// by the plot's edge (the first view of blocks hours apart puts one on each edge): a mark of
+// a level inside the plot is moved in until it is whole. Levels outside stay clipped.
+int MarkInsidePlot(int x, const QRect& r, int k)
+{
+    if (x < r.left() || x > r.right() || r.width() <= 2 * k) return x;
+    return std::clamp(x, r.left() + k, r.right() - k);
+}
+
+}  // namespace
+
 void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode)
 {
     if (r.isEmpty()) return;
@@ -189,7 +204,8 @@ void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs,
         if (exact && marks)
             for (const PixelPoint& p : polyline.vertices) PaintPointMark(painter, p.x, p.y, k, g->m_color);
         else if (exact)
-            for (const PixelPoint& p : NarrowPieceVertices(polyline, 2 * k + 1)) PaintPointMark(painter, p.x, p.y, k, g->m_color);
+            for (const PixelPoint& p : NarrowPieceVertices(polyline, 2 * k + 1))
+                PaintPointMark(painter, MarkInsidePlot(p.x, r, k), p.y, k, g->m_color);
     }
     painter.restore();
 }
