@@ -48,10 +48,11 @@ PeriodAnalysis::PeriodAnalysis(SessionDocument& document, CReportView& view, Per
 {
     m_pUndo = m_undo.createUndoAction(this, QStringLiteral("Undo"));
     m_pUndo->setObjectName(QStringLiteral("undoMarks"));
-    m_pUndo->setShortcut(QKeySequence::Undo);
+    // The keys of every desktop, whatever the platform theme says.
+    m_pUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_pRedo = m_undo.createRedoAction(this, QStringLiteral("Redo"));
     m_pRedo->setObjectName(QStringLiteral("redoMarks"));
-    m_pRedo->setShortcut(QKeySequence::Redo);
+    m_pRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     m_panel.UndoButton()->setDefaultAction(m_pUndo);
     m_panel.RedoButton()->setDefaultAction(m_pRedo);
 

@@ -29,6 +29,7 @@
 #include "graph/qt/graph_property_sheet.h"
 #include "graph/qt/graph_window.h"
 #include "graph/qt/points_bar.h"
+#include "gui/period_analysis.h"
 #include "gui/report_view.h"
 
 namespace {
@@ -74,6 +75,19 @@ void ShowGraph(CMainFrame& frame, int command, const QString& name, const char* 
         if (!frame.View()->GraphPicture().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         else std::printf("%s\n", qPrintable(path));
     }
+}
+
+// The period panel with a period chosen and an event excluded ("lorry"), taken back after.
+void SavePeriodPanel(CMainFrame& frame)
+{
+    PeriodAnalysis& periods = *frame.Periods();
+    periods.SetPeriod({2.0, 4.0});
+    periods.ExcludePeriod();
+    periods.RenameExclusion(0, "lorry");
+    periods.SetPeriod({0.0, 8.0});
+    Save(&frame, "graph_leq_history_period");
+    periods.UndoStack().setIndex(0);
+    periods.SetPeriod(periods.Whole());
 }
 
 // The graph's property sheet (Axis page, with its "Time axis"), opened from the Points bar
@@ -162,6 +176,7 @@ int main(int argc, char** argv)
             Save(&frame, "report_leq_history_limits");
             // The graph of the two blocks (a break between them) with the upper limit line.
             ShowGraph(frame, ID_HISTORY_GRAPH, "graph_leq_history_limits", "clipboard_leq_history");
+            SavePeriodPanel(frame);
             SaveGraphProperties(frame);
             frame.Action(ID_HISTORY_TABLE)->trigger();
             session.m_bLimitsShown = false;
