@@ -31,7 +31,7 @@ namespace sonara4 {
 
 namespace {
 
-const std::vector<std::string> kNumbersHeader = {"", "Period", "Period, all levels", "Whole report"};
+const std::vector<std::string> kNumbersHeader = {"", "Period", "All levels", "Whole report"};
 
 std::string HoursText(int from, int to)
 {
@@ -53,8 +53,15 @@ PeriodAnalysis::PeriodAnalysis(SessionDocument& document, CReportView& view, Per
     m_pRedo = m_undo.createRedoAction(this, QStringLiteral("Redo"));
     m_pRedo->setObjectName(QStringLiteral("redoMarks"));
     m_pRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    m_panel.UndoButton()->setDefaultAction(m_pUndo);
-    m_panel.RedoButton()->setDefaultAction(m_pRedo);
+    // The panel's buttons say only "Undo" and "Redo"; the actions name the step.
+    for (auto [button, action] : {std::pair{m_panel.UndoButton(), m_pUndo}, std::pair{m_panel.RedoButton(), m_pRedo}}) {
+        button->setEnabled(action->isEnabled());
+        connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::changed, button, [button, action] {
+            button->setEnabled(action->isEnabled());
+            button->setToolTip(action->text());
+        });
+    }
 
     connect(&m_panel, &PeriodPanel::periodTyped, this, &PeriodAnalysis::OnPeriodTyped);
     connect(&m_panel, &PeriodPanel::wholeReportAsked, this, [this] { SetPeriod(Whole()); });
@@ -151,6 +158,15 @@ std::vector<TimePeriod> PeriodAnalysis::ExclusionPeriods() const
 
 PeriodNumbers PeriodAnalysis::PeriodWithExclusions() { return m_calculator->Numbers(m_period, ExclusionPeriods()); }
 
+std::vector<NumbersRow> PeriodAnalysis::PanelRows(std::vector<std::string>& notes)
+{
+    const PeriodNumbers period = PeriodWithExclusions();
+    const PeriodNumbers all = m_calculator->Numbers(m_period, {});
+    const PeriodNumbers whole = m_calculator->Numbers(Whole(), ExclusionPeriods());
+    notes = period.notes;
+    return PeriodNumbersRows({&period, &all, &whole}, NamesWithWeighting({}), FirstClock());
+}
+
 void PeriodAnalysis::Refresh()
 {
     if (!m_calculator) {
@@ -161,13 +177,10 @@ void PeriodAnalysis::Refresh()
     }
     const double first = FirstClock();
     m_panel.ShowPeriodTexts(AxisTimeText(first, m_period.from), AxisTimeText(first, m_period.to));
-    const PeriodNumbers period = PeriodWithExclusions();
-    const PeriodNumbers all = m_calculator->Numbers(m_period, {});
-    const PeriodNumbers whole = m_calculator->Numbers(Whole(), ExclusionPeriods());
-    std::vector<std::string> notes = period.notes;
+    std::vector<std::string> notes;
+    const std::vector<NumbersRow> rows = PanelRows(notes);
     if (!m_setAsideNote.empty()) notes.push_back(m_setAsideNote);
-    m_panel.ShowNumbers(kNumbersHeader, PeriodNumbersRows({&period, &all, &whole}, NamesWithWeighting({}), first),
-                        notes);
+    m_panel.ShowNumbers(kNumbersHeader, rows, notes);
     std::vector<std::string> names, times;
     for (const ExcludedPeriodMark& mark : m_exclusions) {
         names.push_back(mark.name);
@@ -303,14 +316,12 @@ std::string PeriodAnalysis::NumbersText()
 {
     if (!m_calculator) return {};
     const double first = FirstClock();
-    const PeriodNumbers period = PeriodWithExclusions();
-    const PeriodNumbers all = m_calculator->Numbers(m_period, {});
-    const PeriodNumbers whole = m_calculator->Numbers(Whole(), ExclusionPeriods());
-    std::string text = NumbersRowsText(kNumbersHeader, PeriodNumbersRows({&period, &all, &whole}, NamesWithWeighting({}), first));
+    std::vector<std::string> notes;
+    std::string text = NumbersRowsText(kNumbersHeader, PanelRows(notes));
     for (const ExcludedPeriodMark& mark : m_exclusions)
         text += "Excluded\t" + mark.name + "\t" + AxisTimeText(first, mark.fromSeconds) + "\t" +
                 AxisTimeText(first, mark.toSeconds) + "\n";
-    for (const std::string& note : period.notes) text += note + "\n";
+    for (const std::string& note : notes) text += note + "\n";
     return text;
 }
 

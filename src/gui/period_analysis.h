@@ -82,6 +82,9 @@ private:
     void PushExclusions(const QString& text, std::vector<ExcludedPeriodMark> after);
     std::vector<TimePeriod> ExclusionPeriods() const;
     void Refresh();
+    // The panel's rows: the period less its exclusions, the period with all its levels and
+    // the whole report less the exclusions; notes: those of the period.
+    std::vector<NumbersRow> PanelRows(std::vector<std::string>& notes);
     void DrawBands();
     void OnPeriodTyped(const QString& from, const QString& to);
     void CopyNumbers();

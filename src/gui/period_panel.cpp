@@ -83,14 +83,17 @@ PeriodPanel::PeriodPanel(QWidget* parent) : QWidget(parent)
     m_pExclusions = new QListWidget(this);
     m_pExclusions->setObjectName(QStringLiteral("exclusionList"));
     m_pExclusions->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    layout->addWidget(m_pExclusions, 1);
+    m_pExclusions->setMaximumHeight(m_pExclusions->fontMetrics().height() * 6);
+    layout->addWidget(m_pExclusions);
     auto* marks = new QHBoxLayout;
     m_pExclude = Button("Exclude period", "excludePeriod", this);
     m_pRemove = Button("Remove", "removeExclusion", this);
     m_pUndo = new QToolButton(this);
     m_pUndo->setObjectName(QStringLiteral("undoMarks"));
+    m_pUndo->setText(QStringLiteral("Undo"));
     m_pRedo = new QToolButton(this);
     m_pRedo->setObjectName(QStringLiteral("redoMarks"));
+    m_pRedo->setText(QStringLiteral("Redo"));
     marks->addWidget(m_pExclude);
     marks->addWidget(m_pRemove);
     marks->addStretch();
@@ -133,7 +136,12 @@ void PeriodPanel::ShowNumbers(const std::vector<std::string>& header, const std:
     for (std::size_t r = 0; r < rows.size(); ++r) {
         m_pNumbers->setVerticalHeaderItem(static_cast<int>(r), new QTableWidgetItem(QString::fromStdString(rows[r].label)));
         for (std::size_t c = 0; c < rows[r].values.size(); ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(rows[r].values[c]));
+            // A clock time shows its time of day (the date is in the fields above) and
+            // keeps the whole text as its tooltip.
+            const QString text = QString::fromStdString(rows[r].values[c]);
+            const bool clock = text.size() >= 19 && text[4] == QLatin1Char('/') && text[10] == QLatin1Char(' ');
+            auto* item = new QTableWidgetItem(clock ? text.mid(11) : text);
+            if (clock) item->setToolTip(text);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_pNumbers->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }

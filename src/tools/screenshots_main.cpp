@@ -25,6 +25,7 @@
 #include "gui/dialogs/wait_elab_info_dialog.h"
 #include "gui/app_resources.h"
 #include "graph/graph_commands.h"
+#include "graph/graph_wnd.h"
 #include "graph/qt/graph_base_class.h"
 #include "graph/qt/graph_property_sheet.h"
 #include "graph/qt/graph_window.h"
@@ -84,8 +85,13 @@ void SavePeriodPanel(CMainFrame& frame)
     periods.SetPeriod({2.0, 4.0});
     periods.ExcludePeriod();
     periods.RenameExclusion(0, "lorry");
-    periods.SetPeriod({0.0, 8.0});
+    periods.SetPeriod({1.0, 7.0});
+    // The first block only: the second starts a quarter of an hour later.
+    CGraphWnd* graphs = frame.View()->GraphModel();
+    const AxisRanges ranges = graphs->Ranges();
+    graphs->SetAxisRange(-0.5, 9.0, ranges.yFrom, ranges.yTo, true);
     Save(&frame, "graph_leq_history_period");
+    graphs->SetAxisRange(ranges.xFrom, ranges.xTo, ranges.yFrom, ranges.yTo, true);
     periods.UndoStack().setIndex(0);
     periods.SetPeriod(periods.Whole());
 }

@@ -88,6 +88,13 @@ TEST_F(PeriodPanelTest, ShiftDragChoosesThePeriodAndThePanelShowsTheCalculatorsN
     EXPECT_EQ(Cell("Leq (dB)", 2), Db(whole.leq));
     EXPECT_NE(expected.levels, whole.levels);
 
+    // Ctrl+drag pans instead, and leaves the period as it is.
+    QTest::mousePress(graph, Qt::LeftButton, Qt::ControlModifier, QPoint(graph->width() / 2, y));
+    QTest::mouseRelease(graph, Qt::LeftButton, Qt::ControlModifier, QPoint(graph->width() / 4, y));
+    EXPECT_GT(View()->GraphModel()->Ranges().xFrom, ranges.xFrom);
+    EXPECT_EQ(Periods().Period().from, period.from);
+    EXPECT_EQ(Periods().Period().to, period.to);
+
     // Typed times: the clock time of day and seconds; a text that is no time is told.
     Panel()->FromField()->setText("10:30:02");
     Panel()->ToField()->setText("6s");
@@ -193,7 +200,7 @@ TEST_F(PeriodPanelTest, NumbersAreCopiedExportedAndTabledByHour)
     Periods().SetPeriod({0.0, 6.0});
     QTest::mouseClick(Panel()->findChild<QPushButton*>("copyNumbers"), Qt::LeftButton);
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_TRUE(copied.startsWith("\tPeriod\tPeriod, all levels\tWhole report\n")) << copied.toStdString();
+    EXPECT_TRUE(copied.startsWith("\tPeriod\tAll levels\tWhole report\n")) << copied.toStdString();
     EXPECT_NE(copied.indexOf("\nLeq (dB)\t" + Cell("Leq (dB)", 0) + "\t"), -1) << copied.toStdString();
 
     const std::string csv = dir.file("period.csv");
