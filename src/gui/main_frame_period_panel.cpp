@@ -1,6 +1,7 @@
 // The main window's dock that holds the period panel beside the report view.
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include "gui/main_frame.h"
 #include "gui/period_analysis.h"
@@ -30,7 +31,12 @@ void CMainFrame::CreatePeriodPanel()
     addAction(m_pPeriods->RedoAction());
     // The panel comes with a history and goes with it; closed by the user, it stays closed
     // until the next history is shown.
-    connect(m_pPeriods.get(), &PeriodAnalysis::historyShown, m_pPeriodDock, &QDockWidget::setVisible);
+    connect(m_pPeriods.get(), &PeriodAnalysis::historyShown, this, [this, panel, scroll](bool shown) {
+        m_pPeriodDock->setVisible(shown);
+        if (shown)
+            resizeDocks({m_pPeriodDock}, {panel->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()},
+                        Qt::Horizontal);
+    });
 }
 
 }  // namespace sonara4

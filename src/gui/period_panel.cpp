@@ -7,6 +7,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -146,6 +147,12 @@ void PeriodPanel::ShowNumbers(const std::vector<std::string>& header, const std:
             m_pNumbers->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
+    // Wide enough for every column, so that the dock is made as wide as its numbers.
+    m_pNumbers->resizeColumnsToContents();
+    int width = m_pNumbers->verticalHeader()->sizeHint().width() + 2 * m_pNumbers->frameWidth() +
+                m_pNumbers->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_pNumbers->columnCount(); ++c) width += m_pNumbers->columnWidth(c);
+    m_pNumbers->setMinimumWidth(width);
     QStringList lines;
     for (const std::string& note : notes) lines << QString::fromStdString(note);
     m_pNotes->setText(lines.join(QLatin1Char('\n')));
