@@ -32,10 +32,10 @@ LevelIndex::LevelIndex(const HistoryLevels& history)
         Block block;
         block.firstSlotRow = blocks[b].startRow + 1;
         const std::size_t end = b + 1 < blocks.size() ? blocks[b + 1].startRow : history.size();
-        block.slots = end - block.firstSlotRow;
+        block.slotCount = end - block.firstSlotRow;
         block.seconds = blocks[b].seconds;
         block.clock = blocks[b].clock;
-        if (!m_blocks.empty() && block.seconds < SlotStart(m_blocks.back(), m_blocks.back().slots))
+        if (!m_blocks.empty() && block.seconds < SlotStart(m_blocks.back(), m_blocks.back().slotCount))
             m_blocksInOrder = false;
         m_blocks.push_back(block);
     }
@@ -43,7 +43,7 @@ LevelIndex::LevelIndex(const HistoryLevels& history)
         m_whole = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
         for (const Block& block : m_blocks) {
             m_whole.from = std::min(m_whole.from, block.seconds);
-            m_whole.to = std::max(m_whole.to, SlotStart(block, block.slots));
+            m_whole.to = std::max(m_whole.to, SlotStart(block, block.slotCount));
         }
     }
 
@@ -135,9 +135,9 @@ std::size_t LevelIndex::FirstSlotFrom(const Block& block, double t) const
 {
     double guess = std::ceil((t - block.seconds) / m_step);
     if (!(guess > 0.0)) guess = 0.0;
-    std::size_t slot = guess >= static_cast<double>(block.slots) ? block.slots : static_cast<std::size_t>(guess);
+    std::size_t slot = guess >= static_cast<double>(block.slotCount) ? block.slotCount : static_cast<std::size_t>(guess);
     while (slot > 0 && SlotStart(block, slot - 1) >= t) --slot;
-    while (slot < block.slots && SlotStart(block, slot) < t) ++slot;
+    while (slot < block.slotCount && SlotStart(block, slot) < t) ++slot;
     return slot;
 }
 
@@ -174,7 +174,7 @@ PeriodRows LevelIndex::RowsIn(TimePeriod period, const std::vector<TimePeriod>& 
         // Blocks that end before the period holds nothing of it are passed over.
         b = static_cast<std::size_t>(
             std::partition_point(m_blocks.begin(), m_blocks.end(),
-                                 [&](const Block& block) { return SlotStart(block, block.slots) <= period.from; }) -
+                                 [&](const Block& block) { return SlotStart(block, block.slotCount) <= period.from; }) -
             m_blocks.begin());
     }
     for (; b < m_blocks.size(); ++b) {

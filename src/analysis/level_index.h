@@ -66,12 +66,12 @@ public:
 private:
     struct Block {
         std::size_t firstSlotRow = 0;  // row of slot 0 (the row after the block's start row)
-        std::size_t slots = 0;
+        std::size_t slotCount = 0;
         double seconds = 0.0;
         double clock = 0.0;
     };
 
-    // The first slot of block whose start is at or after t (block.slots when none).
+    // The first slot of block whose start is at or after t (block.slotCount when none).
     std::size_t FirstSlotFrom(const Block& block, double t) const;
     double SlotStart(const Block& block, std::size_t slot) const;
     const Block& BlockOfRow(std::size_t row) const;

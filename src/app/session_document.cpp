@@ -1,9 +1,11 @@
 #include "app/session_document.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "data/comments_store.h"
 #include "data/dump_frame.h"
+#include "data/marks_file_writer.h"
 
 namespace sonara4 {
 
@@ -134,6 +136,7 @@ void SessionDocument::ShowLoadMessages()
 bool SessionDocument::SaveAs(const std::string& dest)
 {
     if (!SaveSessionCopy(m_strSessionFile, dest, m_prompts)) return false;
+    TakeMarksAlong(dest, {});
     // Later comments and saves work on the copy.
     m_strSessionFile = dest;
     m_bUnsavedDownload = false;
@@ -152,7 +155,23 @@ bool SessionDocument::SaveCopy(const std::string& dest)
 bool SessionDocument::SaveSelected(const std::string& dest, const std::vector<std::string>& selectedRowTexts,
                                    bool replaceExisting)
 {
-    return SaveSelectedReports(m_strSessionFile, dest, selectedRowTexts, m_prompts, replaceExisting);
+    if (!SaveSelectedReports(m_strSessionFile, dest, selectedRowTexts, m_prompts, replaceExisting)) return false;
+    // The copy numbers the reports it keeps from 1 in the order of their rows.
+    std::vector<int> kept;
+    for (const std::string& row : selectedRowTexts) {
+        const std::size_t digits = row.find_first_of("0123456789");
+        if (digits != std::string::npos) kept.push_back(std::atoi(row.c_str() + digits));
+    }
+    TakeMarksAlong(dest, kept);
+    return true;
+}
+
+void SessionDocument::TakeMarksAlong(const std::string& dest, const std::vector<int>& keptSections)
+{
+    std::string problem;
+    if (!CarryMarks(m_strSessionFile, dest, keptSections, problem))
+        m_prompts.ShowMessage("The marks of the reports were not saved with the copy.\n" + problem,
+                              MessageIcon::Warning);
 }
 
 void SessionDocument::Clear()

@@ -96,7 +96,8 @@ public:
     void Reload();
 
     // --- saving and clearing
-    // Save as of the whole session; the copy becomes the session file.
+    // Save as of the whole session; the copy becomes the session file. The marks beside it
+    // (<session>.sal.marks) go along, and with a selected save those of the reports kept.
     bool SaveAs(const std::string& dest);
     // A copy of the session file at dest; the session file stays (Clear's save).
     bool SaveCopy(const std::string& dest);
@@ -121,6 +122,9 @@ private:
     // The messages of the report just loaded (bad lines and the like).
     void ShowLoadMessages();
     void Notify(unsigned changes);
+    // The marks file beside the session goes with its copy at dest (keptSections: the
+    // sections a selected save keeps, in order; all when empty); a failure is told.
+    void TakeMarksAlong(const std::string& dest, const std::vector<int>& keptSections);
 
     SessionState& m_session;
     IUserPrompts& m_prompts;

@@ -4,7 +4,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/cli_link_runtime.h"
-#include "cli/json_writer.h"
+#include "base/json_writer.h"
 
 namespace sonara4::cli {
 namespace {

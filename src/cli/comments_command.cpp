@@ -4,7 +4,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/cli_prompts.h"
-#include "cli/json_writer.h"
+#include "base/json_writer.h"
 #include "data/comments_store.h"
 
 namespace sonara4::cli {

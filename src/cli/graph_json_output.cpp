@@ -4,7 +4,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/graph_output.h"
-#include "cli/json_writer.h"
+#include "base/json_writer.h"
 #include "report_graph/axes_summary.h"
 #include "report_graph/ruler_text_width.h"
 

@@ -8,7 +8,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/cli_prompts.h"
-#include "cli/json_writer.h"
+#include "base/json_writer.h"
 #include "export/csv_export_writer.h"
 #include "base/text_line_reader.h"
 

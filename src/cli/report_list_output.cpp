@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "cli/json_writer.h"
+#include "base/json_writer.h"
 
 namespace sonara4::cli {
 

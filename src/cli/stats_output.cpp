@@ -6,19 +6,12 @@
 #include <vector>
 
 #include "analysis/percentile_rule.h"
-#include "cli/json_writer.h"
+#include "base/json_writer.h"
 #include "data/clock_time.h"
-#include "export/csv_export_writer.h"
 
 namespace sonara4::cli {
 
 namespace {
-
-// A time of the report's axis as a clock time text; empty without a date.
-std::string TimeText(const StatsResult& result, double seconds)
-{
-    return std::isnan(result.firstClock) ? std::string() : ClockTimeText(result.firstClock + seconds);
-}
 
 // key and a clock time text, null when empty.
 void KeyTime(JsonWriter& json, const char* key, const std::string& text)
@@ -52,8 +45,8 @@ void KeyLevelAtTime(JsonWriter& json, const char* key, const std::optional<Level
 // The keys every period has, without the braces around them.
 void JsonPeriodKeys(JsonWriter& json, const StatsResult& result, const PeriodNumbers& n)
 {
-    KeyTime(json, "from", TimeText(result, n.period.from));
-    KeyTime(json, "to", TimeText(result, n.period.to));
+    KeyTime(json, "from", StatsTimeText(result, n.period.from));
+    KeyTime(json, "to", StatsTimeText(result, n.period.to));
     json.Key("from_s").Double(n.period.from).Key("to_s").Double(n.period.to);
     json.Key("duration_s").Double(n.durationSeconds);
     const std::pair<const char*, std::size_t> counts[] = {{"levels", n.levels},
@@ -82,45 +75,6 @@ void KeyDayPart(JsonWriter& json, const char* key, const DayPartNumbers& part)
 
 std::optional<double> Given(double value) { return std::isnan(value) ? std::nullopt : std::optional<double>(value); }
 
-std::string CsvNumber(const std::optional<double>& value)
-{
-    if (!value || !std::isfinite(*value)) return {};
-    char buffer[32];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, *value).ptr);
-}
-
-constexpr const char* kCsvHeader =
-    "period,from,to,duration_s,levels,excluded_levels,under_range,over_range,breaks,leq_db,sel_db,lmax_db,"
-    "lmax_time,lmin_db,lmin_time,l10_db,l50_db,l90_db,notes";
-constexpr std::size_t kCsvColumns = 19;
-
-std::string CsvLine(const std::vector<std::string>& fields)
-{
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + CsvField(fields[i]);
-    return line + "\n";
-}
-
-std::string NotesText(const std::vector<std::string>& notes)
-{
-    std::string text;
-    for (const std::string& note : notes) text += (text.empty() ? "" : "; ") + note;
-    return text;
-}
-
-std::vector<std::string> CsvFields(const StatsResult& result, const char* kind, const PeriodNumbers& n)
-{
-    auto count = [](std::size_t value) { return std::to_string(value); };
-    auto db = [](const std::optional<LevelAtTime>& l) { return CsvNumber(l ? std::optional<double>(l->db) : std::nullopt); };
-    auto time = [](const std::optional<LevelAtTime>& l) {
-        return l && !std::isnan(l->clock) ? ClockTimeText(l->clock) : std::string();
-    };
-    return {kind, TimeText(result, n.period.from), TimeText(result, n.period.to), CsvNumber(n.durationSeconds),
-            count(n.levels), count(n.excludedLevels), count(n.underRange), count(n.overRange), count(n.breaks),
-            CsvNumber(n.leq), CsvNumber(n.sel), db(n.lmax), time(n.lmax), db(n.lmin), time(n.lmin), CsvNumber(n.l10),
-            CsvNumber(n.l50), CsvNumber(n.l90), NotesText(n.notes)};
-}
-
 }  // namespace
 
 void PrintStatsJson(const StatsResult& result, std::ostream& out)
@@ -144,8 +98,8 @@ void PrintStatsJson(const StatsResult& result, std::ostream& out)
     json.Key("exclusions").BeginArray();
     for (const ExcludedPeriodMark& e : result.exclusions) {
         json.BeginObject().Key("name").String(e.name);
-        KeyTime(json, "from", TimeText(result, e.fromSeconds));
-        KeyTime(json, "to", TimeText(result, e.toSeconds));
+        KeyTime(json, "from", StatsTimeText(result, e.fromSeconds));
+        KeyTime(json, "to", StatsTimeText(result, e.toSeconds));
         json.Key("from_s").Double(e.fromSeconds).Key("to_s").Double(e.toSeconds).EndObject();
     }
     json.EndArray();
@@ -172,26 +126,6 @@ void PrintStatsJson(const StatsResult& result, std::ostream& out)
     }
     json.EndObject();
     out << json.Text() << '\n';
-}
-
-void PrintStatsCsv(const StatsResult& result, std::ostream& out)
-{
-    out << kCsvHeader << '\n' << CsvLine(CsvFields(result, "whole", result.whole));
-    if (result.hours)
-        for (const PeriodNumbers& hour : *result.hours) out << CsvLine(CsvFields(result, "hour", hour));
-    if (result.lden) {
-        const LdenNumbers& l = *result.lden;
-        out << CsvLine(CsvFields(result, "day", l.day.numbers)) << CsvLine(CsvFields(result, "evening", l.evening.numbers))
-            << CsvLine(CsvFields(result, "night", l.night.numbers));
-        // Lden is no period's Leq: its row holds the period's bounds, the value and the notes.
-        std::vector<std::string> row(kCsvColumns);
-        row[0] = "lden";
-        row[1] = TimeText(result, result.whole.period.from);
-        row[2] = TimeText(result, result.whole.period.to);
-        row[9] = CsvNumber(l.lden);
-        row[kCsvColumns - 1] = NotesText(l.notes);
-        out << CsvLine(row);
-    }
 }
 
 }  // namespace sonara4::cli

@@ -29,6 +29,7 @@
 #include "link/qt/qt_serial_channel.h"
 #include "gui/dialogs/handbook_window.h"
 #include "gui/report_table_model.h"
+#include "gui/period_analysis.h"
 #include "gui/report_view.h"
 
 namespace sonara4 {
@@ -57,6 +58,7 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
     CreateToolBar();
     CreateStatusBar();
     CreateLink();
+    CreatePeriodPanel();
     m_document.AddObserver(this);
     m_document.SetBusyHandler([this](bool busy) {
         if (busy) m_pLinkPrompts->ShowProcessingNotice();
@@ -75,6 +77,7 @@ CMainFrame::~CMainFrame()
     qApp->removeEventFilter(this);
     m_document.RemoveObserver(this);
     m_document.SetBusyHandler({});
+    m_pPeriods.reset();
     // The download session and the connection use the channel and the clock: they go first.
     m_pDownload.reset();
     m_pConnection.reset();
@@ -133,7 +136,8 @@ void CMainFrame::CreateActions()
     // Keys the program reserves without giving them a command: they do nothing.
     auto* reserved = new QAction(this);
     reserved->setObjectName(QStringLiteral("reservedKeys"));
-    reserved->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_Z),
+    // Ctrl+Z is the period panel's Undo.
+    reserved->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_S),
                             QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_C),
                             QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::ALT | Qt::Key_Backspace),
                             QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Insert),

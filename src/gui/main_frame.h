@@ -18,6 +18,7 @@
 #include "print/qt/report_print_command.h"
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QToolBar;
 
@@ -27,6 +28,7 @@ class CManualeDlg;
 class CReportView;
 class Connection;
 class ConnectionPane;
+class PeriodAnalysis;
 class DownloadSession;
 struct DownloadResult;
 class QtLinkClock;
@@ -60,6 +62,9 @@ public:
     ConnectionPane* StatusPane() const { return m_pStatusPane; }
     QtLinkPrompts* LinkPrompts() const { return m_pLinkPrompts; }
     QToolBar* InstrumentBar() const { return m_pToolBar; }
+    // The period of the history shown: its panel beside the graph, its numbers and marks.
+    PeriodAnalysis* Periods() const { return m_pPeriods.get(); }
+    QDockWidget* PeriodDock() const { return m_pPeriodDock; }
     // The Print and Export commands, whose dialog steps tests replace.
     ReportPrintCommand& PrintCommand() { return m_printCommand; }
     SpreadsheetExportCommand& ExportCommand() { return m_exportCommand; }
@@ -139,6 +144,8 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreateLink();
+    // The period panel in a dock beside the view, shown while a Leq history is.
+    void CreatePeriodPanel();
     void SetTitle(const std::string& title);
     // Hands the session file a download has just written to the document.
     void OnSessionFileWritten(const std::string& path);
@@ -174,6 +181,8 @@ private:
     ReportPrintCommand m_printCommand;          // keeps the printer and the last titles
     SpreadsheetExportCommand m_exportCommand;
     QPointer<CManualeDlg> m_pHandbook;
+    QDockWidget* m_pPeriodDock = nullptr;
+    std::unique_ptr<PeriodAnalysis> m_pPeriods;  // observes the document: goes before it
     bool m_bExitConfirmed = false;
     // The status line: what the link is doing, else a word on the report shown, else "Ready".
     void ShowPromptLine();

@@ -2,6 +2,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtPrintSupport/QPrinter>
 
 #include <utility>
 
@@ -11,6 +12,8 @@
 #include "graph/qt/graph_panel.h"
 #include "graph/qt/graph_window.h"
 #include "gui/main_frame.h"
+#include "gui/period_analysis.h"
+#include "gui/period_numbers_page.h"
 #include "gui/report_view.h"
 #include "print/qt/graph_page_print.h"
 #include "report_graph/qt/chart_window.h"
@@ -84,6 +87,12 @@ bool CMainFrame::PrintGraphPage(QPainter& painter, QPrinter& printer, const std:
     const bool printed = PaintReportGraphPage(painter, printer, title, request);
     // The chart on the screen is drawn again after its page.
     if (request.chart) m_pView->Chart()->update();
+    // A history's graph is followed by the numbers of the period panel.
+    if (printed && request.graphs && m_pPeriods->HasHistory() && printer.newPage()) {
+        const GraphPrinterPage page = PrinterPageOf(printer);
+        PaintPeriodNumbersPage(painter, QRect(0, 0, page.areaWidth, page.areaLength), title,
+                               m_pPeriods->NumbersText());
+    }
     return printed;
 }
 

@@ -1,4 +1,5 @@
 // The "View", "Tool", "Option" and "?" menus of the main window.
+#include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
@@ -7,6 +8,7 @@
 
 #include "app/command_ids.h"
 #include "gui/main_frame.h"
+#include "gui/period_analysis.h"
 #include "data/report_parsers.h"
 #include "gui/dialogs/port_setup_dialog.h"
 #include "gui/dialogs/about_dialog.h"
@@ -58,8 +60,15 @@ void CMainFrame::OnCopyToClipboard()
     } else {
         // Graph mode: a picture of the graph window or of the bar chart; nothing for a
         // report without a graph.
+        // A history's picture carries the period panel's numbers as its text.
         const QImage picture = m_pView->GraphPicture();
-        if (!picture.isNull()) QApplication::clipboard()->setImage(picture);
+        if (!picture.isNull()) {
+            auto* data = new QMimeData;
+            data->setImageData(picture);
+            if (m_pPeriods->HasHistory() && IsLineGraph(m_pView->CurrentGraphStyle()))
+                data->setText(QString::fromStdString(m_pPeriods->NumbersText()));
+            QApplication::clipboard()->setMimeData(data);
+        }
     }
     QApplication::restoreOverrideCursor();
 }

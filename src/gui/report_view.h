@@ -77,6 +77,8 @@ public:
     ChartWindow* Chart() const { return m_pChart; }
     // What graph mode shows for the report shown.
     ReportGraphStyle CurrentGraphStyle() const;
+    // The time axis the graph is shown on (the last chosen one while there is no graph).
+    TimeAxis ShownTimeAxis() const;
     // The picture Copy to Clipboard takes in graph mode: the graph window with its rulers,
     // or the bar chart at its copy scale; a null image when neither is shown.
     QImage GraphPicture() const;
@@ -106,6 +108,10 @@ public:
     QTableView* ReportTable() const { return m_pTable; }
     ReportTableModel* TableModel() const { return m_pTableModel; }
 
+signals:
+    // A new graph window was built for the report shown.
+    void graphBuilt();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -132,8 +138,6 @@ private:
     void FitColumns(QAbstractItemView& view, const std::vector<int>& kindWidths);
     // Builds a new graph window for the report shown (history or reverberation).
     void BuildGraph(ReportGraphStyle style);
-    // The time axis the graph is shown on (the last chosen one while there is no graph).
-    TimeAxis ShownTimeAxis() const;
     void FeedChart(ReportGraphStyle style);
     // The graph window and the chart take the table's place.
     void PlaceGraphs();

@@ -85,6 +85,7 @@ void CReportView::BuildGraph(ReportGraphStyle style)
     m_pGraphWnd->setWindowTitle(QStringLiteral("Graph Window"));
     m_bGraphFollowsResize = true;
     PlaceGraphs();
+    emit graphBuilt();
 }
 
 void CReportView::FeedChart(ReportGraphStyle style)

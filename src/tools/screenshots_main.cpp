@@ -25,10 +25,12 @@
 #include "gui/dialogs/wait_elab_info_dialog.h"
 #include "gui/app_resources.h"
 #include "graph/graph_commands.h"
+#include "graph/graph_wnd.h"
 #include "graph/qt/graph_base_class.h"
 #include "graph/qt/graph_property_sheet.h"
 #include "graph/qt/graph_window.h"
 #include "graph/qt/points_bar.h"
+#include "gui/period_analysis.h"
 #include "gui/report_view.h"
 
 namespace {
@@ -74,6 +76,24 @@ void ShowGraph(CMainFrame& frame, int command, const QString& name, const char* 
         if (!frame.View()->GraphPicture().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         else std::printf("%s\n", qPrintable(path));
     }
+}
+
+// The period panel with a period chosen and an event excluded ("lorry"), taken back after.
+void SavePeriodPanel(CMainFrame& frame)
+{
+    PeriodAnalysis& periods = *frame.Periods();
+    periods.SetPeriod({2.0, 4.0});
+    periods.ExcludePeriod();
+    periods.RenameExclusion(0, "lorry");
+    periods.SetPeriod({1.0, 7.0});
+    // The first block only: the second starts a quarter of an hour later.
+    CGraphWnd* graphs = frame.View()->GraphModel();
+    const AxisRanges ranges = graphs->Ranges();
+    graphs->SetAxisRange(-0.5, 9.0, ranges.yFrom, ranges.yTo, true);
+    Save(&frame, "graph_leq_history_period");
+    graphs->SetAxisRange(ranges.xFrom, ranges.xTo, ranges.yFrom, ranges.yTo, true);
+    periods.UndoStack().setIndex(0);
+    periods.SetPeriod(periods.Whole());
 }
 
 // The graph's property sheet (Axis page, with its "Time axis"), opened from the Points bar
@@ -162,6 +182,7 @@ int main(int argc, char** argv)
             Save(&frame, "report_leq_history_limits");
             // The graph of the two blocks (a break between them) with the upper limit line.
             ShowGraph(frame, ID_HISTORY_GRAPH, "graph_leq_history_limits", "clipboard_leq_history");
+            SavePeriodPanel(frame);
             SaveGraphProperties(frame);
             frame.Action(ID_HISTORY_TABLE)->trigger();
             session.m_bLimitsShown = false;

@@ -1,4 +1,5 @@
 #include "app/session_document.h"
+#include "data/marks_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -211,6 +212,30 @@ TEST_F(SessionDocumentTest, SaveAsMovesTheSessionToTheCopyAndClearEmptiesEveryth
     EXPECT_EQ(document.CurrentReport(), -1);
     EXPECT_EQ(recorder.told,
               std::vector<unsigned>{kSessionFileChanged | kReportListChanged | kReportChanged});
+}
+
+// A selected save takes the marks of the reports it keeps, under their new numbers; an
+// unreadable marks file is told and the copy is made all the same.
+TEST_F(SessionDocumentTest, ASelectedSaveTakesTheMarksOfTheReportsItKeepsRenumbered)
+{
+    const std::string path = dir.file("a.sal");
+    std::filesystem::copy_file(kFive, path);
+    ASSERT_EQ(document.Open(path).status, OpenStatus::Opened);
+    dir.Write("a.sal.marks", R"({"format": "sonara4 marks", "version": 1, "reports": [
+        {"section": 2, "first_block_start": null, "levels": 3, "exclusions": [{"name": "lorry", "from_s": 1, "to_s": 2}]},
+        {"section": 4, "first_block_start": null, "levels": 3, "exclusions": [{"name": "dog", "from_s": 1, "to_s": 2}]}]})");
+
+    ASSERT_TRUE(document.SaveSelected(dir.file("part.sal"), {"Section: 2", "Section: 3"}));
+    const MarksReadResult part = ReadMarksFile(dir.file("part.sal.marks"));
+    ASSERT_EQ(part.marks.reports.size(), 1u);
+    EXPECT_EQ(part.marks.reports[0].section, 1);
+    EXPECT_EQ(part.marks.reports[0].exclusions[0].name, "lorry");
+    EXPECT_TRUE(prompts.messages.empty());
+
+    dir.Write("a.sal.marks", "not json");
+    ASSERT_TRUE(document.SaveSelected(dir.file("part.sal"), {"Section: 4"}));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].rfind("The marks of the reports were not saved with the copy.", 0), 0u);
 }
 
 TEST_F(SessionDocumentTest, ADownloadStaysUnsavedUntilSavedUnderAnotherName)

@@ -365,12 +365,16 @@ TEST_F(MainFrameGraphTest, PrintInGraphModePrintsTheGraphPage)
     Trigger(ID_HISTORY_GRAPH);
     Trigger(ID_FILE_PRINT);
     const std::vector<std::string> pages = PdfPages(pdf);
-    ASSERT_EQ(pages.size(), 1u);
+    // The graph page, then the numbers of the period panel.
+    ASSERT_EQ(pages.size(), 2u);
     const std::string text = Squeezed(pages[0]);
     EXPECT_NE(text.find("Road noise at night"), std::string::npos) << text;
     EXPECT_NE(text.find("Start Date: 2024/05/12 10:30:00"), std::string::npos) << text;
     EXPECT_NE(text.find("Legend"), std::string::npos) << text;
     EXPECT_NE(text.find("UnderFlow-OverFlow"), std::string::npos) << text;
+    const std::string numbers = Squeezed(pages[1]);
+    EXPECT_NE(numbers.find("Period All levels Whole report"), std::string::npos) << numbers;
+    EXPECT_NE(numbers.find("Leq (dB) 65.1"), std::string::npos) << numbers;
 }
 
 TEST_F(MainFrameGraphTest, OldBuildDrawsItsReverberationProgramThree)

@@ -229,6 +229,7 @@ void CGraphPanel::paintEvent(QPaintEvent* event)
     painter.drawImage(event->rect(), m_backBuffer,
                       QRectF(QPointF(event->rect().topLeft()) * m_backBuffer.devicePixelRatio(),
                              QSizeF(event->rect().size()) * m_backBuffer.devicePixelRatio()));
+    PaintPeriodBands(painter);
     if (m_bZoomRectActive || m_bBanding) {
         const QRect r = TrackerRect();
         painter.setPen(QPen(Qt::black, 0, Qt::SolidLine));
@@ -239,6 +240,40 @@ void CGraphPanel::paintEvent(QPaintEvent* event)
             for (const QPoint& c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
                 painter.drawRect(QRect(c - QPoint(kHandle / 2, kHandle / 2), QSize(kHandle, kHandle)));
         }
+    }
+}
+
+void CGraphPanel::SetPeriodBands(std::vector<PeriodBand> bands)
+{
+    m_periodBands = std::move(bands);
+    update();
+}
+
+void CGraphPanel::TellPeriod(int x, bool done)
+{
+    const LinearScale scale = XScale();
+    const double a = scale.ToValue(std::clamp(m_periodStartX, 0, width()));
+    const double b = scale.ToValue(std::clamp(x, 0, width()));
+    m_choosePeriod(std::min(a, b), std::max(a, b), done);
+}
+
+void CGraphPanel::PaintPeriodBands(QPainter& painter) const
+{
+    const LinearScale scale = XScale();
+    for (const PeriodBand& band : m_periodBands) {
+        const double left = std::max(-1.0, std::min(scale.ToPixel(band.xFrom), scale.ToPixel(band.xTo)));
+        const double right = std::min(width() + 1.0, std::max(scale.ToPixel(band.xFrom), scale.ToPixel(band.xTo)));
+        if (right < left) continue;
+        const QRectF r(left, -1.0, std::max(right - left, 1.0), height() + 2.0);
+        if (band.hatched) {
+            painter.fillRect(r, QColor(200, 60, 40, 40));
+            painter.fillRect(r, QBrush(QColor(200, 60, 40, 150), Qt::FDiagPattern));
+        } else {
+            painter.fillRect(r, QColor(40, 110, 220, 55));
+        }
+        painter.setPen(QPen(band.hatched ? QColor(200, 60, 40) : QColor(40, 110, 220), 1));
+        painter.drawLine(QPointF(r.left(), 0), QPointF(r.left(), height()));
+        painter.drawLine(QPointF(r.right(), 0), QPointF(r.right(), height()));
     }
 }
 
@@ -282,7 +317,13 @@ void CGraphPanel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) return;
     const QPoint pos = event->position().toPoint();
-    if (event->modifiers() & Qt::ShiftModifier) {
+    if (m_choosePeriod && (event->modifiers() & Qt::ShiftModifier)) {
+        m_bChoosingPeriod = true;
+        m_periodStartX = pos.x();
+        TellPeriod(pos.x(), false);
+        return;
+    }
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) {
         m_bPanning = true;
         m_panPrevious = m_panCurrent = pos;
         return;
@@ -331,7 +372,9 @@ void CGraphPanel::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     UpdateToolTip(pos, event->globalPosition().toPoint());
-    if (m_bPanning) {
+    if (m_bChoosingPeriod) {
+        TellPeriod(pos.x(), false);
+    } else if (m_bPanning) {
         m_panPrevious = m_panCurrent;
         m_panCurrent = pos;
         PanBy(m_panPrevious, m_panCurrent);
@@ -360,7 +403,10 @@ void CGraphPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) return;
     const QPoint pos = event->position().toPoint();
-    if (m_bPanning) {
+    if (m_bChoosingPeriod) {
+        m_bChoosingPeriod = false;
+        TellPeriod(pos.x(), true);
+    } else if (m_bPanning) {
         m_bPanning = false;
         PanBy(m_panCurrent, pos);
     } else if (m_bBanding) {

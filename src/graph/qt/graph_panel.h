@@ -3,7 +3,9 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "graph/graph_notify.h"
 #include "graph/linear_scale.h"
@@ -21,12 +23,27 @@ class FVRuler;
 // mark into the buffer and repaints only that rectangle; other changes render the buffer
 // again; repainting an uncovered window only copies the buffer.
 //
-// Mouse: drag with Shift pans; drag opens a zoom band; inside a shown band drag moves it and
+// A band across the whole height marks a period of the x axis: shaded, or hatched for an
+// excluded one. With a period chooser set (a history whose periods are analysed), drag with
+// Shift chooses the period and drag with Ctrl pans.
+//
+// Mouse: drag with Shift (or Ctrl) pans; drag opens a zoom band; inside a shown band drag moves it and
 // its corners resize it; double click (or "+") applies it; a click outside removes it.
 // Keys: Esc cancels the band, + zooms in (the band, or x2 about the centre), - zooms out
 // ("Zoom -": fit the page), Home fits the page, arrows pan by a tenth of the view.
+// A period drawn across the plot, in x values of the graph.
+struct PeriodBand {
+    double xFrom = 0.0;
+    double xTo = 0.0;
+    bool hatched = false;  // an excluded period
+};
+
 class CGraphPanel : public QWidget, public CGraphBaseClass, public IGraphObserver {
 public:
+    // Told the x values of a period chosen by Shift+drag at every move (done false) and on
+    // release (done true).
+    using PeriodChooser = std::function<void(double xFrom, double xTo, bool done)>;
+
     CGraphPanel(CGraphWnd& graphs, FVRuler* vRuler, FHRuler* hRuler, QWidget* parent = nullptr);
     ~CGraphPanel() override;
 
@@ -40,6 +57,11 @@ public:
 
     LinearScale XScale() const;
     LinearScale YScale() const;
+
+    void SetPeriodChooser(PeriodChooser chooser) { m_choosePeriod = std::move(chooser); }
+    // The periods drawn over the graphs, the chosen one and the excluded ones.
+    void SetPeriodBands(std::vector<PeriodBand> bands);
+    const std::vector<PeriodBand>& PeriodBands() const { return m_periodBands; }
 
     // For tests and the benchmark.
     const QImage& BackBuffer() const { return m_backBuffer; }
@@ -85,6 +107,8 @@ private:
     void ZoomIn();
     void ZoomOut();
     int MarkHalfSize() const;
+    void PaintPeriodBands(QPainter& painter) const;
+    void TellPeriod(int x, bool done);
 
     CGraphWnd& m_graphs;
     FVRuler* m_pVRuler;
@@ -105,6 +129,10 @@ private:
     bool m_bTrackChanged = false;
     int m_nMoveCounter = 0;
     std::string m_strToolTip;
+    PeriodChooser m_choosePeriod;
+    bool m_bChoosingPeriod = false;
+    int m_periodStartX = 0;
+    std::vector<PeriodBand> m_periodBands;
 };
 
 }  // namespace sonara4

@@ -1,11 +1,11 @@
-#include "cli/json_writer.h"
+#include "base/json_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-namespace sonara4::cli {
+namespace sonara4 {
 namespace {
 
 TEST(JsonWriter, EscapesEveryStringIntoValidJson)
@@ -55,4 +55,4 @@ TEST(JsonWriter, NumbersBooleansAndNull)
 }
 
 }  // namespace
-}  // namespace sonara4::cli
+}  // namespace sonara4

@@ -1,10 +1,10 @@
-#include "cli/json_writer.h"
+#include "base/json_writer.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-namespace sonara4::cli {
+namespace sonara4 {
 
 namespace {
 
@@ -184,4 +184,4 @@ JsonWriter& JsonWriter::StringArray(const std::vector<std::string>& values)
     return EndArray();
 }
 
-}  // namespace sonara4::cli
+}  // namespace sonara4

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sonara4::cli {
+namespace sonara4 {
 
 // A small JSON writer for the tool's output: compact text, keys in the order written.
 // Strings are taken as UTF-8; control characters are escaped and every byte that is not
@@ -45,4 +45,4 @@ private:
     bool m_needComma = false;
 };
 
-}  // namespace sonara4::cli
+}  // namespace sonara4

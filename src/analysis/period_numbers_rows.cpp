@@ -1,0 +1,84 @@
+#include "analysis/period_numbers_rows.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "data/clock_time.h"
+
+namespace sonara4 {
+
+namespace {
+
+constexpr const char* kNoNumber = "-";
+
+std::string Fixed(double value, int decimals)
+{
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+std::string Db(const std::optional<double>& value) { return value ? Fixed(*value, 1) : kNoNumber; }
+
+std::string DbAt(const std::optional<LevelAtTime>& level) { return level ? Fixed(level->db, 1) : kNoNumber; }
+
+}  // namespace
+
+std::string AxisTimeText(double firstClock, double seconds)
+{
+    if (std::isnan(firstClock)) return Fixed(seconds, seconds == std::floor(seconds) ? 0 : 3) + "s";
+    return ClockTimeText(firstClock + seconds);
+}
+
+std::vector<NumbersRow> PeriodNumbersRows(const std::vector<const PeriodNumbers*>& columns,
+                                          const QuantityNames& names, double firstClock)
+{
+    struct Quantity {
+        std::string label;
+        std::function<std::string(const PeriodNumbers&)> value;
+    };
+    const std::vector<Quantity> quantities = {
+        {"From", [&](const PeriodNumbers& n) { return AxisTimeText(firstClock, n.period.from); }},
+        {"To", [&](const PeriodNumbers& n) { return AxisTimeText(firstClock, n.period.to); }},
+        {"Duration (s)", [](const PeriodNumbers& n) { return Fixed(n.durationSeconds, 1); }},
+        {"Levels", [](const PeriodNumbers& n) { return std::to_string(n.levels); }},
+        {"Levels excluded", [](const PeriodNumbers& n) { return std::to_string(n.excludedLevels); }},
+        {"Under range", [](const PeriodNumbers& n) { return std::to_string(n.underRange); }},
+        {"Over range", [](const PeriodNumbers& n) { return std::to_string(n.overRange); }},
+        {"Breaks", [](const PeriodNumbers& n) { return std::to_string(n.breaks); }},
+        {names.leq + " (dB)", [](const PeriodNumbers& n) { return Db(n.leq); }},
+        {names.sel + " (dB)", [](const PeriodNumbers& n) { return Db(n.sel); }},
+        {names.lmax + " (dB)", [](const PeriodNumbers& n) { return DbAt(n.lmax); }},
+        {names.lmax + " at",
+         [&](const PeriodNumbers& n) { return n.lmax ? AxisTimeText(firstClock, n.lmax->seconds) : kNoNumber; }},
+        {names.lmin + " (dB)", [](const PeriodNumbers& n) { return DbAt(n.lmin); }},
+        {names.lmin + " at",
+         [&](const PeriodNumbers& n) { return n.lmin ? AxisTimeText(firstClock, n.lmin->seconds) : kNoNumber; }},
+        {names.l10 + " (dB)", [](const PeriodNumbers& n) { return Db(n.l10); }},
+        {names.l50 + " (dB)", [](const PeriodNumbers& n) { return Db(n.l50); }},
+        {names.l90 + " (dB)", [](const PeriodNumbers& n) { return Db(n.l90); }},
+    };
+    std::vector<NumbersRow> rows;
+    for (const Quantity& q : quantities) {
+        NumbersRow row{q.label, {}};
+        for (const PeriodNumbers* column : columns) row.values.push_back(q.value(*column));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string NumbersRowsText(const std::vector<std::string>& header, const std::vector<NumbersRow>& rows)
+{
+    auto line = [](const std::string& first, const std::vector<std::string>& rest) {
+        std::string text = first;
+        for (const std::string& field : rest) text += "\t" + field;
+        return text + "\n";
+    };
+    std::string text;
+    if (!header.empty()) text += line(header.front(), std::vector<std::string>(header.begin() + 1, header.end()));
+    for (const NumbersRow& row : rows) text += line(row.label, row.values);
+    return text;
+}
+
+}  // namespace sonara4
