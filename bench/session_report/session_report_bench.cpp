@@ -43,6 +43,7 @@ int main(int argc, char** argv)
 
     SessionReportOptions options;
     options.pdf.output.replaceExisting = true;
+    options.time = CurrentPrintTime();
     PrintedPrompts prompts;
     int pages = 0;
     double longestGapMs = 0;
