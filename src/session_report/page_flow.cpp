@@ -109,14 +109,16 @@ void PageFlow::Gap() { m_y += RowPitch(m_metrics) / 2; }
 
 void PageFlow::TableTitles(const std::vector<FlowColumn>& columns)
 {
-    const int top = Take(RowPitch(m_metrics));
+    // The titles take half a line more, so that the rule under them keeps clear of the first row.
+    const int top = Take(RowPitch(m_metrics) * 3 / 2);
     int x = kPageMargin;
     for (const FlowColumn& c : columns) {
         const int right = x + c.characters * m_metrics.charWidth;
         AddText(x, right - m_metrics.charWidth / 2, top, m_metrics.bodyHeight, c.title, PageFont::Body, c.align);
         x = right;
     }
-    m_pages.back().push_back({PageItem::Line, {kPageMargin, m_y - 3, x, m_y - 3}, {}, PrintAlign::Left, PageFont::Body, 3});
+    const int rule = top + m_metrics.bodyHeight + RowPitch(m_metrics) / 5;
+    m_pages.back().push_back({PageItem::Line, {kPageMargin, rule, x, rule}, {}, PrintAlign::Left, PageFont::Body, 3});
 }
 
 void PageFlow::Table(const std::vector<FlowColumn>& columns, const std::vector<std::vector<std::string>>& rows)

@@ -1,5 +1,7 @@
 #include "session_report/session_report_layout.h"
 
+#include <algorithm>
+
 #include "analysis/percentile_rule.h"
 #include "print/report_print_lists.h"
 #include "session_report/history_summary_text.h"
@@ -52,7 +54,9 @@ void LayoutHistoryNumbers(PageFlow& flow, const HistorySummary& summary)
     flow.Field("Instrument's own", InstrumentPercentilesText(summary));
     flow.Field("Percentiles", PercentileRuleText());
     std::vector<std::string> notes = summary.allLevels.notes;
-    if (summary.excluding) notes.insert(notes.end(), summary.excluding->notes.begin(), summary.excluding->notes.end());
+    if (summary.excluding)
+        for (const std::string& note : summary.excluding->notes)
+            if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
     if (!summary.marksNote.empty()) notes.push_back(summary.marksNote);
     for (const std::string& note : notes) flow.Field("Note", note);
 
