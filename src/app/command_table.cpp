@@ -46,7 +46,7 @@ constexpr Entry kCommands[] = {
     {ID_FILE_SAVE_SELECTED, "Save Selected &Reports As...", "Save only the reports selected in the report list",
      "Save Selected Reports As...", ""},
     {ID_EXPORT_EXCEL, "Export to Excel", "Export to Excel", nullptr, "export"},
-    {ID_EXPORT_SESSION_REPORT, "Export Session &Report...", "Write one PDF report of the whole session",
+    {ID_EXPORT_SESSION_REPORT, "Export Session Re&port...", "Write one PDF report of the whole session",
      "Export Session Report...", ""},
     {ID_FILE_CLOSE, "&Close", "Close file", nullptr, ""},
     {ID_FILE_PRINT, "Print", "Print Current Document", "Print", "print"},
