@@ -11,6 +11,7 @@ enum CommandId : int {
     ID_FILE_SAVE_AS = 32782,
     ID_FILE_SAVE_SELECTED = 32870,  // this program's own: the selected reports alone
     ID_EXPORT_EXCEL = 32789,
+    ID_EXPORT_SESSION_REPORT = 32871,  // this program's own: one PDF of the whole session
     ID_FILE_CLOSE = 32779,
     ID_FILE_PRINT = 57607,
     ID_FILE_PRINT_SETUP = 57606,

@@ -35,6 +35,7 @@ CommandStates EvaluateCommandRules(const CommandRuleInputs& in)
     c.Set(ID_FILE_SAVE_AS, work);
     c.Set(ID_FILE_SAVE_SELECTED, work && in.selectedReports > 0);
     c.Set(ID_EXPORT_EXCEL, work && program != 0 && rows);
+    c.Set(ID_EXPORT_SESSION_REPORT, work);
     c.Set(ID_FILE_CLOSE, work && !connected && d.openedFromFile);
     c.Set(ID_FILE_PRINT, work);
     c.Set(ID_FILE_PRINT_SETUP, idle);

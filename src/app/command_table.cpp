@@ -7,7 +7,8 @@ namespace sonara4 {
 std::vector<MenuDefinition> MainMenus(Revision r)
 {
     return {
-        {"&File", {ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_FILE_SAVE_SELECTED, ID_EXPORT_EXCEL, ID_FILE_CLOSE, 0, ID_FILE_PRINT,
+        {"&File", {ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_FILE_SAVE_SELECTED, ID_EXPORT_EXCEL, ID_EXPORT_SESSION_REPORT,
+                   ID_FILE_CLOSE, 0, ID_FILE_PRINT,
                    ID_FILE_PRINT_SETUP, PrintGraphSettingCommand(r), 0, ID_APP_EXIT}},
         {"&Instrument", {ID_CONNECT, ID_DISCONNECT, ID_DOWNLOAD, ID_STOP_DOWNLOAD, ID_CLEAR, ID_RECOVER}},
         {"&View", {ID_HISTORY_TABLE, ID_HISTORY_GRAPH, 0, ID_STATISTIC_TABLE, ID_STATISTIC_GRAPH, 0,
@@ -46,6 +47,8 @@ constexpr Entry kCommands[] = {
     {ID_FILE_SAVE_SELECTED, "Save Selected &Reports As...", "Save only the reports selected in the report list",
      "Save Selected Reports As...", ""},
     {ID_EXPORT_EXCEL, "E&xport to Excel", "Export to Excel", nullptr, "export"},
+    {ID_EXPORT_SESSION_REPORT, "Export Session Repor&t...", "Write one PDF report of the whole session",
+     "Export Session Report...", ""},
     {ID_FILE_CLOSE, "&Close", "Close file", nullptr, ""},
     {ID_FILE_PRINT, "&Print", "Print Current Document", "Print", "print"},
     {ID_FILE_PRINT_SETUP, "Printer setup...", "Change the printer and printing options", "Print Setup", ""},

@@ -16,6 +16,7 @@
 #include "export/qt/export_wait_box.h"
 #include "export/qt/spreadsheet_export_command.h"
 #include "print/qt/report_print_command.h"
+#include "session_report/qt/session_report_export_command.h"
 
 class QAction;
 class QDockWidget;
@@ -68,6 +69,7 @@ public:
     // The Print and Export commands, whose dialog steps tests replace.
     ReportPrintCommand& PrintCommand() { return m_printCommand; }
     SpreadsheetExportCommand& ExportCommand() { return m_exportCommand; }
+    SessionReportExportCommand& SessionReportCommand() { return m_sessionReportCommand; }
     // The action of a command number (menu item and toolbar button), or null.
     QAction* Action(int id) const;
 
@@ -96,6 +98,7 @@ public slots:
     void OnFilePrint();
     void OnPrintGraphSetting();
     void OnExportExcel();
+    void OnExportSessionReport();
     void OnConnect();
     void OnDisconnect();
     void OnDownload();
@@ -180,6 +183,7 @@ private:
     std::unique_ptr<DownloadSession> m_pDownload;
     ReportPrintCommand m_printCommand;          // keeps the printer and the last titles
     SpreadsheetExportCommand m_exportCommand;
+    SessionReportExportCommand m_sessionReportCommand;
     QPointer<CManualeDlg> m_pHandbook;
     QDockWidget* m_pPeriodDock = nullptr;
     std::unique_ptr<PeriodAnalysis> m_pPeriods;  // observes the document: goes before it

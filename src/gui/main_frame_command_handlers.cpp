@@ -14,6 +14,7 @@ CMainFrame::CommandHandler CMainFrame::HandlerOfCommand(int id)
         {ID_FILE_SAVE_AS, &CMainFrame::OnFileSaveAs},
         {ID_FILE_SAVE_SELECTED, &CMainFrame::OnFileSaveSelected},
         {ID_EXPORT_EXCEL, &CMainFrame::OnExportExcel},
+        {ID_EXPORT_SESSION_REPORT, &CMainFrame::OnExportSessionReport},
         {ID_FILE_CLOSE, &CMainFrame::OnFileClose},
         {ID_FILE_PRINT, &CMainFrame::OnFilePrint},
         {ID_FILE_PRINT_SETUP, &CMainFrame::OnPrinterSetup},

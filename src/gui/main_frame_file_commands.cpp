@@ -1,4 +1,5 @@
 // The session-file commands of the main window: Open, Save as, Close and Clear.
+#include <QStatusBar>
 #include <filesystem>
 
 
@@ -107,6 +108,13 @@ void CMainFrame::OnFilePrint()
 void CMainFrame::OnPrintGraphSetting()
 {
     EditPrintGraphSize(this, m_session.m_strWorkDir + "Sonara4.ini", m_prompts);
+}
+
+void CMainFrame::OnExportSessionReport()
+{
+    const std::string status =
+        m_sessionReportCommand.Export(this, m_document.SessionFile(), m_session.m_revision, m_prompts);
+    if (!status.empty()) statusBar()->showMessage(QString::fromStdString(status));
 }
 
 void CMainFrame::OnExportExcel()

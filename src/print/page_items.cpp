@@ -24,14 +24,28 @@ void AddCells(std::vector<PageItem>& items, const ListLayout& layout, int y, int
     }
 }
 
+}  // namespace
+
+PageRect FooterTextRect(const PageMetrics& page)
+{
+    const int y = page.pageHeight - (page.footerHeight + 4);
+    return {kPageMargin, y, page.pageWidth - kPageMargin - 1, y + page.footerHeight + 4};
+}
+
+void AddFooterBox(std::vector<PageItem>& items, const PageMetrics& page)
+{
+    items.push_back({PageItem::Frame, FooterTextRect(page), {}, PrintAlign::Left, PageFont::Footer, 1});
+}
+
+namespace {
+
 void AddFooter(std::vector<PageItem>& items, const PageMetrics& page, int pageNumber, const PrintTime& time)
 {
-    const int fh = page.footerHeight;
-    const int y = page.pageHeight - (fh + 4);
+    const PageRect box = FooterTextRect(page);
     const int pw = page.pageWidth;
-    items.push_back({PageItem::Frame, {kPageMargin, y, pw - kPageMargin - 1, y + fh + 4}, {}, PrintAlign::Left, PageFont::Footer, 1});
-    items.push_back({PageItem::Text, {302, y, pw / 2 + 300, y + fh + 4}, FooterPageText(pageNumber), PrintAlign::Left, PageFont::Footer, 1});
-    items.push_back({PageItem::Text, {pw / 2 - 300, y, pw - 303, y + fh + 4}, FooterTimeText(time), PrintAlign::Right, PageFont::Footer, 1});
+    AddFooterBox(items, page);
+    items.push_back({PageItem::Text, {302, box.top, pw / 2 + 300, box.bottom}, FooterPageText(pageNumber), PrintAlign::Left, PageFont::Footer, 1});
+    items.push_back({PageItem::Text, {pw / 2 - 300, box.top, pw - 303, box.bottom}, FooterTimeText(time), PrintAlign::Right, PageFont::Footer, 1});
 }
 
 }  // namespace
@@ -45,28 +59,52 @@ std::string FooterTimeText(const PrintTime& t)
 
 std::string FooterPageText(int pageNumber) { return "Page : " + std::to_string(pageNumber); }
 
-std::vector<PageItem> ListPageItems(const PrintList& list, const ListLayout& layout, const PageMetrics& page,
-                                    const PageRows& rows, int pageNumber, const std::string& title,
-                                    const PrintTime& time)
-{
-    std::vector<PageItem> items;
-    AddTitleBlock(items, page, title);
+namespace {
 
-    int y = HeaderTop(page);
+// The title block and the column header line with its rule.
+void AddListHead(std::vector<PageItem>& items, const PrintList& list, const ListLayout& layout, const PageMetrics& page,
+                 const std::string& title)
+{
+    AddTitleBlock(items, page, title);
+    const int y = HeaderTop(page);
     std::vector<std::string> texts(layout.columns.size());
     for (std::size_t i = 0; i < layout.columns.size(); ++i)
         texts[i] = CutToCharacters(list.Columns()[static_cast<std::size_t>(layout.columns[i].column)].title, PrintList::kMaxCellLength);
     AddCells(items, layout, y, page.bodyHeight, y + page.bodyHeight + 10, texts);
     items.push_back({PageItem::Line, {kPageMargin, y + page.bodyHeight, page.pageWidth - kPageMargin, y + page.bodyHeight}, {}, PrintAlign::Left, PageFont::Body, 3});
+}
 
-    AddFooter(items, page, pageNumber, time);
-
-    y = FirstRowTop(page);
+void AddListRows(std::vector<PageItem>& items, const PrintList& list, const ListLayout& layout, const PageMetrics& page,
+                 const PageRows& rows)
+{
+    std::vector<std::string> texts(layout.columns.size());
+    int y = FirstRowTop(page);
     for (int r = rows.first; r < rows.end; ++r) {
         for (std::size_t i = 0; i < layout.columns.size(); ++i) texts[i] = list.Cell(r, layout.columns[i].column);
         AddCells(items, layout, y, page.bodyHeight, y + page.bodyHeight + 6, texts);
         y += RowPitch(page);
     }
+}
+
+}  // namespace
+
+std::vector<PageItem> ListPageBodyItems(const PrintList& list, const ListLayout& layout, const PageMetrics& page,
+                                        const PageRows& rows, const std::string& title)
+{
+    std::vector<PageItem> items;
+    AddListHead(items, list, layout, page, title);
+    AddListRows(items, list, layout, page, rows);
+    return items;
+}
+
+std::vector<PageItem> ListPageItems(const PrintList& list, const ListLayout& layout, const PageMetrics& page,
+                                    const PageRows& rows, int pageNumber, const std::string& title,
+                                    const PrintTime& time)
+{
+    std::vector<PageItem> items;
+    AddListHead(items, list, layout, page, title);
+    AddFooter(items, page, pageNumber, time);
+    AddListRows(items, list, layout, page, rows);
     return items;
 }
 

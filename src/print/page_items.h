@@ -39,6 +39,14 @@ std::string FooterTimeText(const PrintTime& time);
 // "Page : n"
 std::string FooterPageText(int pageNumber);
 
+// The steps of one list page without its footer: title block, column header line, rows.
+std::vector<PageItem> ListPageBodyItems(const PrintList& list, const ListLayout& layout, const PageMetrics& page,
+                                        const PageRows& rows, const std::string& title);
+
+// The footer box at the bottom of a page and the rectangle its texts share.
+void AddFooterBox(std::vector<PageItem>& items, const PageMetrics& page);
+PageRect FooterTextRect(const PageMetrics& page);
+
 // The steps of one list page: title block, column header line, footer box, rows.
 std::vector<PageItem> ListPageItems(const PrintList& list, const ListLayout& layout, const PageMetrics& page,
                                     const PageRows& rows, int pageNumber, const std::string& title,

@@ -75,7 +75,7 @@ std::set<int> AlwaysPlus(std::initializer_list<int> ids)
 
 // The data commands offered for a Leq history table with rows.
 const std::initializer_list<int> kHistoryDataCommands = {
-    ID_FILE_SAVE_AS, ID_EXPORT_EXCEL, ID_FILE_PRINT, ID_CLEAR, ID_HISTORY_GRAPH,
+    ID_FILE_SAVE_AS, ID_EXPORT_EXCEL, ID_EXPORT_SESSION_REPORT, ID_FILE_PRINT, ID_CLEAR, ID_HISTORY_GRAPH,
     ID_STATISTIC_TABLE, ID_COPY_CLIPBOARD_N, ID_SET_LIMIT, ID_COMMENTS};
 
 TEST(CommandRules, ModeTable)

@@ -143,5 +143,34 @@ TEST(MainFrameOutput, ExportWithNothingToOpenTheWorkbookSaysWhereItIs)
     EXPECT_NE(ReadBytes(dir.file("Sonara4.ini")).find("EXPORT_FOLDER=" + dir.path().string()), std::string::npos);
 }
 
+TEST(MainFrameOutput, ExportSessionReportFromTheFileMenuSaysWhereThePdfWent)
+{
+    InitAppResources();
+    TempDir dir;
+    SessionState session;
+    session.m_strWorkDir = dir.dir();
+    RecordingPrompts prompts;
+    std::filesystem::copy_file(SONARA4_FIXTURES_DIR "/samples/five_sections_mixed.sal", dir.file("run.sal"));
+    auto frame = std::make_unique<CMainFrame>(session, prompts);
+    frame->SetFileChooser([&](FileDialogKind) { return dir.file("run.sal"); });
+    frame->show();
+    EXPECT_FALSE(frame->Action(ID_EXPORT_SESSION_REPORT)->isEnabled());  // no session yet
+    frame->Action(ID_FILE_OPEN)->trigger();
+    frame->UpdateCommandUI();
+    ASSERT_TRUE(frame->Action(ID_EXPORT_SESSION_REPORT)->isEnabled());
+
+    std::string offered;
+    frame->SessionReportCommand().m_askChoice = [&](QWidget*, const std::string& suggested) {
+        offered = suggested;
+        return std::optional<SessionReportChoice>({suggested, false});
+    };
+    frame->Action(ID_EXPORT_SESSION_REPORT)->trigger();
+    EXPECT_EQ(offered, dir.file("run-report.pdf"));
+    EXPECT_EQ(frame->statusBar()->currentMessage().toStdString(), "Session report saved to " + offered);
+    const std::string text = PdfText(offered);
+    for (const char* report : {"Report 1: Single Data", "Report 2: Leq Hist&Stat", "Report 5: Single Data"})
+        EXPECT_NE(text.find(report), std::string::npos) << report;
+}
+
 }  // namespace
 }  // namespace sonara4
