@@ -20,13 +20,11 @@ namespace {
 
 // The report's graph or chart in its area, as the Print command draws its graph page; a
 // report that gives none is said so in words.
-void PaintDrawing(QPainter& painter, const PageFonts& fonts, const ReportSection& section, const ReportDrawing& drawing,
-                  Revision revision)
+void PaintDrawing(QPainter& painter, const PageFonts& fonts, const ReportSection& section, const ReportDrawing& drawing)
 {
     const Report& report = drawing.statistics ? *section.statistics : section.report;
     const ReportGraphStyle style = GraphStyleOf(report.kind);
-    ReportGraphOptions options;
-    options.revision = revision;
+    const ReportGraphOptions options;
     CGraphWnd graphs(kReportGraphCapacity);
     ChartModel chart;
     GraphPageRequest request;
@@ -70,7 +68,7 @@ bool WriteSessionReportPdf(const std::string& sessionPath, const std::string& pd
                 const SessionReportPage& page = layout.pages[static_cast<std::size_t>(p)];
                 PaintPageItems(painter, fonts, page.table ? TablePageItems(layout, *page.table, metrics) : page.items);
                 for (const ReportDrawing& drawing : page.drawings)
-                    PaintDrawing(painter, fonts, *content.reports[drawing.report], drawing, options.revision);
+                    PaintDrawing(painter, fonts, *content.reports[drawing.report], drawing);
                 PaintPageItems(painter, fonts, SessionReportFooter(metrics, p + 1, total, content.overview.fileName, date));
                 if (progress && !progress(p + 1, total)) return PrintOutcome::Cancelled;
             }
