@@ -149,6 +149,7 @@ private:
     void CreateLink();
     // The period panel in a dock beside the view, shown while a Leq history is.
     void CreatePeriodPanel();
+    void UpdatePeriodDock();
     void SetTitle(const std::string& title);
     // Hands the session file a download has just written to the document.
     void OnSessionFileWritten(const std::string& path);
@@ -186,6 +187,7 @@ private:
     SessionReportExportCommand m_sessionReportCommand;
     QPointer<CManualeDlg> m_pHandbook;
     QDockWidget* m_pPeriodDock = nullptr;
+    bool m_bPeriodDockWanted = false;
     std::unique_ptr<PeriodAnalysis> m_pPeriods;  // observes the document: goes before it
     bool m_bExitConfirmed = false;
     // The status line: what the link is doing, else a word on the report shown, else "Ready".

@@ -31,6 +31,7 @@ void CMainFrame::UpdateView()
 {
     m_pView->OnUpdate();
     WatchGraphPanel();
+    UpdatePeriodDock();
 }
 
 void CMainFrame::OnZoomIn()

@@ -1,4 +1,6 @@
 // The main window's dock that holds the period panel beside the report view.
+#include <algorithm>
+
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -29,14 +31,25 @@ void CMainFrame::CreatePeriodPanel()
     m_pPeriods = std::make_unique<PeriodAnalysis>(m_document, *m_pView, *panel, m_prompts);
     addAction(m_pPeriods->UndoAction());
     addAction(m_pPeriods->RedoAction());
-    // The panel comes with a history and goes with it; closed by the user, it stays closed
-    // until the next history is shown.
-    connect(m_pPeriods.get(), &PeriodAnalysis::historyShown, this, [this, panel, scroll](bool shown) {
-        m_pPeriodDock->setVisible(shown);
-        if (shown)
-            resizeDocks({m_pPeriodDock}, {panel->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()},
-                        Qt::Horizontal);
-    });
+    connect(m_pPeriods.get(), &PeriodAnalysis::historyShown, this, &CMainFrame::UpdatePeriodDock);
+    connect(m_pView, &CReportView::graphBuilt, this, &CMainFrame::UpdatePeriodDock);
+}
+
+// The panel comes with a history graph and goes with it (a table or a chart leaves the view
+// its whole width); closed by the user, it stays closed until the next history graph.
+void CMainFrame::UpdatePeriodDock()
+{
+    const bool wanted = m_pPeriods->HasHistory() && m_pView->DisplayMode() == 1 &&
+                        m_pView->CurrentGraphStyle() == ReportGraphStyle::HistoryGraph;
+    if (wanted == m_bPeriodDockWanted) return;
+    m_bPeriodDockWanted = wanted;
+    m_pPeriodDock->setVisible(wanted);
+    if (!wanted) return;
+    // As wide as its numbers, but never more than two fifths of the window: in a small window
+    // the panel scrolls and the graph keeps its room.
+    auto* scroll = static_cast<QScrollArea*>(m_pPeriodDock->widget());
+    const int fit = scroll->widget()->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+    resizeDocks({m_pPeriodDock}, {std::min(fit, width() * 2 / 5)}, Qt::Horizontal);
 }
 
 }  // namespace sonara4

@@ -81,6 +81,7 @@ struct GraphLabelsTest : MainFrameTest {
     // the command-line tool (at the window's size and at the tool's 600 x 400).
     void ExpectGraphLabelsApart(const std::string& what)
     {
+        QApplication::processEvents();  // the layout as the user sees it, with the period panel beside a history
         GraphWindow* window = View()->GraphWnd();
         ASSERT_NE(window, nullptr) << what;
         CGraphContainer* container = window->Frame()->Container();
@@ -112,6 +113,7 @@ struct GraphLabelsTest : MainFrameTest {
     // The chart on the screen, at twice the scale, and as the command-line tool draws it.
     void ExpectChartLabelsApart(const std::string& what)
     {
+        QApplication::processEvents();  // the layout as the user sees it, after the panel beside a history went
         ChartWindow* chart = View()->Chart();
         ASSERT_TRUE(chart->isVisible()) << what;
         (void)chart->grab();

@@ -59,8 +59,15 @@ struct PeriodPanelTest : MainFrameTest {
 TEST_F(PeriodPanelTest, ShiftDragChoosesThePeriodAndThePanelShowsTheCalculatorsNumbers)
 {
     ShowHistory();
-    EXPECT_TRUE(frame->PeriodDock()->isVisible());
+    EXPECT_FALSE(frame->PeriodDock()->isVisible());  // beside the graph, not beside the table
     Trigger(ID_HISTORY_GRAPH);
+    EXPECT_TRUE(frame->PeriodDock()->isVisible());
+    frame->UpdateCommandUI();
+    Trigger(ID_HISTORY_TABLE);
+    EXPECT_FALSE(frame->PeriodDock()->isVisible());
+    frame->UpdateCommandUI();
+    Trigger(ID_HISTORY_GRAPH);
+    ASSERT_TRUE(frame->PeriodDock()->isVisible());
     CGraphPanel* graph = View()->GraphWnd()->Panel();
     const AxisRanges ranges = View()->GraphModel()->Ranges();
     const int y = graph->height() / 2;
