@@ -36,17 +36,27 @@ std::string PdfText(const std::string& pdf)
     return text;
 }
 
-TEST(MainFrameOutput, EveryReportKindPrintsToPdfAndExportsAWorkbook)
-{
-    InitAppResources();
+// The main window on a copy of the five-report sample in a working folder of its own; the
+// session is not open yet.
+struct MainFrameOutput : ::testing::Test {
     TempDir dir;
     SessionState session;
-    session.m_strWorkDir = dir.dir();
     RecordingPrompts prompts;
-    std::filesystem::copy_file(SONARA4_FIXTURES_DIR "/samples/five_sections_mixed.sal", dir.file("run.sal"));
-    auto frame = std::make_unique<CMainFrame>(session, prompts);
-    frame->SetFileChooser([&](FileDialogKind) { return dir.file("run.sal"); });
-    frame->show();
+    std::unique_ptr<CMainFrame> frame;
+
+    void SetUp() override
+    {
+        InitAppResources();
+        session.m_strWorkDir = dir.dir();
+        std::filesystem::copy_file(SONARA4_FIXTURES_DIR "/samples/five_sections_mixed.sal", dir.file("run.sal"));
+        frame = std::make_unique<CMainFrame>(session, prompts);
+        frame->SetFileChooser([this](FileDialogKind) { return dir.file("run.sal"); });
+        frame->show();
+    }
+};
+
+TEST_F(MainFrameOutput, EveryReportKindPrintsToPdfAndExportsAWorkbook)
+{
     frame->Action(ID_FILE_OPEN)->trigger();
     ASSERT_EQ(frame->Document().ReportCount(), 5);
 
@@ -100,17 +110,9 @@ TEST(MainFrameOutput, EveryReportKindPrintsToPdfAndExportsAWorkbook)
 
 // Export to Excel where the desktop has no program for a workbook: the real opener fails,
 // the window says where the workbook went and offers its folder.
-TEST(MainFrameOutput, ExportWithNothingToOpenTheWorkbookSaysWhereItIs)
+TEST_F(MainFrameOutput, ExportWithNothingToOpenTheWorkbookSaysWhereItIs)
 {
-    InitAppResources();
-    TempDir dir, bin;
-    SessionState session;
-    session.m_strWorkDir = dir.dir();
-    RecordingPrompts prompts;
-    std::filesystem::copy_file(SONARA4_FIXTURES_DIR "/samples/five_sections_mixed.sal", dir.file("run.sal"));
-    auto frame = std::make_unique<CMainFrame>(session, prompts);
-    frame->SetFileChooser([&](FileDialogKind) { return dir.file("run.sal"); });
-    frame->show();
+    TempDir bin;
     frame->Action(ID_FILE_OPEN)->trigger();
     dir.Write("Sonara4.ini", "HANDBOOK = Help_Sonara4\\HomeSA4.htm\n");
 
@@ -143,17 +145,8 @@ TEST(MainFrameOutput, ExportWithNothingToOpenTheWorkbookSaysWhereItIs)
     EXPECT_NE(ReadBytes(dir.file("Sonara4.ini")).find("EXPORT_FOLDER=" + dir.path().string()), std::string::npos);
 }
 
-TEST(MainFrameOutput, ExportSessionReportFromTheFileMenuSaysWhereThePdfWent)
+TEST_F(MainFrameOutput, ExportSessionReportFromTheFileMenuSaysWhereThePdfWent)
 {
-    InitAppResources();
-    TempDir dir;
-    SessionState session;
-    session.m_strWorkDir = dir.dir();
-    RecordingPrompts prompts;
-    std::filesystem::copy_file(SONARA4_FIXTURES_DIR "/samples/five_sections_mixed.sal", dir.file("run.sal"));
-    auto frame = std::make_unique<CMainFrame>(session, prompts);
-    frame->SetFileChooser([&](FileDialogKind) { return dir.file("run.sal"); });
-    frame->show();
     EXPECT_FALSE(frame->Action(ID_EXPORT_SESSION_REPORT)->isEnabled());  // no session yet
     frame->Action(ID_FILE_OPEN)->trigger();
     frame->UpdateCommandUI();
