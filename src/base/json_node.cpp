@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 namespace sonara4 {
 
@@ -118,8 +119,8 @@ private:
             --m_pos;
             if (!ReadText(key)) return false;
             if (!Next(':')) return Fault("':' was expected after a member name");
-            node.members.emplace_back(std::move(key), JsonNode{});
-            if (!ReadValue(node.members.back().second, depth + 1)) return false;
+            node.members.push_back({std::move(key), JsonNode{}});
+            if (!ReadValue(node.members.back().value, depth + 1)) return false;
         } while (Next(','));
         return Next('}') || Fault("',' or '}' was expected");
     }

@@ -3,10 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace sonara4 {
+
+struct JsonMember;
 
 // One value of a JSON document as read: its kind and what it holds, members of an object
 // in the order written.
@@ -17,11 +18,18 @@ struct JsonNode {
     double number = 0.0;
     std::string text;
     std::vector<JsonNode> elements;
-    std::vector<std::pair<std::string, JsonNode>> members;
+    std::vector<JsonMember> members;
 
     // The member named key of an object; null for a missing member or a value that is no
     // object.
     const JsonNode* Member(std::string_view key) const;
+};
+
+// A named member of an object. Its own type rather than a pair: a pair needs the node whole
+// where the node names it, which not every standard library accepts.
+struct JsonMember {
+    std::string name;
+    JsonNode value;
 };
 
 // Reads a whole JSON document (RFC 8259, white space around it allowed, nesting up to 64

@@ -13,7 +13,7 @@ TEST(JsonNode, ReadsEveryKindWithEscapesAndKeepsTheMembersInOrder)
         R"( {"b": [true, false, null, -0.5e1, 120], "a": "q\"\\\/\n\u00e9\ud83d\ude00", "c": {}} )", problem);
     ASSERT_TRUE(root) << problem;
     ASSERT_EQ(root->members.size(), 3u);
-    EXPECT_EQ(root->members[0].first, "b");
+    EXPECT_EQ(root->members[0].name, "b");
     const JsonNode& list = *root->Member("b");
     ASSERT_EQ(list.elements.size(), 5u);
     EXPECT_TRUE(list.elements[0].boolean);
