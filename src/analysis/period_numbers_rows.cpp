@@ -37,10 +37,11 @@ std::vector<NumbersRow> PeriodNumbersRows(const std::vector<const PeriodNumbers*
     struct Quantity {
         std::string label;
         std::function<std::string(const PeriodNumbers&)> value;
+        bool isTime = false;
     };
     const std::vector<Quantity> quantities = {
-        {"From", [&](const PeriodNumbers& n) { return AxisTimeText(firstClock, n.period.from); }},
-        {"To", [&](const PeriodNumbers& n) { return AxisTimeText(firstClock, n.period.to); }},
+        {"From", [&](const PeriodNumbers& n) { return AxisTimeText(firstClock, n.period.from); }, true},
+        {"To", [&](const PeriodNumbers& n) { return AxisTimeText(firstClock, n.period.to); }, true},
         {"Duration (s)", [](const PeriodNumbers& n) { return Fixed(n.durationSeconds, 1); }},
         {"Levels", [](const PeriodNumbers& n) { return std::to_string(n.levels); }},
         {"Levels excluded", [](const PeriodNumbers& n) { return std::to_string(n.excludedLevels); }},
@@ -51,17 +52,19 @@ std::vector<NumbersRow> PeriodNumbersRows(const std::vector<const PeriodNumbers*
         {names.sel + " (dB)", [](const PeriodNumbers& n) { return Db(n.sel); }},
         {names.lmax + " (dB)", [](const PeriodNumbers& n) { return DbAt(n.lmax); }},
         {names.lmax + " at",
-         [&](const PeriodNumbers& n) { return n.lmax ? AxisTimeText(firstClock, n.lmax->seconds) : kNoNumber; }},
+         [&](const PeriodNumbers& n) { return n.lmax ? AxisTimeText(firstClock, n.lmax->seconds) : kNoNumber; },
+         true},
         {names.lmin + " (dB)", [](const PeriodNumbers& n) { return DbAt(n.lmin); }},
         {names.lmin + " at",
-         [&](const PeriodNumbers& n) { return n.lmin ? AxisTimeText(firstClock, n.lmin->seconds) : kNoNumber; }},
+         [&](const PeriodNumbers& n) { return n.lmin ? AxisTimeText(firstClock, n.lmin->seconds) : kNoNumber; },
+         true},
         {names.l10 + " (dB)", [](const PeriodNumbers& n) { return Db(n.l10); }},
         {names.l50 + " (dB)", [](const PeriodNumbers& n) { return Db(n.l50); }},
         {names.l90 + " (dB)", [](const PeriodNumbers& n) { return Db(n.l90); }},
     };
     std::vector<NumbersRow> rows;
     for (const Quantity& q : quantities) {
-        NumbersRow row{q.label, {}};
+        NumbersRow row{q.label, {}, q.isTime && !std::isnan(firstClock)};
         for (const PeriodNumbers* column : columns) row.values.push_back(q.value(*column));
         rows.push_back(std::move(row));
     }

@@ -9,9 +9,11 @@
 namespace sonara4 {
 
 // One quantity of a period as a person reads it: its name and its value in each column.
+// clockTimes: the values are clock times ("YYYY/MM/DD HH:MM:SS"), or "-" where none exists.
 struct NumbersRow {
     std::string label;
     std::vector<std::string> values;
+    bool clockTimes = false;
 };
 
 // A time of a report's axis as shown beside its numbers: the clock time

@@ -140,7 +140,7 @@ void PeriodPanel::ShowNumbers(const std::vector<std::string>& header, const std:
             // A clock time shows its time of day (the date is in the fields above) and
             // keeps the whole text as its tooltip.
             const QString text = QString::fromStdString(rows[r].values[c]);
-            const bool clock = text.size() >= 19 && text[4] == QLatin1Char('/') && text[10] == QLatin1Char(' ');
+            const bool clock = rows[r].clockTimes && text.size() >= 19;
             auto* item = new QTableWidgetItem(clock ? text.mid(11) : text);
             if (clock) item->setToolTip(text);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
