@@ -22,7 +22,7 @@ appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli valid
 # The MIME type: a database made from the file alone knows it by its banner and by *.sal.
 mkdir -p "$tmp/mime/packages"
 cp "$src/res/desktop/sonara4-session.xml" "$tmp/mime/packages/"
-update-mime-database "$tmp/mime" || fail "update-mime-database refuses the session type"
+update-mime-database "$tmp/mime" >"$tmp/mime.log" 2>&1 || fail "update-mime-database refuses the session type: $(cat "$tmp/mime.log")"
 [ -f "$tmp/mime/application/x-sonara4-session.xml" ] || fail "no application/x-sonara4-session in the database"
 grep -qx '10:application/x-sonara4-session:\*\.sal' "$tmp/mime/globs2" || fail "*.sal is not a low-weight glob"
 grep -q 'Arvicon Instrument : SL4420' "$tmp/mime/magic" || fail "the banner is not the magic"
@@ -41,12 +41,13 @@ for page in sonara4-cli sl44-sim; do
   [ -s "$gz" ] || fail "no manual page $gz"
   warnings=$(zcat "$gz" | groff -man -Tutf8 -ww -z 2>&1) || fail "groff fails on $page.1"
   [ -z "$warnings" ] || fail "groff warns on $page.1: $warnings"
-  zcat "$gz" | groff -man -Tutf8 2>/dev/null | col -b >"$tmp/$page.txt"
+  zcat "$gz" >"$tmp/$page.1"
+  groff -man -Tutf8 "$tmp/$page.1" 2>/dev/null | col -b >"$tmp/$page.txt"
 done
 commands=$("$cli" --help | sed -n 's/^  \([a-z][a-z-]*\)  .*/\1/p')
 [ -n "$commands" ] || fail "sonara4-cli --help lists no command"
 for c in $commands; do
-  zcat "$build/packaging/man/sonara4-cli.1.gz" | grep -qx "\.SS $c" || fail "sonara4-cli.1 lacks the command $c"
+  grep -qx "\.SS $c" "$tmp/sonara4-cli.1" || fail "sonara4-cli.1 lacks the command $c"
   first_option=$("$cli" "$c" --help | grep -o -- '--[a-z][a-z-]*' | head -1 || true)
   [ -z "$first_option" ] || grep -q -- "$first_option" "$tmp/sonara4-cli.txt" || fail "sonara4-cli.1 lacks $c's $first_option"
 done
@@ -65,9 +66,11 @@ complete_words() {
     case $1 in sonara4-cli) _sonara4_cli ;; sl44-sim) _sonara4_sim ;; esac
     printf "%s\n" "${COMPREPLY[@]}"' _ "$src/res/desktop/sonara4-completion.bash" "$@"
 }
-complete_words sonara4-cli "" | grep -qx download || fail "completion lacks the command download"
-complete_words sonara4-cli "" | grep -qx session-report || fail "completion lacks the command session-report"
-complete_words sonara4-cli export --i | grep -qx -- --interval || fail "completion lacks export --interval"
+offered() { grep -qx -- "$1" <<<"$2"; }
+commands_offered=$(complete_words sonara4-cli "")
+offered download "$commands_offered" || fail "completion lacks the command download"
+offered session-report "$commands_offered" || fail "completion lacks the command session-report"
+offered --interval "$(complete_words sonara4-cli export --i)" || fail "completion lacks export --interval"
 [ "$(complete_words sl44-sim --model SL | sort | tr '\n' ' ')" = "SL4410 SL4420 " ] || fail "completion of --model"
-complete_words sl44-sim --auto | grep -qx -- --auto-dump-after || fail "completion lacks sl44-sim --auto-dump-after"
+offered --auto-dump-after "$(complete_words sl44-sim --auto)" || fail "completion lacks sl44-sim --auto-dump-after"
 echo "check_desktop_files: metainfo, MIME type, menu entries, manual pages, completion: ok"

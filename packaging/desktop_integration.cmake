@@ -6,8 +6,7 @@
 set(desktop_res ${PROJECT_SOURCE_DIR}/res/desktop)
 
 # The project has no public home yet: these name where the metainfo points software centres.
-set(SONARA4_APPSTREAM_ID "org.sonara4.Sonara4" CACHE STRING "AppStream component id")
-set(SONARA4_APPSTREAM_DEVELOPER_ID "org.sonara4" CACHE STRING "AppStream developer id")
+set(SONARA4_APPSTREAM_ID "org.sonara4.sonara4")
 set(SONARA4_HOMEPAGE_URL "https://sonara4.org" CACHE STRING "Home page named in the metainfo")
 set(SONARA4_SCREENSHOT_URL "${SONARA4_HOMEPAGE_URL}/docs/screenshots" CACHE STRING
     "Where the pictures of docs/screenshots are published")
@@ -40,11 +39,12 @@ endforeach()
 # The manual pages, from the programs' own --help texts.
 set(man_pages)
 foreach(program sonara4-cli sl44-sim)
-  set(template ${CMAKE_CURRENT_BINARY_DIR}/man/${program}.1.in)
-  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/man/${program}.1.in ${template} @ONLY)
+  set(template ${CMAKE_CURRENT_SOURCE_DIR}/man/${program}.1.in)
   set(page ${CMAKE_CURRENT_BINARY_DIR}/man/${program}.1)
   add_custom_command(OUTPUT ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DTEMPLATE=${template} -DOUT=${page}
+            -DPROJECT_VERSION=${PROJECT_VERSION}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/man/make_man_page.cmake
     COMMAND gzip -9nf ${page}
     DEPENDS ${program} ${template} ${CMAKE_CURRENT_SOURCE_DIR}/man/make_man_page.cmake

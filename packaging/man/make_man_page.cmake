@@ -2,22 +2,16 @@
 # says what the program says. Placeholders in the template:
 #   @HELP@      the output of PROGRAM --help
 #   @COMMANDS@  for sonara4-cli: one subsection per command with its --help text
-# Usage: cmake -DPROGRAM=... -DTEMPLATE=... -DOUT=... -P make_man_page.cmake
+#   @PROJECT_VERSION@
+# Usage: cmake -DPROGRAM=... -DTEMPLATE=... -DOUT=... -DPROJECT_VERSION=... -P make_man_page.cmake
 
 # Text shown as it is (no fill), with the characters troff would read as requests escaped.
 function(sonara4_man_verbatim text out_var)
   string(REPLACE "\\" "\\e" text "${text}")
   string(REGEX REPLACE "\n$" "" text "${text}")
-  string(REPLACE "\n" ";" lines "${text}")
-  set(result ".nf\n")
-  foreach(line IN LISTS lines)
-    if(line MATCHES "^[.']")
-      set(line "\\&${line}")
-    endif()
-    string(APPEND result "${line}\n")
-  endforeach()
-  string(APPEND result ".fi\n")
-  set(${out_var} "${result}" PARENT_SCOPE)
+  # A line starting with a dot or an apostrophe would be read as a request.
+  string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" text "${text}")
+  set(${out_var} ".nf\n${text}\n.fi\n" PARENT_SCOPE)
 endfunction()
 
 function(sonara4_help_of out_var)
@@ -26,8 +20,6 @@ function(sonara4_help_of out_var)
   if(NOT rc EQUAL 0 OR help STREQUAL "")
     message(FATAL_ERROR "${PROGRAM} ${ARGN} --help failed (${rc}): ${err}")
   endif()
-  # A semicolon would split the text into a CMake list.
-  string(REPLACE ";" "\\;" help "${help}")
   set(${out_var} "${help}" PARENT_SCOPE)
 endfunction()
 
