@@ -18,6 +18,12 @@ sim="$build/src/sim/sl44-sim"
 # AppStream: no error, no warning.
 metainfo=$(ls "$build"/packaging/*.metainfo.xml)
 appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate refuses $metainfo"
+# Its screenshots are pictures of docs/screenshots.
+shots=$(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo")
+[ -n "$shots" ] || fail "the metainfo names no screenshot"
+for shot in $shots; do
+  [ -f "$src/docs/screenshots/$shot" ] || fail "the metainfo's screenshot $shot is not in docs/screenshots"
+done
 
 # The MIME type: a database made from the file alone knows it by its banner and by *.sal.
 mkdir -p "$tmp/mime/packages"
