@@ -9,7 +9,7 @@ build=$(cd "${1:?usage: check_deb.sh BUILD_DIR}" && pwd)
 
 fail() { echo "check_deb: $*" >&2; exit 1; }
 
-cmake --build "$build" --target Sonara4_N Sonara4_O sonara4-cli sl44-sim >/dev/null
+cmake --build "$build" --target Sonara4_N Sonara4_O sonara4-cli sl44-sim sonara4_desktop_files >/dev/null
 rm -rf "$build/package"
 (cd "$build" && cpack -G DEB >/dev/null 2>&1) || (cd "$build" && cpack -G DEB) || fail "cpack failed"
 deb=$(ls "$build"/package/sonara4_*.deb)
@@ -28,7 +28,12 @@ for path in ./usr/bin/Sonara4_N ./usr/bin/Sonara4_O ./usr/bin/sonara4-cli ./usr/
             ./usr/share/applications/sonara4-n.desktop ./usr/share/applications/sonara4-o.desktop \
             ./usr/share/icons/hicolor/scalable/apps/sonara4.svg ./usr/share/doc/sonara4/copyright \
             ./usr/share/sonara4/Sonara4.ini ./usr/share/sonara4/port.ini ./usr/share/sonara4/License.txt \
-            ./usr/share/sonara4/Help_Sonara4/HomeSA4.htm; do
+            ./usr/share/sonara4/Help_Sonara4/HomeSA4.htm \
+            ./usr/share/mime/packages/sonara4-session.xml ./usr/share/metainfo/org.sonara4.sonara4.metainfo.xml \
+            ./usr/share/icons/hicolor/48x48/apps/sonara4.png ./usr/share/icons/hicolor/128x128/apps/sonara4.png \
+            ./usr/share/icons/hicolor/256x256/apps/sonara4.png \
+            ./usr/share/man/man1/sonara4-cli.1.gz ./usr/share/man/man1/sl44-sim.1.gz \
+            ./usr/share/bash-completion/completions/sonara4-cli ./usr/share/bash-completion/completions/sl44-sim; do
   grep -qx "$path" <<<"$contents" || fail "package lacks $path"
 done
 
@@ -43,7 +48,17 @@ dpkg --root="$root" -s sonara4 | grep -q "Status: install ok installed" || fail 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$root/usr/share/applications/sonara4-n.desktop" "$root/usr/share/applications/sonara4-o.desktop"
 fi
-grep -q "^Exec=Sonara4_N --user-folder$" "$root/usr/share/applications/sonara4-n.desktop" || fail "menu entry Exec"
+grep -q "^Exec=Sonara4_N --user-folder %f$" "$root/usr/share/applications/sonara4-n.desktop" || fail "menu entry Exec"
+grep -qx "MimeType=application/x-sonara4-session;" "$root/usr/share/applications/sonara4-n.desktop" || fail "menu entry MimeType"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.sonara4.sonara4.metainfo.xml" >/dev/null ||
+  fail "the installed metainfo does not validate"
+for size in 48 128 256; do
+  file "$root/usr/share/icons/hicolor/${size}x${size}/apps/sonara4.png" | grep -q "PNG image data, $size x $size" ||
+    fail "the ${size} px icon is not a PNG of that size"
+done
+zcat "$root/usr/share/man/man1/sonara4-cli.1.gz" >"$root/sonara4-cli.1"
+grep -q '^\.SS download$' "$root/sonara4-cli.1" || fail "the installed manual page lacks download"
+bash -n "$root/usr/share/bash-completion/completions/sonara4-cli" || fail "the completion is not bash"
 
 # The desktop program, started as the menu entry starts it, keeps running (offscreen).
 home="$root/home/user"

@@ -29,6 +29,7 @@ foreach(rev "N;new revision;nuova revisione" "O;old revision;vecchia revisione")
   configure_file(${CMAKE_CURRENT_SOURCE_DIR}/sonara4.desktop.in ${entry} @ONLY)
   install(FILES ${entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/desktop_integration.cmake)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sonara4)

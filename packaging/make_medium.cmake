@@ -29,7 +29,7 @@ foreach(pair "OldRev;${PROGRAM_O}" "NewRev;${PROGRAM_N}")
 endforeach()
 
 file(COPY "${RES}/Sonara4.ini" "${RES}/port.ini" "${RES}/icons/sonara4.svg" "${RES}/Help_Sonara4/css_style.css"
-     DESTINATION "${data}")
+     "${RES}/desktop/sonara4-session.xml" DESTINATION "${data}")
 file(MAKE_DIRECTORY "${data}/ENG" "${data}/ITA")
 file(COPY_FILE "${RES}/License.txt" "${data}/ENG/License.txt")
 file(COPY_FILE "${RES}/setup/ITA/License.txt" "${data}/ITA/License.txt")

@@ -30,6 +30,8 @@
 #include "gui/dialogs/handbook_window.h"
 #include "gui/report_table_model.h"
 #include "gui/period_analysis.h"
+#include "gui/recent_sessions_menu.h"
+#include "app/settings_files.h"
 #include "gui/report_view.h"
 
 namespace sonara4 {
@@ -148,9 +150,17 @@ void CMainFrame::CreateActions()
 
 void CMainFrame::CreateMenus()
 {
+    m_pRecentMenu = new RecentSessionsMenu([this] { return m_session.m_strWorkDir + kSettingsFileName; },
+                                           [this](const std::string& path) { OpenSessionFrom(path); },
+                                           [this] { return CanOpenSessionFrom(); }, this);
     for (const MenuDefinition& definition : MainMenus(m_session.m_revision)) {
         QMenu* menu = menuBar()->addMenu(QString::fromStdString(definition.title));
         for (int id : definition.items) {
+            // File > Recent sessions stands before Exit.
+            if (id == ID_APP_EXIT) {
+                menu->addMenu(m_pRecentMenu);
+                menu->addSeparator();
+            }
             if (id) menu->addAction(m_actions[id]);
             else menu->addSeparator();
         }
@@ -284,18 +294,16 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* mime = event->mimeData();
-    if (mime->hasUrls() && mime->urls().size() == 1 && mime->urls().front().isLocalFile() &&
-        EvaluateCommands().Enabled(ID_FILE_OPEN))
+    if (mime->hasUrls() && mime->urls().size() == 1 && mime->urls().front().isLocalFile() && CanOpenSessionFrom())
         event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile() || !EvaluateCommands().Enabled(ID_FILE_OPEN)) return;
+    if (urls.size() != 1 || !urls.front().isLocalFile() || !CanOpenSessionFrom()) return;
     event->acceptProposedAction();
-    OpenFile(urls.front().toLocalFile().toStdString());
-    UpdateCommandUI();
+    OpenSessionFrom(urls.front().toLocalFile().toStdString());
 }
 
 std::string CMainFrame::ChooseFile(FileDialogKind kind)

@@ -30,6 +30,7 @@ class CReportView;
 class Connection;
 class ConnectionPane;
 class PeriodAnalysis;
+class RecentSessionsMenu;
 class DownloadSession;
 struct DownloadResult;
 class QtLinkClock;
@@ -77,8 +78,17 @@ public:
     void UpdateCommandUI();
     CommandStates EvaluateCommands() const;
 
-    // Opens a session file as the Open command does after its dialog.
-    void OpenFile(const std::string& path);
+    // Opens a session file as the Open command does after its dialog; true when opened.
+    bool OpenFile(const std::string& path);
+    // Opens a session file named outside the Open dialog (the command line, a file dropped on
+    // the window, File > Recent sessions) through the same Open, with its checks and messages.
+    // A session already loaded is let go first, a download not saved elsewhere being offered
+    // to be saved as before a new download; a file that is no session leaves it loaded.
+    // Nothing happens while a download runs or an instrument is connected. True when opened.
+    bool OpenSessionFrom(const std::string& path);
+    // Whether OpenSessionFrom may replace what is loaded now.
+    bool CanOpenSessionFrom() const;
+    RecentSessionsMenu* RecentMenu() const { return m_pRecentMenu; }
 
     void OnDocumentChanged(unsigned changes) override;
 
@@ -164,6 +174,8 @@ private:
     // dialog or the copy failed: the caller then stops.
     bool OfferToSaveDownload(const std::string& question);
     std::string ChooseFile(FileDialogKind kind);
+    // A session opened or saved goes to the head of File > Recent sessions.
+    void NoteRecentSession(const std::string& path);
 
     SessionState& m_session;
     IUserPrompts& m_prompts;
@@ -175,6 +187,7 @@ private:
     QLabel* m_pReadyLabel = nullptr;
     ConnectionPane* m_pStatusPane = nullptr;
     std::map<int, QAction*> m_actions;
+    RecentSessionsMenu* m_pRecentMenu = nullptr;
     FileChooser m_chooseFile;
 
     QtSerialChannel* m_pChannel = nullptr;

@@ -6,6 +6,7 @@
 #include <QtWidgets/QStatusBar>
 
 #include "gui/main_frame.h"
+#include "app/recent_sessions.h"
 #include "app/settings_files.h"
 #include "data/session_file_commands.h"
 #include "gui/report_view.h"
@@ -25,11 +26,43 @@ void CMainFrame::OnFileOpen()
     if (!path.empty()) OpenFile(path);
 }
 
-void CMainFrame::OpenFile(const std::string& path)
+bool CMainFrame::OpenFile(const std::string& path)
 {
     const OpenedSession opened = m_document.Open(path);
-    if (opened.status != OpenStatus::Opened) return;
+    if (opened.status != OpenStatus::Opened) return false;
     SetTitle(opened.windowTitle);
+    NoteRecentSession(opened.path);
+    return true;
+}
+
+bool CMainFrame::CanOpenSessionFrom() const
+{
+    return !m_session.m_bDownloading && !m_session.m_bConnected;
+}
+
+bool CMainFrame::OpenSessionFrom(const std::string& path)
+{
+    if (!CanOpenSessionFrom()) return false;
+    // The session loaded goes only for a file that Open will take; for any other, Open says
+    // what is wrong and the session stays.
+    const bool takes = std::filesystem::path(path).extension() == std::string(".") + kSessionExtension &&
+                       !ReadSessionModel(path).empty();
+    if (m_document.HasData() && takes) {
+        if (!OfferToSaveDownload(kSaveBeforeNewSessionQuestion)) return false;
+        UnloadSession();
+    }
+    if (m_document.HasData()) {
+        OpenSessionFile(path, m_prompts);  // says what is wrong; the loaded session stays
+        return false;
+    }
+    const bool opened = OpenFile(path);
+    UpdateCommandUI();
+    return opened;
+}
+
+void CMainFrame::NoteRecentSession(const std::string& path)
+{
+    RememberRecentSession(m_session.m_strWorkDir + kSettingsFileName, path);
 }
 
 void CMainFrame::OnFileSaveAs()
@@ -45,22 +78,26 @@ void CMainFrame::OnFileSaveAs()
     const std::string dest = ChooseFile(FileDialogKind::Save);
     if (dest.empty()) return;
     // The title names the file that comments and saves now go to.
-    if (m_document.SaveAs(dest))
+    if (m_document.SaveAs(dest)) {
         SetTitle("Sonara4 - " + m_document.Model() + "  " + std::filesystem::path(dest).stem().string());
+        NoteRecentSession(dest);
+    }
 }
 
 void CMainFrame::OnFileSaveSelected()
 {
     const std::string dest = ChooseFile(FileDialogKind::Save);
     if (dest.empty()) return;
-    m_document.SaveSelected(dest, m_pView->SelectedReportRowTexts());
+    if (m_document.SaveSelected(dest, m_pView->SelectedReportRowTexts())) NoteRecentSession(dest);
 }
 
 bool CMainFrame::OfferToSaveDownload(const std::string& question)
 {
     if (!m_document.UnsavedDownload() || !m_prompts.AskYesNo(question)) return true;
     const std::string dest = ChooseFile(FileDialogKind::Save);
-    return !dest.empty() && m_document.SaveCopy(dest);
+    if (dest.empty() || !m_document.SaveCopy(dest)) return false;
+    NoteRecentSession(dest);
+    return true;
 }
 
 void CMainFrame::OnFileClose()
@@ -74,6 +111,7 @@ void CMainFrame::OnClear()
         const std::string dest = ChooseFile(FileDialogKind::Save);
         if (dest.empty()) return;
         if (!m_document.SaveCopy(dest)) return;
+        NoteRecentSession(dest);
     }
     UnloadSession();
 }

@@ -12,6 +12,18 @@
 #include "setup/working_folder.h"
 
 namespace sonara4 {
+namespace {
+
+// The session file named on the command line (the first argument that is not an option),
+// made absolute against the folder the program was started in; empty when none is named.
+QString SessionFileArgument(const QStringList& arguments, const QDir& startFolder)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].startsWith(QLatin1Char('-'))) return QDir::cleanPath(startFolder.absoluteFilePath(arguments[i]));
+    return {};
+}
+
+}  // namespace
 
 int RunSonara4(int argc, char** argv, Revision revision)
 {
@@ -23,6 +35,8 @@ int RunSonara4(int argc, char** argv, Revision revision)
     InitAppResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sonara4.svg")));
 
+    const QString sessionFile = SessionFileArgument(QCoreApplication::arguments(), QDir::current());
+
     // Started from the package's menu entry: the user's own working folder, set up on
     // first start from the package's shared files.
     if (QCoreApplication::arguments().contains(QLatin1String(kUserFolderOption))) {
@@ -32,9 +46,11 @@ int RunSonara4(int argc, char** argv, Revision revision)
         if (folder.ok) QDir::setCurrent(QString::fromStdString(folder.folder.string()));
     }
 
-    // A file named on the command line is not read: session files are opened with Open.
     CSonara4App theApp(revision);
     if (!theApp.InitInstance(QDir::currentPath().toStdString())) return 1;
+    // A session file named on the command line (a double-click in the file manager) opens
+    // as File > Open opens it, with the same checks and messages.
+    if (!sessionFile.isEmpty()) theApp.MainFrame()->OpenSessionFrom(sessionFile.toStdString());
     if (QCoreApplication::arguments().contains(QLatin1String(kQuitAfterFirstPaintOption)))
         new QuitAfterFirstPaint(*theApp.MainFrame());
     return app.exec();

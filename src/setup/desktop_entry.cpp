@@ -58,7 +58,9 @@ std::string DesktopEntryText(const DesktopEntry& entry)
     std::string text = "[Desktop Entry]\nType=Application\nVersion=1.0\n";
     text += "Name=" + EscapeValue(entry.name) + "\n";
     text += "Comment=" + EscapeValue(entry.comment) + "\n";
-    text += "Exec=" + EscapeValue(QuoteExecArgument(entry.program.string())) + "\n";
+    const std::string fileArgument = entry.mimeType.empty() ? "" : " %f";
+    text += "Exec=" + EscapeValue(QuoteExecArgument(entry.program.string())) + fileArgument + "\n";
+    if (!entry.mimeType.empty()) text += "MimeType=" + EscapeValue(entry.mimeType) + ";\n";
     text += "Path=" + EscapeValue(entry.folder.string()) + "\n";
     if (!entry.icon.empty()) text += "Icon=" + EscapeValue(entry.icon.string()) + "\n";
     text += "Terminal=false\nCategories=Science;Engineering;\n";

@@ -12,6 +12,7 @@ struct DesktopEntry {
     std::filesystem::path program;  // Exec
     std::filesystem::path folder;   // Path: the program's working folder
     std::filesystem::path icon;     // empty: none
+    std::string mimeType;           // the file type it opens (Exec takes the file); empty: none
 };
 
 // The text of the .desktop file. Paths are quoted and escaped as the entry format asks, so

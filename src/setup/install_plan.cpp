@@ -69,6 +69,7 @@ EntryPaths EntryPathsFor(const UserFolders& user, Revision revision)
     paths.programEntry = paths.menuFolder / ("Sonara4_" + letter + ".desktop");
     paths.uninstallerEntry = paths.menuFolder / ("UnInstall_Sonara4_" + letter + ".desktop");
     paths.desktopEntry = user.desktop / ("Sonara4_" + letter + ".desktop");
+    if (!user.mimePackages.empty()) paths.mimeFile = user.mimePackages / kSessionMimeFileName;
     return paths;
 }
 
@@ -164,6 +165,13 @@ InstallPlan MakeInstallPlan(const InstallChoice& choice, const std::vector<fs::p
         b.Copy(sourceHandbook / extra, handbook / extra, nullptr);
     }
 
+    // The session file type, so that a double-click on a session opens it in this program;
+    // without it (an older medium, no data folder) the program works all the same.
+    if (!plan.entries.mimeFile.empty()) {
+        b.MakeFolder(plan.entries.mimeFile.parent_path(), nullptr);
+        b.Copy(data / kSessionMimeFileName, plan.entries.mimeFile, nullptr, OnFailure::GoOn, true);
+        b.Add({StepKind::MimeDatabase, {}, plan.entries.mimeFile.parent_path().parent_path(), {}});
+    }
     b.Add({StepKind::MenuEntries, {}, {}, {}});
     b.Pause(1000);
     b.Progress(3);

@@ -17,6 +17,9 @@ inline constexpr const char* kHandbookFolderName = "Help_Sonara4";
 inline constexpr const char* kIconFileName = "sonara4.svg";
 inline constexpr const char* kLibrariesFileName = "libraries.txt";
 inline constexpr const char* kVendorMenuFolder = "Arvicon";
+// The session file type (shared-mime-info), on the medium and in the user's mime/packages.
+inline constexpr const char* kSessionMimeFileName = "sonara4-session.xml";
+inline constexpr const char* kSessionMimeType = "application/x-sonara4-session";
 
 // The folder offered before the revision suffix: $HOME/Sonara4.
 std::filesystem::path DefaultBaseFolder(const std::filesystem::path& home);
@@ -43,6 +46,7 @@ struct EntryPaths {
     std::filesystem::path programEntry;
     std::filesystem::path uninstallerEntry;
     std::filesystem::path desktopEntry;
+    std::filesystem::path mimeFile;  // the session file type; empty when the user has no data folder
 };
 EntryPaths EntryPathsFor(const UserFolders& user, Revision revision);
 
@@ -64,6 +68,7 @@ enum class StepKind {
     MakeFolder,      // destination
     CheckLibraries,  // source: the medium's list of the programs' system libraries
     MenuEntries,     // record and write the program's and the uninstaller's menu entries
+    MimeDatabase,    // destination: a mime folder whose database update-mime-database makes anew
 };
 
 struct InstallStep {

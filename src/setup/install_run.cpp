@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "setup/install_record.h"
+#include "setup/mime_database.h"
 #include "setup/settings_keys_merge.h"
 #include "setup/uninstall_list.h"
 
@@ -169,6 +170,7 @@ private:
             break;
         }
         case StepKind::MenuEntries: WriteMenuEntries(); break;
+        case StepKind::MimeDatabase: UpdateMimeDatabase(step.destination); break;
         }
         return InstallOutcome::Done;
     }
@@ -238,13 +240,13 @@ bool CopyReplacing(const fs::path& from, const fs::path& to)
 DesktopEntry ProgramEntry(const InstallPlan& plan, SetupLanguage language)
 {
     return {"Sonara4", TextsFor(language).programComment, plan.folder / kInstalledProgramName, plan.folder,
-            plan.folder / kIconFileName};
+            plan.folder / kIconFileName, kSessionMimeType};
 }
 
 DesktopEntry UninstallerEntry(const InstallPlan& plan, SetupLanguage language)
 {
     return {"UnInstall Sonara4", TextsFor(language).uninstallerComment, plan.folder / kUninstallerName, plan.folder,
-            plan.folder / kIconFileName};
+            plan.folder / kIconFileName, ""};
 }
 
 InstallResult RunInstall(const InstallPlan& plan, SetupLanguage language, IUserPrompts& prompts, IInstallView& view,

@@ -54,6 +54,7 @@ UserFolders FindUserFolders(const EnvironmentLookup& env)
     const auto below = [&folders](const char* relative) { return folders.home.empty() ? fs::path() : folders.home / relative; };
     const fs::path data = BaseFolder(env, "XDG_DATA_HOME", below(".local/share"));
     if (!data.empty()) folders.applications = data / "applications";
+    if (!data.empty()) folders.mimePackages = data / "mime" / "packages";
     const fs::path config = BaseFolder(env, "XDG_CONFIG_HOME", below(".config"));
     if (!config.empty()) folders.desktop = DesktopFromUserDirs(config / "user-dirs.dirs", folders.home);
     if (folders.desktop.empty()) folders.desktop = below("Desktop");

@@ -13,6 +13,7 @@ struct UserFolders {
     std::filesystem::path home;
     std::filesystem::path applications;  // menu entries: $XDG_DATA_HOME/applications
     std::filesystem::path desktop;       // the desktop folder, as xdg-user-dir DESKTOP reports it
+    std::filesystem::path mimePackages;  // file types: $XDG_DATA_HOME/mime/packages
 };
 
 // HOME, XDG_DATA_HOME and XDG_CONFIG_HOME from env, and XDG_DESKTOP_DIR from the user's

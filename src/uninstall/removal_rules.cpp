@@ -5,6 +5,7 @@
 #include "setup/desktop_entry.h"
 #include "setup/install_plan.h"
 #include "setup/install_record.h"
+#include "setup/mime_database.h"
 #include "setup/uninstall_list.h"
 
 namespace sonara4 {
@@ -84,6 +85,28 @@ bool IsUninstallerOwn(const fs::path& path, const RemovalPlaces& places)
            Contains(MenuEntryNames(), name);
 }
 
+bool IsSessionMimeFile(const fs::path& path, const RemovalPlaces& places)
+{
+    if (places.mimeFolder.empty() || path.filename() != kSessionMimeFileName) return false;
+    const fs::path parent = Resolved(path.parent_path());
+    std::error_code ec;
+    return !parent.empty() && parent == Resolved(places.mimeFolder) && fs::is_regular_file(fs::symlink_status(path, ec));
+}
+
+// The menu holds the program entry of another installation, which opens sessions as well.
+bool AnotherInstallationRemains(const RemovalPlaces& places)
+{
+    const fs::path install = Resolved(places.installFolder);
+    std::error_code ec;
+    for (const std::string& name : DesktopEntryNames()) {
+        const fs::path entry = places.menuFolder / name;
+        if (!fs::is_regular_file(fs::symlink_status(entry, ec))) continue;
+        const fs::path folder = Resolved(DesktopEntryFolder(entry));
+        if (!folder.empty() && folder != install) return true;
+    }
+    return false;
+}
+
 bool Listed(const UninstallResult& result, const std::string& path)
 {
     return std::any_of(result.left.begin(), result.left.end(), [&](const LeftInstalled& l) { return l.path == path; });
@@ -161,6 +184,7 @@ LineVerdict JudgeListLine(const std::string& line, const RemovalPlaces& places)
     const fs::path parent = Resolved(path.parent_path());
     if (!install.empty() && !parent.empty() && IsInside(parent, install)) return ExistingFileVerdict(path, true);
 
+    if (IsSessionMimeFile(path, places)) return LineVerdict::Remove;
     if (IsOwnEntry(path, places.menuFolder, MenuEntryNames(), places.installFolder) ||
         IsOwnEntry(path, places.desktopFolder, DesktopEntryNames(), places.installFolder))
         return LineVerdict::Remove;
@@ -180,17 +204,27 @@ UninstallResult RunUninstall(const RemovalPlaces& places)
 
     // The uninstaller's own files go last, and only when nothing else is left.
     std::vector<std::string> own;
+    bool mimeRemoved = false;
     for (const std::string& line : list.lines) {
         switch (JudgeListLine(line, places)) {
         case LineVerdict::Blank: break;
         case LineVerdict::Missing: ++result.missing; break;
         case LineVerdict::Skip: result.skipped.push_back(line); break;
         case LineVerdict::Remove:
-            if (IsUninstallerOwn(line, places)) own.push_back(line);
-            else Remove(line, result);
+            if (IsUninstallerOwn(line, places)) {
+                own.push_back(line);
+            } else if (IsSessionMimeFile(line, places)) {
+                // Kept, silently, for the other installation that still opens sessions.
+                if (AnotherInstallationRemains(places)) break;
+                Remove(line, result);
+                mimeRemoved = true;
+            } else {
+                Remove(line, result);
+            }
             break;
         }
     }
+    if (mimeRemoved) UpdateMimeDatabase(places.mimeFolder.parent_path());
     AddUnlistedLeftovers(places, result);
     if (!result.left.empty()) return result;
 

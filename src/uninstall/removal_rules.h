@@ -6,12 +6,13 @@
 
 namespace sonara4 {
 
-// Where the uninstaller may delete: its own installation folder, and the installer's
-// entries in the menu folder and on the desktop.
+// Where the uninstaller may delete: its own installation folder, the installer's entries in
+// the menu folder and on the desktop, and the session file type it added.
 struct RemovalPlaces {
     std::filesystem::path installFolder;
     std::filesystem::path menuFolder;  // $XDG_DATA_HOME/applications/Arvicon
     std::filesystem::path desktopFolder;
+    std::filesystem::path mimeFolder;  // $XDG_DATA_HOME/mime/packages
 };
 
 enum class LineVerdict {
@@ -28,7 +29,8 @@ enum class LineVerdict {
 //   is the installation folder or lies inside it (the link itself is deleted, never its
 //   target), or
 // - names one of the installer's menu or desktop entries, in those folders, whose working
-//   folder is this installation folder.
+//   folder is this installation folder, or
+// - names the session file type (a regular file of that name) in the mime folder.
 LineVerdict JudgeListLine(const std::string& line, const RemovalPlaces& places);
 
 // Something installed that is still in place after the removal.
@@ -56,7 +58,10 @@ struct UninstallResult {
 // then the folders the installer made (its record names them: the handbook's, a desktop
 // folder it had to make) where they are left empty. Otherwise those stay, so the
 // uninstaller can be run again from the menu. The installation folder itself stays, with
-// whatever the user keeps in it. Without a list that can be read nothing is touched.
+// whatever the user keeps in it. The session file type stays while the menu still holds the
+// program entry of another installation (the other revision), which opens sessions too; when
+// it goes, the user's file type database is made anew. Without a list that can be read
+// nothing is touched.
 UninstallResult RunUninstall(const RemovalPlaces& places);
 
 // The names of the installer's entries (both revisions).

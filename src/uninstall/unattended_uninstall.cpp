@@ -29,7 +29,7 @@ RemovalPlaces PlacesFor(const std::filesystem::path& installFolder, const UserFo
 {
     const std::filesystem::path menu = user.applications.empty() ? user.applications
                                                                   : user.applications / kVendorMenuFolder;
-    return {installFolder, menu, user.desktop};
+    return {installFolder, menu, user.desktop, user.mimePackages};
 }
 
 int RunUnattendedUninstall(const RemovalPlaces& places, std::ostream& err)

@@ -128,11 +128,13 @@ TEST_F(MainFrameTest, OpenRefusesACapitalExtensionAndADroppedFileOpens)
     QApplication::sendEvent(frame.get(), &drop);
     EXPECT_EQ(List()->topLevelItemCount(), 15);
 
-    // With data loaded, Open is not offered and a drop is refused.
-    QDragEnterEvent again(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    again.setAccepted(false);
-    QApplication::sendEvent(frame.get(), &again);
-    EXPECT_FALSE(again.isAccepted());
+    // While an instrument is connected a drop is refused, as Open is.
+    session.m_bConnected = true;
+    QDragEnterEvent connected(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    connected.setAccepted(false);
+    QApplication::sendEvent(frame.get(), &connected);
+    EXPECT_FALSE(connected.isAccepted());
+    session.m_bConnected = false;
 }
 
 TEST_F(MainFrameTest, ClickingAReportRowSelectsItsSectionRowAndLoadsIt)

@@ -10,6 +10,7 @@
 #include "setup/finish_install.h"
 #include "setup/settings_keys_merge.h"
 #include "uninstall/removal_rules.h"
+#include "uninstall/unattended_uninstall.h"
 
 namespace sonara4 {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(InstallFromMedium, InstallsTheChosenBuildWithItsFilesListAndEntriesInBoth
 
         // The list names every copied file and the two entries, in order, one absolute path a line.
         EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt"), ExpectedList());
-        EXPECT_EQ(ExpectedList().size(), 25u);  // 6 files, 17 handbook files, 2 entries
+        EXPECT_EQ(ExpectedList().size(), 26u);  // 6 files, 17 handbook files, the file type, 2 entries
         for (const InstallStep& s : plan.steps)
             if (s.kind == StepKind::Copy) {
                 EXPECT_TRUE(testing::SameBytes(s.destination, s.source)) << s.destination;
@@ -88,7 +89,14 @@ TEST_F(InstallFromMedium, InstallsTheChosenBuildWithItsFilesListAndEntriesInBoth
         EXPECT_EQ(view.progress, 100);
 
         const std::string entry = FileText(media.user().applications / "Arvicon" / r.entry);
-        EXPECT_NE(entry.find("Exec=\"" + (folder / "Sonara4").string() + "\"\n"), std::string::npos);
+        // The program's entry opens session files, which the user's file types now know.
+        EXPECT_NE(entry.find("Exec=\"" + (folder / "Sonara4").string() + "\" %f\n"), std::string::npos);
+        EXPECT_NE(entry.find("\nMimeType=application/x-sonara4-session;\n"), std::string::npos);
+        const fs::path mime = media.user().mimePackages / "sonara4-session.xml";
+        EXPECT_TRUE(testing::SameBytes(mime, std::string(SONARA4_RES_DIR) + "/desktop/sonara4-session.xml"));
+        if (std::system("command -v update-mime-database >/dev/null 2>&1") == 0) {
+            EXPECT_TRUE(fs::exists(mime.parent_path().parent_path() / "application/x-sonara4-session.xml"));
+        }
         EXPECT_NE(entry.find("Path=" + folder.string() + "\n"), std::string::npos);
         EXPECT_NE(entry.find(r.comment), std::string::npos);
         EXPECT_NE(FileText(media.user().applications / "Arvicon" / ("UnInstall_" + std::string(r.entry)))
@@ -190,7 +198,7 @@ TEST_F(InstallFromMedium, UninstallRemovesExactlyTheListedFilesAndKeepsTheUsersO
     std::ofstream(folder / "measurements.sal") << "kept";
     const auto listed = Lines(folder / "UnInstall_Sonara4.txt");
 
-    const UninstallResult r = RunUninstall({folder, media.user().applications / "Arvicon", media.user().desktop});
+    const UninstallResult r = RunUninstall(PlacesFor(folder, media.user()));
     EXPECT_TRUE(r.skipped.empty());
     EXPECT_TRUE(r.Complete());
     EXPECT_EQ(r.removed, static_cast<int>(listed.size()));
@@ -200,6 +208,25 @@ TEST_F(InstallFromMedium, UninstallRemovesExactlyTheListedFilesAndKeepsTheUsersO
         if (!e.is_directory()) left.push_back(e.path().lexically_relative(folder).string());
     EXPECT_EQ(left, std::vector<std::string>{"measurements.sal"});
     EXPECT_FALSE(fs::exists(media.user().applications / "Arvicon"));
+    // The user's file type database no longer knows sessions.
+    EXPECT_FALSE(fs::exists(media.user().mimePackages.parent_path() / "application/x-sonara4-session.xml"));
+}
+
+// Both revisions installed share the session file type: it goes with the last of them.
+TEST_F(InstallFromMedium, TheSessionFileTypeStaysWhileTheOtherRevisionIsInstalled)
+{
+    ASSERT_EQ(Install(Revision::Old, SetupLanguage::English).outcome, InstallOutcome::Done);
+    ASSERT_EQ(Install(Revision::New, SetupLanguage::English).outcome, InstallOutcome::Done);
+    const fs::path mime = media.user().mimePackages / "sonara4-session.xml";
+
+    UninstallResult r = RunUninstall(PlacesFor(media.home() / "Sonara4_O", media.user()));
+    EXPECT_TRUE(r.Complete());
+    EXPECT_TRUE(r.skipped.empty());
+    EXPECT_TRUE(fs::exists(mime));
+
+    r = RunUninstall(PlacesFor(media.home() / "Sonara4_N", media.user()));
+    EXPECT_TRUE(r.Complete());
+    EXPECT_FALSE(fs::exists(mime));
 }
 
 // Installing again over an installation keeps the user's settings: a key the new version

@@ -43,7 +43,7 @@ MediumAndHome::MediumAndHome()
 
 UserFolders MediumAndHome::user() const
 {
-    return {home(), home() / ".local/share/applications", home() / "Scrivania"};
+    return {home(), home() / ".local/share/applications", home() / "Scrivania", home() / ".local/share/mime/packages"};
 }
 
 InstallChoice MediumAndHome::Choice(Revision revision, SetupLanguage language) const

@@ -58,7 +58,7 @@ TEST_F(UnattendedRun, InstallsKeepsSettingsOnOverwriteAndUninstallsLeavingTheUse
     ProgramRun run = Setup(install);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").size(), 26u);
+    EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").size(), 27u);  // the files, the session file type, two menu entries, the desktop entry
     EXPECT_TRUE(fs::exists(home() / "Desktop/Sonara4_n.desktop"));
     EXPECT_TRUE(fs::exists(Menu() / "UnInstall_Sonara4_n.desktop"));
 

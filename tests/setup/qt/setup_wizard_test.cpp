@@ -16,6 +16,7 @@
 
 #include "medium_fixture.h"
 #include "uninstall/qt/uninstall_dlg.h"
+#include "uninstall/unattended_uninstall.h"
 #include "uninstall/uninstall_texts.h"
 
 namespace sonara4 {
@@ -154,7 +155,7 @@ TEST_F(WizardRun, EnglishInstallOfTheNewRevisionWithButtonRulesAndDesktopEntry)
     EXPECT_FALSE(wizard->isVisible());
     const fs::path folder = media.home() / "Sonara4_N";
     const auto list = Lines(folder / "UnInstall_Sonara4.txt");
-    ASSERT_EQ(list.size(), 26u);
+    ASSERT_EQ(list.size(), 27u);  // the files, the session file type, two menu entries, the desktop entry
     EXPECT_EQ(list.back(), (media.user().desktop / "Sonara4_n.desktop").string());
     EXPECT_TRUE(fs::exists(media.user().desktop / "Sonara4_n.desktop"));
 }
@@ -172,7 +173,7 @@ TEST_F(WizardRun, ItalianInstallOfTheOldRevisionWithoutDesktopEntry)
     Find<QCheckBox>("desktop")->click();
     Button(QWizard::FinishButton)->click();
     const fs::path folder = media.home() / "Sonara4_O";
-    EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").size(), 25u);
+    EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").size(), 26u);  // no desktop entry
     EXPECT_FALSE(fs::exists(media.user().desktop / "Sonara4_o.desktop"));
     EXPECT_NE(testing::FileText(folder / "License.txt").find("Licenza"), std::string::npos);
 }
@@ -236,7 +237,7 @@ TEST_F(WizardRun, TheInstalledProgramStartsInItsFolderAndTheUninstallerRemovesTh
     ASSERT_TRUE(fs::is_directory(media.user().desktop));
     ASSERT_TRUE(fs::is_directory(folder / "Help_Sonara4"));
     RecordingPrompts uninstallPrompts;
-    CUninstallDlg dialog({folder, media.user().applications / "Arvicon", media.user().desktop}, uninstallPrompts, 0);
+    CUninstallDlg dialog(PlacesFor(folder, media.user()), uninstallPrompts, 0);
     dialog.show();
     Shot(dialog, "setup_uninstall");
     // An English installation has an English uninstaller.
@@ -263,7 +264,7 @@ TEST_F(WizardRun, TheUninstallerKeepsFoldersThatWereThereOrHoldTheUsersFiles)
     const fs::path folder = media.home() / "Sonara4_O";
     std::ofstream(folder / "Help_Sonara4/notes.htm") << "mine";
     RecordingPrompts uninstallPrompts;
-    CUninstallDlg dialog({folder, media.user().applications / "Arvicon", media.user().desktop}, uninstallPrompts, 0);
+    CUninstallDlg dialog(PlacesFor(folder, media.user()), uninstallPrompts, 0);
     ASSERT_TRUE(ClickButton(dialog, "OK"));
     ASSERT_EQ(uninstallPrompts.messages.size(), 1u);
     EXPECT_EQ(uninstallPrompts.messages[0].rfind("Disinstallazione completata.", 0), 0u) << uninstallPrompts.messages[0];
@@ -280,13 +281,13 @@ TEST_F(WizardRun, UninstallCancelTouchesNothing)
     Button(QWizard::FinishButton)->click();
     const fs::path folder = media.home() / "Sonara4_O";
     RecordingPrompts uninstallPrompts;
-    CUninstallDlg dialog({folder, media.user().applications / "Arvicon", media.user().desktop}, uninstallPrompts, 0);
+    CUninstallDlg dialog(PlacesFor(folder, media.user()), uninstallPrompts, 0);
     dialog.show();
     // An Italian installation has an Italian uninstaller.
     EXPECT_EQ(dialog.windowTitle(), "Disinstallazione di Sonara4");
     ASSERT_TRUE(ClickButton(dialog, "Annulla"));
     EXPECT_TRUE(uninstallPrompts.messages.empty());
-    EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").size(), 26u);
+    EXPECT_EQ(Lines(folder / "UnInstall_Sonara4.txt").size(), 27u);
 }
 
 // Without HOME the folder page proposes no folder, says why in the wizard's language, and
