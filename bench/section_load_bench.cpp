@@ -1,6 +1,8 @@
 // Loading the last section of a 100 MB session through the report list's section index,
-// against loading the same section from a file that holds only it.
+// against loading the same section from a file that holds only it; and the report list of
+// that session in a fresh sonara4-cli process against grep -c "Section:" on the same file.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -77,6 +79,21 @@ int main()
     std::printf("last section: indexed %.3f ms, alone %.3f ms, without index %.1f ms (rows check %zu)\n",
                 indexed * 1e3, alone * 1e3, scanned * 1e3, check);
     bench::PrintRatio("indexed / alone", indexed / alone, 1.5);
+
+#ifdef SONARA4_CLI_PATH
+    const std::string out = (dir / "out.txt").string();
+    const std::string list = std::string("'") + SONARA4_CLI_PATH + "' list '" + big + "' > '" + out + "'";
+    const std::string grep = "grep -c 'Section:' '" + big + "' > '" + out + "'";
+    int status = 0;
+    const double listed = bench::BestSeconds(3, [&] { status |= std::system(list.c_str()); });
+    const double grepped = bench::BestSeconds(3, [&] { status |= std::system(grep.c_str()); });
+    if (status != 0) {
+        std::fprintf(stderr, "sonara4-cli list or grep failed\n");
+        return 1;
+    }
+    std::printf("sonara4-cli list in a fresh process: %.3f s; grep -c: %.3f s\n", listed, grepped);
+    bench::PrintRatio("report list / grep -c", listed / grepped, 3.0);
+#endif
     fs::remove_all(dir);
     return 0;
 }

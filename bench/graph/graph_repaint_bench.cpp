@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     std::printf("full repaint, every segment drawn:    %.3f ms (for comparison)\n", exact * 1e3);
     std::printf("point changed in the middle + repaint: %.3f ms (y blocks built again), %.2f x the plain pass\n",
                 afterChange * 1e3, afterChange / plain);
-    bench::PrintRatio("repaint / plain pass", aggregated / plain, 2.0);
+    bench::PrintRatio("repaint / plain pass", aggregated / plain, 1.5);
     (void)sink;
     return 0;
 }

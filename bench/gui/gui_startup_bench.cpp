@@ -165,7 +165,7 @@ int main(int argc, char** argv)
     std::printf("Sonara4_N main window: %.1f ms from spawn (%.1f ms from main entry), median of %d\n", app,
                 Median(appMain), kRuns);
     std::printf("from main entry only: %.2f (reference)\n", Median(appMain) / Median(bareMain));
-    sonara4::bench::PrintRatio("start-up", app / bare, 2.0);
+    sonara4::bench::PrintRatio("start-up", app / bare, 1.5);
     return 0;
 #endif
 }

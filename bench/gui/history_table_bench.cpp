@@ -147,6 +147,6 @@ int main(int argc, char** argv)
     std::printf("open until the first rows are painted: %.1f ms (%d rows), of which the Open command %.1f ms;"
                 " medians of %d\n",
                 t, shownRows, bench::Median(call), kRuns);
-    bench::PrintRatio("history open", t / p, 1.5);
+    bench::PrintRatio("history open", t / p, 1.2);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace sonara4 {
 
@@ -113,6 +114,26 @@ bool TextLineReader::ReadLine(std::string& line, int capacity)
     }
     if (nul != std::string::npos && !m_keepNul) line.resize(nul);  // a C string ends at its first NUL
     return true;
+}
+
+void TextLineReader::SkipLinesWithout(std::string_view letters, std::uint64_t limit)
+{
+    while (Offset() < limit) {
+        if (m_pos >= m_len && !Fill()) return;
+        const char* start = m_buffer.data() + m_pos;
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(m_len - m_pos, limit - Offset()));
+        const char* hit = start + n;
+        for (const char letter : letters) {
+            if (const void* found = std::memchr(start, letter, static_cast<std::size_t>(hit - start)))
+                hit = static_cast<const char*>(found);
+        }
+        // The last line end before the hit (or before the end of the stretch) closes the
+        // last line that can be passed over.
+        const void* lineEnd = hit > start ? ::memrchr(start, '\n', static_cast<std::size_t>(hit - start)) : nullptr;
+        if (lineEnd) m_pos += static_cast<std::size_t>(static_cast<const char*>(lineEnd) + 1 - start);
+        // A letter was found, or the stretch ends inside a line: ReadLine goes on from here.
+        if (hit < start + n || m_pos < m_len) return;
+    }
 }
 
 bool TextLineReader::Seek(std::uint64_t offset)

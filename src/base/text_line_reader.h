@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace sonara4 {
 
@@ -36,6 +37,13 @@ public:
     // Reads the next line or piece, at most capacity - 1 characters. At the end of the
     // file (nothing read) returns false and leaves line unchanged.
     bool ReadLine(std::string& line, int capacity = kDefaultCapacity);
+
+    // Moves on over whole lines whose bytes hold none of letters, without reading them as
+    // lines: a scanner that would pass such lines by anyway skips them in one library
+    // scan per block. Stops at the start of the first line holding one of letters, before
+    // a line that runs past the buffered block (ReadLine takes that one), at the end of
+    // the file, or at limit, which is never passed. Called at a line start.
+    void SkipLinesWithout(std::string_view letters, std::uint64_t limit = UINT64_MAX);
 
     // Raw byte offset of the next byte to be read; a line's start offset is this value
     // taken before reading it. Seek moves to such an offset.

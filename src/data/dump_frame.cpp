@@ -98,6 +98,16 @@ public:
         }
         return true;
     }
+    // Read, after passing over the lines that hold none of letters: lines that neither
+    // the index nor the caller would look at (the levels of a long history).
+    bool ReadNextHolding(std::string_view letters, std::string& line)
+    {
+        const auto offset = m_file.Offset();
+        if (!m_comments.Holds(offset))
+            m_file.SkipLinesWithout(letters, m_comments.found && m_comments.begin >= offset ? m_comments.begin
+                                                                                          : UINT64_MAX);
+        return Read(line);
+    }
 
 private:
     TextLineReader& m_file;
@@ -122,7 +132,9 @@ bool ListReports(const std::string& path, std::vector<std::string>& rows, int& c
 
     std::string line;
     bool found = false;
-    while (reader.Read(line)) {
+    // Only lines holding an S can name a section ("Section" in any spacing); the index
+    // looks at no other line either.
+    while (reader.ReadNextHolding("S", line)) {
         if (text::SpaceFreeContains(line, "Section:1")) {
             found = true;
             break;
@@ -158,7 +170,8 @@ bool ListReports(const std::string& path, std::vector<std::string>& rows, int& c
                 }
             }
             if (sectionEnded || fileEnded) break;
-            if (!reader.Read(line)) {
+            // Until the section ends only a section header or a program line matters.
+            if (!reader.ReadNextHolding("SP", line)) {
                 fileEnded = true;
                 break;
             }

@@ -41,6 +41,7 @@ void CMainFrame::UpdatePeriodDock()
 {
     const bool wanted = m_pPeriods->HasHistory() && m_pView->DisplayMode() == 1 &&
                         m_pView->CurrentGraphStyle() == ReportGraphStyle::HistoryGraph;
+    m_pPeriods->SetPanelShown(wanted);
     if (wanted == m_bPeriodDockWanted) return;
     m_bPeriodDockWanted = wanted;
     m_pPeriodDock->setVisible(wanted);

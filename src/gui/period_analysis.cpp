@@ -106,14 +106,16 @@ void PeriodAnalysis::LoadMarks()
 void PeriodAnalysis::TakeReport()
 {
     m_undo.clear();
+    m_bHistory = false;
     m_calculator.reset();
+    m_period.reset();
     m_exclusions.clear();
     m_setAsideNote.clear();
     const Report& report = m_document.ShownReport();
     const HistoryLevels& history = report.history;
     if (m_document.HasData() && report.kind == ReportKind::LeqHistory && history.LevelCount() > 0 &&
         history.StepSeconds() > 0.0) {
-        m_calculator = std::make_unique<PeriodCalculator>(history);
+        m_bHistory = true;
         m_section = m_document.CurrentReport();
         const ReportMarksMatch match = MarksOfReport(m_marks, m_section, history);
         if (match.marks) m_exclusions = match.marks->exclusions;
@@ -125,25 +127,36 @@ void PeriodAnalysis::TakeReport()
                                           "elsewhere). They are set aside and not used.",
                                       MessageIcon::Warning);
         }
-        m_period = Whole();
     }
     Refresh();
     AttachGraph();
     emit historyShown(HasHistory());
 }
 
-TimePeriod PeriodAnalysis::Whole() const { return m_calculator ? m_calculator->Index().Whole() : TimePeriod{}; }
+PeriodCalculator& PeriodAnalysis::Calculator() const
+{
+    if (!m_calculator) m_calculator = std::make_unique<PeriodCalculator>(m_document.ShownReport().history);
+    return *m_calculator;
+}
+
+TimePeriod PeriodAnalysis::Whole() const { return m_bHistory ? Calculator().Index().Whole() : TimePeriod{}; }
 
 double PeriodAnalysis::FirstClock() const
 {
-    return m_calculator ? m_calculator->Index().FirstClock() : std::nan("");
+    return m_bHistory ? Calculator().Index().FirstClock() : std::nan("");
+}
+
+void PeriodAnalysis::SetPanelShown(bool shown)
+{
+    m_bPanelShown = shown;
+    if (shown && m_bPanelStale) Refresh();
 }
 
 void PeriodAnalysis::SetPeriod(TimePeriod period)
 {
-    if (!m_calculator) return;
+    if (!m_bHistory) return;
     const TimePeriod whole = Whole();
-    m_period = {std::clamp(period.from, whole.from, whole.to), std::clamp(period.to, whole.from, whole.to)};
+    m_period = TimePeriod{std::clamp(period.from, whole.from, whole.to), std::clamp(period.to, whole.from, whole.to)};
     m_panel.ShowProblem({});
     Refresh();
     DrawBands();
@@ -156,27 +169,31 @@ std::vector<TimePeriod> PeriodAnalysis::ExclusionPeriods() const
     return periods;
 }
 
-PeriodNumbers PeriodAnalysis::PeriodWithExclusions() { return m_calculator->Numbers(m_period, ExclusionPeriods()); }
+PeriodNumbers PeriodAnalysis::PeriodWithExclusions() { return Calculator().Numbers(Period(), ExclusionPeriods()); }
 
 std::vector<NumbersRow> PeriodAnalysis::PanelRows(std::vector<std::string>& notes)
 {
     const PeriodNumbers period = PeriodWithExclusions();
-    const PeriodNumbers all = m_calculator->Numbers(m_period, {});
-    const PeriodNumbers whole = m_calculator->Numbers(Whole(), ExclusionPeriods());
+    const PeriodNumbers all = Calculator().Numbers(Period(), {});
+    const PeriodNumbers whole = Calculator().Numbers(Whole(), ExclusionPeriods());
     notes = period.notes;
     return PeriodNumbersRows({&period, &all, &whole}, NamesWithWeighting({}), FirstClock());
 }
 
 void PeriodAnalysis::Refresh()
 {
-    if (!m_calculator) {
+    // Numbers nobody sees are not worked out: the panel catches up when it is shown.
+    m_bPanelStale = !m_bPanelShown;
+    if (m_bPanelStale) return;
+    if (!m_bHistory) {
         m_panel.ShowPeriodTexts({}, {});
         m_panel.ShowNumbers({}, {}, {"Choose a Leq history to read the numbers of a period."});
         m_panel.ShowExclusions({}, {});
         return;
     }
     const double first = FirstClock();
-    m_panel.ShowPeriodTexts(AxisTimeText(first, m_period.from), AxisTimeText(first, m_period.to));
+    const TimePeriod period = Period();
+    m_panel.ShowPeriodTexts(AxisTimeText(first, period.from), AxisTimeText(first, period.to));
     std::vector<std::string> notes;
     const std::vector<NumbersRow> rows = PanelRows(notes);
     if (!m_setAsideNote.empty()) notes.push_back(m_setAsideNote);
@@ -191,7 +208,7 @@ void PeriodAnalysis::Refresh()
 
 void PeriodAnalysis::OnPeriodTyped(const QString& fromText, const QString& toText)
 {
-    if (!m_calculator) return;
+    if (!m_bHistory) return;
     std::string problem;
     const auto from = ReportSecondsOfText(fromText.trimmed().toStdString(), FirstClock(), problem);
     const auto to = from ? ReportSecondsOfText(toText.trimmed().toStdString(), FirstClock(), problem) : std::nullopt;
@@ -216,9 +233,10 @@ void PeriodAnalysis::PushExclusions(const QString& text, std::vector<ExcludedPer
 
 void PeriodAnalysis::ExcludePeriod()
 {
-    if (!m_calculator || m_period.IsEmpty()) return;
+    if (!m_bHistory || Period().IsEmpty()) return;
+    const TimePeriod period = Period();
     std::vector<ExcludedPeriodMark> after = m_exclusions;
-    after.push_back({"excluded " + std::to_string(after.size() + 1), m_period.from, m_period.to});
+    after.push_back({"excluded " + std::to_string(after.size() + 1), period.from, period.to});
     PushExclusions(QStringLiteral("Exclude period"), std::move(after));
 }
 
@@ -243,7 +261,7 @@ void PeriodAnalysis::ApplyExclusions(const std::vector<ExcludedPeriodMark>& excl
 {
     m_exclusions = exclusions;
     m_setAsideNote.clear();
-    if (m_calculator && m_bMarksWritable && m_document.HasData()) {
+    if (m_bHistory && m_bMarksWritable && m_document.HasData()) {
         SetReportExclusions(m_marks, m_section, m_document.ShownReport().history, m_exclusions);
         std::string problem;
         if (!WriteMarksFile(MarksFilePath(m_document.SessionFile()), m_marks, problem))
@@ -280,14 +298,14 @@ void PeriodAnalysis::AttachGraph()
 {
     GraphWindow* window = m_view.GraphWnd();
     if (!window || !window->Panel()) return;
-    if (!m_calculator || m_view.CurrentGraphStyle() != ReportGraphStyle::HistoryGraph) {
+    if (!m_bHistory || m_view.CurrentGraphStyle() != ReportGraphStyle::HistoryGraph) {
         window->Panel()->SetPeriodChooser({});
         window->Panel()->SetPeriodBands({});
         return;
     }
     window->Panel()->SetPeriodChooser([this](double xFrom, double xTo, bool done) {
         // The band snaps to whole level slots, so the typed times read back as the same period.
-        const double step = m_calculator->Index().StepSeconds();
+        const double step = Calculator().Index().StepSeconds();
         const double origin = Whole().from;
         auto snap = [&](double s) { return origin + std::round((s - origin) / step) * step; };
         TimePeriod period{snap(SecondsOfX(xFrom)), snap(SecondsOfX(xTo))};
@@ -300,13 +318,14 @@ void PeriodAnalysis::AttachGraph()
 void PeriodAnalysis::DrawBands()
 {
     GraphWindow* window = m_view.GraphWnd();
-    if (!window || !window->Panel() || !m_calculator) return;
+    if (!window || !window->Panel() || !m_bHistory) return;
     std::vector<PeriodBand> bands;
     for (const ExcludedPeriodMark& mark : m_exclusions)
         bands.push_back({XOfSeconds(mark.fromSeconds), XOfSeconds(mark.toSeconds), true});
     const TimePeriod whole = Whole();
-    if (m_period.from != whole.from || m_period.to != whole.to)
-        bands.push_back({XOfSeconds(m_period.from), XOfSeconds(m_period.to), false});
+    const TimePeriod period = Period();
+    if (period.from != whole.from || period.to != whole.to)
+        bands.push_back({XOfSeconds(period.from), XOfSeconds(period.to), false});
     window->Panel()->SetPeriodBands(std::move(bands));
 }
 
@@ -314,7 +333,7 @@ void PeriodAnalysis::DrawBands()
 
 std::string PeriodAnalysis::NumbersText()
 {
-    if (!m_calculator) return {};
+    if (!m_bHistory) return {};
     const double first = FirstClock();
     std::vector<std::string> notes;
     std::string text = NumbersRowsText(kNumbersHeader, PanelRows(notes));
@@ -327,13 +346,13 @@ std::string PeriodAnalysis::NumbersText()
 
 std::string PeriodAnalysis::NumbersCsv()
 {
-    if (!m_calculator) return {};
+    if (!m_bHistory) return {};
     StatsResult result;
     result.section = m_section;
     result.firstClock = FirstClock();
     result.whole = PeriodWithExclusions();
-    result.hours = HourlyNumbers(*m_calculator, m_period, ExclusionPeriods());
-    result.lden = LdenOfPeriod(*m_calculator, m_period, ExclusionPeriods());
+    result.hours = HourlyNumbers(Calculator(), Period(), ExclusionPeriods());
+    result.lden = LdenOfPeriod(Calculator(), Period(), ExclusionPeriods());
     result.names = NamesWithWeighting({});
     result.exclusions = m_exclusions;
     std::ostringstream out;
@@ -345,9 +364,9 @@ std::vector<NumbersRow> PeriodAnalysis::HoursRows(std::vector<std::string>& head
 {
     header.clear();
     notes.clear();
-    if (!m_calculator) return {};
-    const std::vector<PeriodNumbers> hours = HourlyNumbers(*m_calculator, m_period, ExclusionPeriods());
-    const LdenNumbers lden = LdenOfPeriod(*m_calculator, m_period, ExclusionPeriods());
+    if (!m_bHistory) return {};
+    const std::vector<PeriodNumbers> hours = HourlyNumbers(Calculator(), Period(), ExclusionPeriods());
+    const LdenNumbers lden = LdenOfPeriod(Calculator(), Period(), ExclusionPeriods());
     std::vector<const PeriodNumbers*> columns;
     std::vector<std::string> labels;
     for (const PeriodNumbers& hour : hours) {
@@ -385,7 +404,7 @@ std::vector<NumbersRow> PeriodAnalysis::HoursRows(std::vector<std::string>& head
 
 void PeriodAnalysis::CopyNumbers()
 {
-    if (m_calculator) QGuiApplication::clipboard()->setText(QString::fromStdString(NumbersText()));
+    if (m_bHistory) QGuiApplication::clipboard()->setText(QString::fromStdString(NumbersText()));
 }
 
 bool PeriodAnalysis::ExportCsv(const std::string& path)
@@ -401,7 +420,7 @@ bool PeriodAnalysis::ExportCsv(const std::string& path)
 
 void PeriodAnalysis::AskExportCsv()
 {
-    if (!m_calculator) return;
+    if (!m_bHistory) return;
     std::string path;
     if (m_chooseCsvFile) {
         path = m_chooseCsvFile();
@@ -415,7 +434,7 @@ void PeriodAnalysis::AskExportCsv()
 
 void PeriodAnalysis::ShowHoursTable()
 {
-    if (!m_calculator) return;
+    if (!m_bHistory) return;
     std::vector<std::string> header, notes;
     const std::vector<NumbersRow> rows = HoursRows(header, notes);
     auto* dialog = new HoursTableDialog(header, rows, notes, &m_panel);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,8 +24,10 @@ class CReportView;
 class PeriodPanel;
 
 // The period of the Leq history shown and its excluded periods: what the period panel shows
-// and the graph draws. One PeriodCalculator is made per history shown and asked again at
-// every move of the band or change of the exclusions. The exclusions are the report's marks
+// and the graph draws. One PeriodCalculator is made per history shown, when it is first asked
+// (the panel or the graph is shown, or a number is wanted), not on every load: a history read
+// into the table alone does not pay for its level index. It is asked again at every move of
+// the band or change of the exclusions. The exclusions are the report's marks
 // in the marks file beside the session, read when a session is loaded and written at every
 // change (marks made for other data are set aside with a message); marking, renaming and
 // removing an exclusion go through an undo stack.
@@ -38,9 +41,11 @@ public:
     void OnDocumentChanged(unsigned changes) override;
 
     // A Leq history with times is shown: its periods can be analysed.
-    bool HasHistory() const { return m_calculator != nullptr; }
+    bool HasHistory() const { return m_bHistory; }
     TimePeriod Whole() const;
-    TimePeriod Period() const { return m_period; }
+    TimePeriod Period() const { return m_period.value_or(Whole()); }
+    // Whether the panel is shown: a hidden panel is brought up to date when it is shown.
+    void SetPanelShown(bool shown);
     // The period, held within the whole report; the panel and the band follow.
     void SetPeriod(TimePeriod period);
     const std::vector<ExcludedPeriodMark>& Exclusions() const { return m_exclusions; }
@@ -82,6 +87,8 @@ private:
     void PushExclusions(const QString& text, std::vector<ExcludedPeriodMark> after);
     std::vector<TimePeriod> ExclusionPeriods() const;
     void Refresh();
+    // The calculator of the history shown, made at the first call after a load.
+    PeriodCalculator& Calculator() const;
     // The panel's rows: the period less its exclusions, the period with all its levels and
     // the whole report less the exclusions; notes: those of the period.
     std::vector<NumbersRow> PanelRows(std::vector<std::string>& notes);
@@ -103,9 +110,12 @@ private:
     QAction* m_pRedo;
     std::function<std::string()> m_chooseCsvFile;
 
-    std::unique_ptr<PeriodCalculator> m_calculator;
+    bool m_bHistory = false;
+    mutable std::unique_ptr<PeriodCalculator> m_calculator;
     int m_section = -1;
-    TimePeriod m_period;
+    std::optional<TimePeriod> m_period;  // nullopt: the whole report
+    bool m_bPanelShown = false;
+    bool m_bPanelStale = false;
     std::vector<ExcludedPeriodMark> m_exclusions;
     MarksFile m_marks;
     bool m_bMarksWritable = true;  // false while the marks file there could not be read

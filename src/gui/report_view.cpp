@@ -188,11 +188,9 @@ void CReportView::OnInitialUpdate()
         m_pSplash = new CSplashScreenDlg();
         m_pSplash->setAttribute(Qt::WA_DeleteOnClose);
     }
-    // Shown one turn of the event loop later, so that drawing the splash picture does
-    // not hold back the first paint of the main window.
-    QTimer::singleShot(0, this, [splash = m_pSplash] {
-        if (splash) splash->show();
-    });
+    // Shown after the view's first paint (see paintEvent), so that drawing the splash
+    // picture does not hold back the first paint of the main window.
+    m_bSplashPending = true;
 
     // The controls sit at the form's places; from there they follow every resize.
     m_pReportList->setGeometry(kReportListRect);
@@ -344,6 +342,17 @@ void CReportView::OnReportListClick(bool ctrlHeld)
         m_bGraphFollowsResize = true;
         OnUpdate();
     }
+}
+
+void CReportView::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_bSplashPending) return;
+    m_bSplashPending = false;
+    // One turn of the event loop later: the whole window has been painted by then.
+    QTimer::singleShot(0, this, [splash = m_pSplash] {
+        if (splash) splash->show();
+    });
 }
 
 void CReportView::resizeEvent(QResizeEvent* event)

@@ -114,6 +114,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     struct LayoutRule {
@@ -151,6 +152,7 @@ private:
     QTreeWidget* m_pHeaderList;
     ReportTableModel* m_pTableModel;
     QPointer<CSplashScreenDlg> m_pSplash;
+    bool m_bSplashPending = false;  // shown after the first paint
     std::unique_ptr<CGraphWnd> m_pGraphModel;
     GraphWindow* m_pGraphWnd = nullptr;
     ChartWindow* m_pChart = nullptr;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/atomic_file_replacement.h"
@@ -95,6 +98,66 @@ TEST(TextLineReader, SeekToARecordedOffsetReadsTheSameLines)
     ASSERT_TRUE(reader.Seek(offset));
     ASSERT_TRUE(reader.ReadLine(line));
     EXPECT_EQ(line, "two\n");
+}
+
+// The lines holding one of letters, with their offsets, as a scanner sees them that reads
+// every line, or one that passes over the others with SkipLinesWithout first.
+std::vector<std::pair<std::uint64_t, std::string>> LinesHolding(const std::string& path, std::string_view letters,
+                                                                bool skip)
+{
+    TextLineReader reader(path);
+    std::vector<std::pair<std::uint64_t, std::string>> seen;
+    std::string line;
+    while (true) {
+        if (skip) reader.SkipLinesWithout(letters);
+        const auto offset = reader.Offset();
+        if (!reader.ReadLine(line)) break;
+        if (line.find_first_of(letters) != std::string::npos) seen.emplace_back(offset, line);
+    }
+    return seen;
+}
+
+TEST(TextLineReader, SkippingLinesWithoutTheLettersMissesNoLineThatHoldsOne)
+{
+    // Long lines in pieces, lone CRs, NUL bytes (a letter after one is not seen by either),
+    // CR LF pairs and lines across the reader's 64 kB blocks, and no line end at the end.
+    std::string bytes;
+    for (int i = 0; bytes.size() < 300 * 1024; ++i) {
+        if (i % 997 == 0) bytes += "Section: " + std::to_string(i) + "\r\r\n";
+        else if (i % 1511 == 0) bytes += std::string(300, 'x') + "Program\r\n";
+        else if (i % 2003 == 0) bytes += std::string("ab\0S\r\n", 7);
+        else if (i % 701 == 0) bytes += "lone\rP\n";
+        else bytes += "   " + std::to_string(50 + i % 40) + ".1\r\r\n";
+    }
+    bytes += "last P";
+    TempDir dir;
+    const auto path = dir.Write("a.txt", bytes);
+    const auto all = LinesHolding(path, "SP", false);
+    ASSERT_GT(all.size(), 60u);
+    EXPECT_EQ(LinesHolding(path, "SP", true), all);
+    EXPECT_EQ(LinesHolding(path, "S", true), LinesHolding(path, "S", false));
+}
+
+TEST(TextLineReader, SkippingStopsAtTheLimitOrAtTheLineThatHoldsALetter)
+{
+    TempDir dir;
+    const auto path = dir.Write("a.txt", "one\r\ntwo\r\nthree\r\nSection\r\nfour\r\n");
+    const struct {
+        std::uint64_t limit;
+        std::uint64_t stop;
+    } cases[] = {{UINT64_MAX, 17}, {10, 10}, {12, 10}, {0, 0}};
+    for (const auto& c : cases) {
+        TextLineReader reader(path);
+        reader.SkipLinesWithout("S", c.limit);
+        EXPECT_EQ(reader.Offset(), c.stop) << "limit " << c.limit;
+    }
+    TextLineReader reader(path);
+    reader.SkipLinesWithout("S");
+    std::string line;
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "Section\n");
+    reader.SkipLinesWithout("S");
+    EXPECT_FALSE(reader.ReadLine(line));  // the rest held no S: passed over to the end
 }
 
 TEST(TextFileWriter, StoresEveryLfAsCrLf)

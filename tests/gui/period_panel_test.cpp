@@ -197,6 +197,7 @@ TEST_F(PeriodPanelTest, MarksGoWithSaveAsAndMarksForOtherDataAreSetAside)
     EXPECT_TRUE(Periods().Exclusions().empty());
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_NE(prompts.messages[0].find("do not match its data"), std::string::npos) << prompts.messages[0];
+    Trigger(ID_HISTORY_GRAPH);  // the panel stands beside the history graph
     EXPECT_NE(Panel()->findChild<QLabel*>("periodNotes")->text().indexOf("set aside"), -1);
     EXPECT_EQ(ReadBytes(dir.file("five_sections_mixed.sal.marks")), marksBefore);
 }
@@ -204,6 +205,7 @@ TEST_F(PeriodPanelTest, MarksGoWithSaveAsAndMarksForOtherDataAreSetAside)
 TEST_F(PeriodPanelTest, NumbersAreCopiedExportedAndTabledByHour)
 {
     ShowHistory();
+    Trigger(ID_HISTORY_GRAPH);
     Periods().SetPeriod({0.0, 6.0});
     QTest::mouseClick(Panel()->findChild<QPushButton*>("copyNumbers"), Qt::LeftButton);
     const QString copied = QApplication::clipboard()->text();

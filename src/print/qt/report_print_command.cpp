@@ -66,7 +66,7 @@ private:
 
 }  // namespace
 
-ReportPrintCommand::ReportPrintCommand() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+ReportPrintCommand::ReportPrintCommand()
 {
     m_askTitle = AskPrintTitle;
     m_printDialog = [](QWidget* parent, QPrinter& printer) {
@@ -80,9 +80,17 @@ ReportPrintCommand::ReportPrintCommand() : m_printer(std::make_unique<QPrinter>(
 
 ReportPrintCommand::~ReportPrintCommand() = default;
 
+QPrinter& ReportPrintCommand::Printer()
+{
+    // Made at the first print or printer setup: a printer loads the system's print support
+    // (and asks it for the default printer), which the start of the program does not need.
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
 void ReportPrintCommand::PrinterSetup(QWidget* parent)
 {
-    CPrinterSetupDlg dialog(*m_printer, parent);
+    CPrinterSetupDlg dialog(Printer(), parent);
     dialog.exec();
 }
 
@@ -105,15 +113,15 @@ bool ReportPrintCommand::PrintTable(QWidget* parent, const ReportPrintRequest& r
     const auto documents = TablePrintDocuments(*request.report, request.report->kind, request.comments, title);
     if (documents.empty()) return false;
     const PrintTime time = CurrentPrintTime();
-    m_printer->setDocName(QString::fromStdString(title));
-    m_printer->setFromTo(0, 0);
-    if (!m_printDialog(parent, *m_printer)) return false;
+    Printer().setDocName(QString::fromStdString(title));
+    Printer().setFromTo(0, 0);
+    if (!m_printDialog(parent, Printer())) return false;
     return RunJob(parent, [&](QPainter& painter) {
         QProgressDialog progress(QStringLiteral("Printing \"%1\"...").arg(QString::fromStdString(title)), QStringLiteral("Cancel"), 0, 0, parent);
         progress.setWindowTitle(QStringLiteral("Sonara4"));
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
-        return PrintListDocuments(painter, *m_printer, documents, time, [&progress](int printed, int total) {
+        return PrintListDocuments(painter, Printer(), documents, time, [&progress](int printed, int total) {
             progress.setMaximum(total);
             progress.setValue(printed);
             QCoreApplication::processEvents();
@@ -128,35 +136,35 @@ bool ReportPrintCommand::PrintGraph(QWidget* parent, const std::string& title)
         m_showMessage(parent, "Printing graphs is not available in this version of Sonara4.");
         return false;
     }
-    m_printer->setDocName(QString::fromStdString(title));
-    m_printer->setFromTo(1, 1);
-    if (!m_printDialog(parent, *m_printer)) return false;
+    Printer().setDocName(QString::fromStdString(title));
+    Printer().setFromTo(1, 1);
+    if (!m_printDialog(parent, Printer())) return false;
     // The graph page's fonts and legend are laid out in printer dots for a printer of about
     // 600 dpi; at a higher resolution they would come out small and crowded.
-    const int resolution = m_printer->resolution();
-    if (resolution > kGraphPageResolution) m_printer->setResolution(kGraphPageResolution);
+    const int resolution = Printer().resolution();
+    if (resolution > kGraphPageResolution) Printer().setResolution(kGraphPageResolution);
     const bool printed = RunJob(parent, [&](QPainter& painter) {
-        return m_graphPage(painter, *m_printer, title) ? PrintOutcome::Printed : PrintOutcome::Failed;
+        return m_graphPage(painter, Printer(), title) ? PrintOutcome::Printed : PrintOutcome::Failed;
     });
-    m_printer->setResolution(resolution);
+    Printer().setResolution(resolution);
     return printed;
 }
 
 bool ReportPrintCommand::RunJob(QWidget* parent, const std::function<PrintOutcome(QPainter&)>& draw)
 {
-    PrintFileGuard file(*m_printer, m_sessionPath);
+    PrintFileGuard file(Printer(), m_sessionPath);
     std::string error;
     if (!file.Prepare(error)) {
         m_showMessage(parent, "Printing failed. " + error);
         return false;
     }
     QPainter painter;
-    if (!painter.begin(m_printer.get())) {
+    if (!painter.begin(&Printer())) {
         m_showMessage(parent, "Printing failed: the printer could not be started.");
         return false;
     }
     const PrintOutcome outcome = draw(painter);
-    if (outcome != PrintOutcome::Printed) m_printer->abort();
+    if (outcome != PrintOutcome::Printed) Printer().abort();
     painter.end();
     if (outcome == PrintOutcome::Cancelled) return false;
     if (outcome == PrintOutcome::Failed) {

@@ -48,7 +48,8 @@ public:
     // Printer setup...: the printer, paper and orientation of the kept printer.
     void PrinterSetup(QWidget* parent);
 
-    QPrinter& Printer() { return *m_printer; }
+    // The kept printer, made at its first use.
+    QPrinter& Printer();
     const std::string& TableTitle() const { return m_tableTitle; }
     const std::string& GraphTitle() const { return m_graphTitle; }
 
