@@ -43,6 +43,7 @@ enum CommandId : int {
     ID_APP_ABOUT = 57664,
     ID_LICENCE = 32852,
     ID_HANDBOOK = 32853,
+    ID_DARK_THEME = 32875,
 };
 
 constexpr int PrintGraphSettingCommand(Revision revision)

@@ -82,6 +82,7 @@ CommandStates EvaluateCommandRules(const CommandRuleInputs& in)
     c.Set(ID_ZOOM_OUT, zoomable && !in.graph.zoomRectActive && in.graph.zoomCount > 0);
 
     c.Set(ID_PORT_SETTINGS, !connected);
+    c.Set(ID_DARK_THEME, true, in.darkTheme);
     c.Set(ID_APP_ABOUT, true);
     c.Set(ID_LICENCE, true);
     c.Set(ID_HANDBOOK, true);

@@ -31,6 +31,7 @@ struct CommandRuleInputs {
     GraphFacts graph;
     bool toolbarVisible = true;
     bool statusBarVisible = true;
+    bool darkTheme = false;        // Option > Dark theme is on
 };
 
 struct CommandStatus {

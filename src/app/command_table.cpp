@@ -16,7 +16,7 @@ std::vector<MenuDefinition> MainMenus(Revision r)
         // "Tool" with an access key, so that every menu opens from the keyboard.
         {"&Tool", {CopyToClipboardCommand(r), 0, ID_SET_LIMIT, ID_VIEW_LIMIT, 0, ID_COMMENTS, 0,
                   ID_ZOOM_IN, ID_ZOOM_OUT}},
-        {"&Option", {ID_PORT_SETTINGS}},
+        {"&Option", {ID_PORT_SETTINGS, ID_DARK_THEME}},
         {"&?", {ID_APP_ABOUT, ID_LICENCE, ID_HANDBOOK}},
     };
 }
@@ -78,6 +78,7 @@ constexpr Entry kCommands[] = {
     {ID_ZOOM_IN, "Zoom &+", "Apply Zoom", nullptr, "zoom_in"},
     {ID_ZOOM_OUT, "Zoom &-", "Undo Zoom", nullptr, "zoom_out"},
     {ID_PORT_SETTINGS, "Port settings", "Port settings", nullptr, ""},
+    {ID_DARK_THEME, "&Dark theme", "Draw the program in dark colours", nullptr, ""},
     {ID_APP_ABOUT, "Sonara4 Info...", "Display program information, version number and copyright", "About", ""},
     {ID_LICENCE, "Sonara4 Licence", "Sonara4 License", nullptr, ""},
     {ID_HANDBOOK, "Sonara4 Handbook", "Sonara4Handbook", "Sonara4 Handbook", "handbook"},

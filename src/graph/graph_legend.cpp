@@ -12,7 +12,7 @@ std::vector<GraphLegendEntry> GraphLegendEntries(const CGraphWnd& graphs)
     int slot = -1;
     for (const CGraphProps* g = graphs.GetFirstGraph(slot); g != nullptr; g = graphs.GetNextGraph(slot)) {
         if (!g->m_bVisible || g->GetPointCount() == 0 || g->m_strTitle.empty()) continue;
-        GraphLegendEntry entry{g->m_strTitle, g->m_color};
+        GraphLegendEntry entry{g->m_strTitle, g->m_color, g->m_bColorChosen};
         if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(std::move(entry));
     }
     return entries;

@@ -9,10 +9,12 @@ namespace sonara4 {
 
 class CGraphWnd;
 
-// One line of a legend: the line's name and the colour it is drawn in.
+// One line of a legend: the line's name and the colour it is drawn in (chosen by the user
+// on the property sheet or not).
 struct GraphLegendEntry {
     std::string text;
     GraphColor color;
+    bool colorChosen = false;
     friend bool operator==(const GraphLegendEntry&, const GraphLegendEntry&) = default;
 };
 

@@ -43,7 +43,10 @@ CGraphProps* GraphsPageData::SelectedCopy()
 
 void GraphsPageData::SetColor(GraphColor color)
 {
-    if (CGraphProps* copy = SelectedCopy()) copy->SetColor(color);
+    if (CGraphProps* copy = SelectedCopy()) {
+        copy->SetColor(color);
+        copy->m_bColorChosen = true;
+    }
 }
 
 void GraphsPageData::SetTitle(const std::string& title)

@@ -19,6 +19,7 @@ CGraphProps::CGraphProps(const CGraphProps& other)
     : CPointsCollection(true, false),
       m_bOwnPens(other.m_bOwnPens),
       m_color(other.m_color),
+      m_bColorChosen(other.m_bColorChosen),
       m_strTitle(other.m_strTitle),
       m_bVisible(other.m_bVisible),
       m_nGraphIndex(other.m_nGraphIndex)
@@ -29,6 +30,7 @@ void CGraphProps::CopyProperties(const CGraphProps& other)
 {
     m_bOwnPens = other.m_bOwnPens;
     SetColor(other.m_color);
+    m_bColorChosen = other.m_bColorChosen;
     m_strTitle = other.m_strTitle;
     m_bVisible = other.m_bVisible;
     m_nGraphIndex = other.m_nGraphIndex;

@@ -33,6 +33,9 @@ public:
 
     bool m_bOwnPens;
     GraphColor m_color;
+    // The user chose m_color on the property sheet: the screen draws it as it is, never
+    // adjusting it to the background (see DrawingInk::Series).
+    bool m_bColorChosen = false;
     std::string m_strTitle;
     bool m_bVisible;
     // Slot of the graph in its CGraphWnd: -1 for graphs made by AddGraph, the slot on copies

@@ -33,6 +33,9 @@
 #include "gui/recent_sessions_menu.h"
 #include "app/settings_files.h"
 #include "gui/report_view.h"
+#include "gui/dark_theme.h"
+#include "gui/problem_text_style.h"
+#include "app/dark_theme_setting.h"
 
 namespace sonara4 {
 
@@ -45,6 +48,9 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
     SetTitle("Sonara4 " + m_session.m_strModel);
     setWindowIcon(QIcon(QStringLiteral(":/icons/sonara4.svg")));
     setAcceptDrops(true);
+    // The theme chosen last time, before any pane is made.
+    m_bDarkTheme = ReadDarkTheme(m_session.m_strWorkDir + kSettingsFileName);
+    if (m_bDarkTheme) ApplyDarkTheme(true);
 
     m_pView = new CReportView(m_session, m_frame, m_document, this);
     setCentralWidget(m_pView);
@@ -123,7 +129,7 @@ void CMainFrame::CreateActions()
             });
         }
     }
-    for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_LIMIT}) m_actions[id]->setCheckable(true);
+    for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_LIMIT, ID_DARK_THEME}) m_actions[id]->setCheckable(true);
 
     // Ctrl+A is the program's own Open key; the desktop's usual one (Ctrl+O) opens too.
     m_actions[ID_FILE_OPEN]->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(QKeySequence::Open)});
@@ -228,7 +234,8 @@ CommandStates CMainFrame::EvaluateCommands() const
                                  .selectedReports = m_pView->SelectedReportCount(),
                                  .graph = CurrentGraphFacts(),
                                  .toolbarVisible = !m_pToolBar->isHidden(),
-                                 .statusBarVisible = !statusBar()->isHidden()});
+                                 .statusBarVisible = !statusBar()->isHidden(),
+                                 .darkTheme = m_bDarkTheme});
 }
 
 void CMainFrame::OnDocumentChanged(unsigned changes)
@@ -250,7 +257,7 @@ void CMainFrame::ShowPromptLine()
         text = QString::fromStdString(IncompleteReportText(m_nIncompleteReport));
     if (text.isEmpty()) text = QString::fromLatin1(kIdlePrompt);
     m_pReadyLabel->setText(text);
-    m_pReadyLabel->setStyleSheet(incomplete ? QStringLiteral("color: #b00000; font-weight: bold;") : QString());
+    m_pReadyLabel->setStyleSheet(incomplete ? ProblemTextStyle(true) : QString());
 }
 
 void CMainFrame::UpdateCommandUI()

@@ -131,6 +131,7 @@ public slots:
     void OnAbout();
     void OnLicence();
     void OnHandbook();
+    void OnDarkTheme();
     void OnNewDocument();
     void OnAppExit();
 
@@ -203,6 +204,7 @@ private:
     bool m_bPeriodDockWanted = false;
     std::unique_ptr<PeriodAnalysis> m_pPeriods;  // observes the document: goes before it
     bool m_bExitConfirmed = false;
+    bool m_bDarkTheme = false;  // Option > Dark theme, read from the settings file at start
     // The status line: what the link is doing, else a word on the report shown, else "Ready".
     void ShowPromptLine();
     QString m_strLinkActivity;

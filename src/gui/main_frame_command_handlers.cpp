@@ -45,6 +45,7 @@ CMainFrame::CommandHandler CMainFrame::HandlerOfCommand(int id)
         {ID_APP_ABOUT, &CMainFrame::OnAbout},
         {ID_LICENCE, &CMainFrame::OnLicence},
         {ID_HANDBOOK, &CMainFrame::OnHandbook},
+        {ID_DARK_THEME, &CMainFrame::OnDarkTheme},
     };
     for (const auto& [command, handler] : kHandlers)
         if (command == id) return handler;

@@ -17,6 +17,9 @@
 #include "gui/dialogs/licence_dialog.h"
 #include "gui/report_view.h"
 #include "gui/dialogs/set_limit_dialog.h"
+#include "gui/dark_theme.h"
+#include "app/dark_theme_setting.h"
+#include "app/settings_files.h"
 
 namespace sonara4 {
 
@@ -110,6 +113,15 @@ void CMainFrame::OnPortSettings()
 {
     CPortSetupDlg dialog(m_session.m_port, m_session.m_strWorkDir, m_prompts, this);
     dialog.exec();
+}
+
+// Option > Dark theme: applied at once to every window and remembered for the next start.
+void CMainFrame::OnDarkTheme()
+{
+    m_bDarkTheme = Action(ID_DARK_THEME)->isChecked();
+    ApplyDarkTheme(m_bDarkTheme);
+    ShowPromptLine();  // its warning colour follows the theme
+    WriteDarkTheme(m_session.m_strWorkDir + kSettingsFileName, m_bDarkTheme);
 }
 
 void CMainFrame::OnAbout()

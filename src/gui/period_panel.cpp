@@ -1,5 +1,6 @@
 #include "gui/period_panel.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -11,6 +12,8 @@
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include "gui/problem_text_style.h"
 
 namespace sonara4 {
 
@@ -54,7 +57,7 @@ PeriodPanel::PeriodPanel(QWidget* parent) : QWidget(parent)
     m_pProblem = new QLabel(this);
     m_pProblem->setObjectName(QStringLiteral("periodProblem"));
     m_pProblem->setWordWrap(true);
-    m_pProblem->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_pProblem->setStyleSheet(ProblemTextStyle());
     m_pProblem->hide();
     layout->addWidget(m_pProblem);
 
@@ -183,6 +186,12 @@ void PeriodPanel::ShowProblem(const std::string& text)
 int PeriodPanel::SelectedExclusion() const
 {
     return m_pExclusions->currentItem() ? m_pExclusions->currentRow() : -1;
+}
+
+void PeriodPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) m_pProblem->setStyleSheet(ProblemTextStyle());
 }
 
 }  // namespace sonara4

@@ -57,6 +57,10 @@ signals:
     void exportAsked();
     void hourlyTableAsked();
 
+protected:
+    // A new palette (Option > Dark theme) gives the problem text its readable colour.
+    void changeEvent(QEvent* event) override;
+
 private:
     QLineEdit* m_pFrom;
     QLineEdit* m_pTo;

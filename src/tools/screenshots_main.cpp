@@ -3,7 +3,9 @@
 //   sonara4-screenshots OUT_DIR WORK_DIR [WIDTHxHEIGHT [SUFFIX]]
 // where WORK_DIR holds Sonara4.ini, port.ini, License.txt, Help_Sonara4 and a session file
 // named sample.sal; the main window has the size given (1100x720 by default) and every
-// picture's name ends with SUFFIX.
+// picture's name ends with SUFFIX. When WORK_DIR's Sonara4.ini chooses the dark theme
+// ("DARK_THEME=1"), only the dark set is drawn: a table, the graphs and charts, the period
+// panel, two dialogs and the handbook, each name starting with "dark_".
 #include <QtCore/QDir>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
@@ -12,10 +14,12 @@
 
 #include <cstdio>
 #include <deque>
+#include <set>
 
 #include "base/qt/dialog_title_fit.h"
 #include "base/user_prompts.h"
 #include "app/command_ids.h"
+#include "app/dark_theme_setting.h"
 #include "gui/main_frame.h"
 #include "app/settings_files.h"
 #include "gui/dialogs/download_status_dialog.h"
@@ -39,15 +43,26 @@ using namespace sonara4;
 
 QString g_out;
 QString g_suffix;
+bool g_dark = false;
+
+// The pictures of the dark set.
+bool InDarkSet(const QString& name)
+{
+    static const std::set<QString> kDarkSet = {
+        "report_leq_history", "graph_leq_history_period", "chart_leq_statistic", "chart_spectrum",
+        "graph_reverb",       "dialog_graph_properties",  "dialog_set_limit",    "dialog_handbook"};
+    return kDarkSet.count(name) > 0;
+}
 
 void Save(QWidget* w, const QString& name)
 {
+    if (g_dark && !InDarkSet(name)) return;
     // Layouts and scroll ranges settle over a few turns of the event loop.
     for (int turn = 0; turn < 5; ++turn) {
         QApplication::processEvents();
         QThread::msleep(10);
     }
-    const QString path = g_out + "/" + name + g_suffix + ".png";
+    const QString path = g_out + "/" + (g_dark ? "dark_" : "") + name + g_suffix + ".png";
     if (!w->grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     else std::printf("%s\n", qPrintable(path));
 }
@@ -71,7 +86,7 @@ void ShowGraph(CMainFrame& frame, int command, const QString& name, const char* 
     frame.UpdateCommandUI();
     frame.Action(command)->trigger();
     Save(&frame, name);
-    if (clipboardName) {
+    if (clipboardName && !g_dark) {
         const QString path = g_out + "/" + clipboardName + g_suffix + ".png";
         if (!frame.View()->GraphPicture().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         else std::printf("%s\n", qPrintable(path));
@@ -154,6 +169,7 @@ int main(int argc, char** argv)
     SessionState session;
     readSettingsFile(session, argv[2], prompts);
     readPortFile(session, prompts);
+    g_dark = ReadDarkTheme(session.m_strWorkDir + kSettingsFileName);
     CMainFrame frame(session, prompts);
     QSize size(1100, 720);
     if (argc > 3) {
@@ -224,6 +240,6 @@ int main(int argc, char** argv)
     Save(link->RetryNotice(), "dialog_retry");
     link->CloseRetryNotice();
     session.m_bDownloading = false;
-    SaveOldRevisionGraphs(session.m_strWorkDir, size);
+    if (!g_dark) SaveOldRevisionGraphs(session.m_strWorkDir, size);
     return 0;
 }

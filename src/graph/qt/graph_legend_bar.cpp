@@ -41,7 +41,7 @@ void GraphLegendBar::OnGraphNotify(const GraphNotify& notify)
 void GraphLegendBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    PaintLegendStrip(painter, rect(), m_entries);
+    PaintLegendStrip(painter, rect(), m_entries, ScreenInk(palette()));
 }
 
 }  // namespace sonara4

@@ -69,12 +69,13 @@ std::vector<QRect> LegendStripTextRects(QPaintDevice* device, const std::vector<
     return rects;
 }
 
-void PaintLegendStrip(QPainter& painter, const QRect& r, const std::vector<GraphLegendEntry>& entries)
+void PaintLegendStrip(QPainter& painter, const QRect& r, const std::vector<GraphLegendEntry>& entries,
+                      const DrawingInk& ink)
 {
     QPaintDevice* device = painter.device();
     const StripLayout layout = LayOutStrip(device, entries, r);
     painter.save();
-    painter.fillRect(r, Qt::white);
+    painter.fillRect(r, ink.plotPaper);
     const QFont font = RulerFont(device);
     painter.setFont(font);
     const int ascent = QFontMetrics(font, device).ascent();
@@ -82,8 +83,8 @@ void PaintLegendStrip(QPainter& painter, const QRect& r, const std::vector<Graph
     for (std::size_t i = 0; i < layout.items.size(); ++i) {
         const StripItem& item = layout.items[i];
         const QRect line(item.swatch.left(), item.swatch.center().y() - thickness / 2, item.swatch.width(), thickness);
-        painter.fillRect(line, ToQColor(entries[i].color));
-        painter.setPen(Qt::black);
+        painter.fillRect(line, ink.Series(entries[i].color, entries[i].colorChosen));
+        painter.setPen(ink.ink);
         painter.drawText(item.text.left(), item.text.top() + ascent, item.shown);
     }
     painter.restore();

@@ -24,7 +24,8 @@ int LegendStripHeight(QPaintDevice* device, const std::vector<GraphLegendEntry>&
 // overlaps or leaves the strip).
 std::vector<QRect> LegendStripTextRects(QPaintDevice* device, const std::vector<GraphLegendEntry>& entries,
                                         const QRect& r);
-void PaintLegendStrip(QPainter& painter, const QRect& r, const std::vector<GraphLegendEntry>& entries);
+void PaintLegendStrip(QPainter& painter, const QRect& r, const std::vector<GraphLegendEntry>& entries,
+                      const DrawingInk& ink = PaperInk());
 
 // The graph window as the screen shows it: rulers and plot, and below them the legend strip
 // of the lines it draws. What clipboard pictures and the CLI's PNG use; returns what the

@@ -53,12 +53,12 @@ int LabelSampleWidth(const QFont& font, QPaintDevice* device)
     return QFontMetrics(font, device).horizontalAdvance(QString::fromLatin1(kLabelSample));
 }
 
-void PaintGrid(QPainter& painter, const QRect& r, const CGraphWnd& graphs)
+void PaintGrid(QPainter& painter, const QRect& r, const CGraphWnd& graphs, const DrawingInk& ink)
 {
     QPaintDevice* device = painter.device();
     const AxisRanges& ranges = graphs.Ranges();
     painter.save();
-    painter.setPen(CosmeticPen(Qt::black, Qt::DotLine));
+    painter.setPen(CosmeticPen(ink.grid, Qt::DotLine));
     painter.setBackgroundMode(Qt::TransparentMode);
     const LinearScale xs = XScaleFor(r, ranges);
     // The vertical lines fall on the horizontal ruler's ticks: round ticks where the ruler
@@ -85,9 +85,9 @@ void PaintGrid(QPainter& painter, const QRect& r, const CGraphWnd& graphs)
     painter.restore();
 }
 
-void PaintRulerDrawing(QPainter& painter, const RulerDrawing& d, const QFont& font, bool rotated)
+void PaintRulerDrawing(QPainter& painter, const RulerDrawing& d, const QFont& font, bool rotated, const QColor& ink)
 {
-    painter.setPen(CosmeticPen(Qt::black));
+    painter.setPen(CosmeticPen(ink));
     for (const RulerLine& l : d.lines) painter.drawLine(l.x1, l.y1, l.x2, l.y2);
     painter.setFont(font);
     painter.setBackgroundMode(Qt::TransparentMode);
@@ -145,19 +145,19 @@ int PlotVerticalLabelCount(QPaintDevice* device, int plotHeight)
     return VerticalLabelCount(plotHeight, m.thickness, LabelSampleWidth(RulerFont(device), device));
 }
 
-void PaintSegments(QPainter& painter, const std::vector<PixelSegment>& segments, GraphColor color)
+void PaintSegments(QPainter& painter, const std::vector<PixelSegment>& segments, const QColor& color)
 {
     if (segments.empty()) return;
-    painter.setPen(CosmeticPen(ToQColor(color)));
+    painter.setPen(CosmeticPen(color));
     // Separate lines rather than a polyline: a polyline leaves out the last pixel of every
     // segment, which loses the tip of a spike where the line turns back.
     static_assert(sizeof(PixelSegment) == sizeof(QLine));
     painter.drawLines(reinterpret_cast<const QLine*>(segments.data()), static_cast<int>(segments.size()));
 }
 
-void PaintPointMark(QPainter& painter, int x, int y, int k, GraphColor color)
+void PaintPointMark(QPainter& painter, int x, int y, int k, const QColor& color)
 {
-    painter.fillRect(QRect(x - k, y - k, 2 * k + 1, 2 * k + 1), ToQColor(color));
+    painter.fillRect(QRect(x - k, y - k, 2 * k + 1, 2 * k + 1), color);
 }
 
 namespace {
@@ -173,7 +173,8 @@ int MarkInsidePlot(int x, const QRect& r, int k)
 
 }  // namespace
 
-void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode)
+void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode,
+                     const DrawingInk& ink)
 {
     if (r.isEmpty()) return;
     painter.save();
@@ -200,29 +201,30 @@ void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs,
         } else {
             BuildAggregatedSegments(*g, xs, ys, clipLeft, clipRight, segments);
         }
-        PaintSegments(painter, segments, g->m_color);
+        const QColor color = ink.Series(g->m_color, g->m_bColorChosen);
+        PaintSegments(painter, segments, color);
         if (exact && marks)
-            for (const PixelPoint& p : polyline.vertices) PaintPointMark(painter, p.x, p.y, k, g->m_color);
+            for (const PixelPoint& p : polyline.vertices) PaintPointMark(painter, p.x, p.y, k, color);
         else if (exact)
             for (const PixelPoint& p : NarrowPieceVertices(polyline, 2 * k + 1))
-                PaintPointMark(painter, MarkInsidePlot(p.x, r, k), p.y, k, g->m_color);
+                PaintPointMark(painter, MarkInsidePlot(p.x, r, k), p.y, k, color);
     }
     painter.restore();
 }
 
-void PaintPlot(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode)
+void PaintPlot(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode, const DrawingInk& ink)
 {
     painter.save();
-    painter.setPen(CosmeticPen(Qt::black));
-    painter.setBrush(Qt::white);
+    painter.setPen(CosmeticPen(ink.ink));
+    painter.setBrush(ink.plotPaper);
     painter.drawRect(QRect(r.left() - 1, r.top() - 1, r.width() + 1, r.height() + 1));
     painter.restore();
-    PaintGraphLines(painter, r, graphs, mode);
-    if (graphs.GetGraphFlags() & GF_GRID) PaintGrid(painter, r, graphs);
+    PaintGraphLines(painter, r, graphs, mode, ink);
+    if (graphs.GetGraphFlags() & GF_GRID) PaintGrid(painter, r, graphs, ink);
 }
 
 RulerDrawing PaintHorizontalRuler(QPainter& painter, const QRect& r, double from, double to,
-                                  const std::string& caption, const XAxisLabels& labels)
+                                  const std::string& caption, const XAxisLabels& labels, const DrawingInk& ink)
 {
     QPaintDevice* device = painter.device();
     const QFont font = RulerFont(device);
@@ -230,23 +232,24 @@ RulerDrawing PaintHorizontalRuler(QPainter& painter, const QRect& r, double from
     RulerGeometry g = GeometryFor(r, from, to, caption, DpiY(device), metrics.height());
     g.xLabels = labels;
     painter.save();
-    painter.fillRect(r, QColor(240, 240, 240));
+    painter.fillRect(r, ink.rulerPaper);
     RulerDrawing d = LayoutHorizontalRuler(g, MeasureIn(metrics));
-    PaintRulerDrawing(painter, d, font, false);
+    PaintRulerDrawing(painter, d, font, false, ink.ink);
     painter.restore();
     return d;
 }
 
-RulerDrawing PaintVerticalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption)
+RulerDrawing PaintVerticalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption,
+                                const DrawingInk& ink)
 {
     QPaintDevice* device = painter.device();
     const QFont font = RulerFont(device);
     const QFontMetrics metrics(font, device);
     const RulerGeometry g = GeometryFor(r, from, to, caption, DpiX(device), metrics.height());
     painter.save();
-    painter.fillRect(r, QColor(240, 240, 240));
+    painter.fillRect(r, ink.rulerPaper);
     RulerDrawing d = LayoutVerticalRuler(g, MeasureIn(metrics));
-    PaintRulerDrawing(painter, d, font, true);
+    PaintRulerDrawing(painter, d, font, true, ink.ink);
     painter.restore();
     return d;
 }

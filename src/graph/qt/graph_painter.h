@@ -11,6 +11,7 @@
 #include "graph/graph_props.h"
 #include "graph/ruler_layout.h"
 #include "graph/x_axis_labels.h"
+#include "graph/qt/drawing_ink.h"
 
 class QPainter;
 class QPaintDevice;
@@ -40,15 +41,18 @@ enum class PolylineMode {
 };
 
 // Draws the plot of `graphs` into r: background (outlined one pixel outside r), the visible
-// graphs in slot order, and the dotted grid when GF_GRID is set.
-void PaintPlot(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode = PolylineMode::Auto);
+// graphs in slot order, and the dotted grid when GF_GRID is set. The ink gives the colours
+// around the data and the colour each series is drawn in (paper colours unless told).
+void PaintPlot(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode = PolylineMode::Auto,
+               const DrawingInk& ink = PaperInk());
 // Only the graphs (no background, no grid): used by the tests that compare drawings.
-void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode);
+void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs, PolylineMode mode,
+                     const DrawingInk& ink = PaperInk());
 // Draws one graph's lines in the graph's pen (shared by every path): aliased, 1 pixel, each
 // line with both of its end pixels.
-void PaintSegments(QPainter& painter, const std::vector<PixelSegment>& segments, GraphColor color);
+void PaintSegments(QPainter& painter, const std::vector<PixelSegment>& segments, const QColor& color);
 // A point mark: a filled square of 2k + 1 pixels centred on (x, y).
-void PaintPointMark(QPainter& painter, int x, int y, int k, GraphColor color);
+void PaintPointMark(QPainter& painter, int x, int y, int k, const QColor& color);
 
 // The ruler label font for a device: the ruler font height in pixels, serif, never taller
 // than that height.
@@ -59,8 +63,10 @@ int PlotVerticalLabelCount(QPaintDevice* device, int plotHeight);
 
 // The rulers, drawn into their rectangle; they return what they drew (every text in its glyph box).
 RulerDrawing PaintHorizontalRuler(QPainter& painter, const QRect& r, double from, double to,
-                                  const std::string& caption, const XAxisLabels& labels);
-RulerDrawing PaintVerticalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption);
+                                  const std::string& caption, const XAxisLabels& labels,
+                                  const DrawingInk& ink = PaperInk());
+RulerDrawing PaintVerticalRuler(QPainter& painter, const QRect& r, double from, double to, const std::string& caption,
+                                const DrawingInk& ink = PaperInk());
 
 // What the two rulers of a graph window drew.
 struct GraphRulerDrawings {

@@ -85,7 +85,7 @@ void CGraphPanel::Refresh()
     if (m_backBuffer.isNull()) CreateBackBuffer();
     if (m_backBuffer.isNull()) return;
     QPainter painter(&m_backBuffer);
-    PaintPlot(painter, rect(), m_graphs);
+    PaintPlot(painter, rect(), m_graphs, PolylineMode::Auto, ScreenInk(palette()));
     m_bValid = true;
     ++m_nRenderCount;
     update();
@@ -194,6 +194,7 @@ void CGraphPanel::DrawPointAdded(const GraphNotify& n)
     const PixelPoint at{xs.ToPixelInt(p.x), ys.ToPixelInt(p.y)};
     const int k = MarkHalfSize();
     const bool marks = (m_graphs.GetGraphFlags() & GF_POINTMARKS) != 0;
+    const QColor color = ScreenInk(palette()).Series(graph->m_color, graph->m_bColorChosen);
     QPainter painter(&m_backBuffer);
     painter.setClipRect(rect());
     QRect changed(QPoint(at.x, at.y), QPoint(at.x, at.y));
@@ -204,15 +205,15 @@ void CGraphPanel::DrawPointAdded(const GraphNotify& n)
         // The line to the neighbour, or across a break the two dots at its ends.
         if (graph->IsCutBefore(std::max(n.position, other)))
             PaintSegments(painter, {{at.x, at.y, at.x, at.y}, {neighbour.x, neighbour.y, neighbour.x, neighbour.y}},
-                          graph->m_color);
+                          color);
         else if (neighbour == at)
             return;
         else
-            PaintSegments(painter, {PixelSegment{at.x, at.y, neighbour.x, neighbour.y}}, graph->m_color);
+            PaintSegments(painter, {PixelSegment{at.x, at.y, neighbour.x, neighbour.y}}, color);
         changed = QRect(QPoint(std::min(at.x, neighbour.x), std::min(at.y, neighbour.y)),
                         QPoint(std::max(at.x, neighbour.x), std::max(at.y, neighbour.y)));
     }
-    if (marks) PaintPointMark(painter, at.x, at.y, k, graph->m_color);
+    if (marks) PaintPointMark(painter, at.x, at.y, k, color);
     else if (count < 2) return;
     update(changed.adjusted(-(k + 2), -(k + 2), k + 2, k + 2));
 }
@@ -222,8 +223,9 @@ void CGraphPanel::paintEvent(QPaintEvent* event)
     if (event->rect().isEmpty()) return;
     if (!m_bValid) Refresh();
     QPainter painter(this);
+    const DrawingInk ink = ScreenInk(palette());
     if (m_backBuffer.isNull()) {
-        painter.fillRect(event->rect(), Qt::white);
+        painter.fillRect(event->rect(), ink.plotPaper);
         return;
     }
     painter.drawImage(event->rect(), m_backBuffer,
@@ -232,11 +234,13 @@ void CGraphPanel::paintEvent(QPaintEvent* event)
     PaintPeriodBands(painter);
     if (m_bZoomRectActive || m_bBanding) {
         const QRect r = TrackerRect();
-        painter.setPen(QPen(Qt::black, 0, Qt::SolidLine));
-        painter.setBrush(QBrush(QColor(0, 0, 0, 60), Qt::BDiagPattern));
+        QColor hatch = ink.ink;
+        hatch.setAlpha(60);
+        painter.setPen(QPen(ink.ink, 0, Qt::SolidLine));
+        painter.setBrush(QBrush(hatch, Qt::BDiagPattern));
         painter.drawRect(r);
         if (m_bZoomRectActive && !m_bBanding) {
-            painter.setBrush(Qt::black);
+            painter.setBrush(ink.ink);
             for (const QPoint& c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
                 painter.drawRect(QRect(c - QPoint(kHandle / 2, kHandle / 2), QSize(kHandle, kHandle)));
         }
@@ -280,6 +284,16 @@ void CGraphPanel::PaintPeriodBands(QPainter& painter) const
 void CGraphPanel::resizeEvent(QResizeEvent*)
 {
     CreateBackBuffer();
+}
+
+void CGraphPanel::changeEvent(QEvent* event)
+{
+    // The plot's colours follow the palette: a new palette or style draws the plot again.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        m_bValid = false;
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void CGraphPanel::UpdateBandArea(const Band& before)

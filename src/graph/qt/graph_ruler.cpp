@@ -37,13 +37,13 @@ void FHRuler::SetLabels(const XAxisLabels& labels)
 void FHRuler::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    m_lastDrawing = PaintHorizontalRuler(painter, rect(), m_fRangeFrom, m_fRangeTo, m_strCaption, m_labels);
+    m_lastDrawing = PaintHorizontalRuler(painter, rect(), m_fRangeFrom, m_fRangeTo, m_strCaption, m_labels, ScreenInk(palette()));
 }
 
 void FVRuler::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    m_lastDrawing = PaintVerticalRuler(painter, rect(), m_fRangeFrom, m_fRangeTo, m_strCaption);
+    m_lastDrawing = PaintVerticalRuler(painter, rect(), m_fRangeFrom, m_fRangeTo, m_strCaption, ScreenInk(palette()));
 }
 
 }  // namespace sonara4

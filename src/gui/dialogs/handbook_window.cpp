@@ -10,6 +10,7 @@
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QVBoxLayout>
 
+#include "gui/dialogs/handbook_browser.h"
 #include "ui/handbook_page.h"
 
 namespace sonara4 {
@@ -21,7 +22,7 @@ CManualeDlg::CManualeDlg(const std::string& workDir, const std::string& handbook
     setModal(false);
     resize(790, 560);
 
-    m_pBrowser = new QTextBrowser(this);
+    m_pBrowser = new HandbookBrowser(this);
     m_pBrowser->setObjectName(QStringLiteral("browser"));
     m_pBrowser->setOpenExternalLinks(true);
 

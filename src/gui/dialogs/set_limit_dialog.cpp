@@ -8,6 +8,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
+#include "gui/problem_text_style.h"
+
 namespace sonara4 {
 
 CSetLimitDlg::CSetLimitDlg(std::vector<std::string>& lowerLimits, std::vector<std::string>& upperLimits,
@@ -49,7 +51,7 @@ CSetLimitDlg::CSetLimitDlg(std::vector<std::string>& lowerLimits, std::vector<st
     m_pProblem = new QLabel(this);
     m_pProblem->setObjectName(QStringLiteral("limitProblem"));
     m_pProblem->setWordWrap(true);
-    m_pProblem->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_pProblem->setStyleSheet(ProblemTextStyle());
     m_pProblem->hide();
 
     auto* layout = new QVBoxLayout(this);

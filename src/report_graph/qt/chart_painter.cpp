@@ -12,8 +12,6 @@ namespace sonara4 {
 namespace {
 
 const QColor kWhite(255, 255, 255);
-const QColor kGridColor(0, 0, 0);
-const QColor kEtchShadow(170, 170, 170);
 const QColor kUnderRangeFill(225, 225, 225);
 const QColor kUnderRangeLine(110, 110, 110);
 
@@ -89,26 +87,26 @@ void PaintUnderRangeBar(QPainter& painter, const QRect& rect, int lineUnit)
     PaintOutline(painter, r, std::max(lineUnit, 1), kUnderRangeLine);
 }
 
-void PaintEtchedLine(QPainter& painter, int x1, int x2, int y, const QColor& lineColor, int lineUnit)
+void PaintEtchedLine(QPainter& painter, int x1, int x2, int y, int lineUnit, const DrawingInk& ink)
 {
     const int u = std::max(lineUnit, 1), width = x2 - x1;
     if (width <= 0) return;
-    painter.fillRect(QRect(x1, y - u, width, u), lineColor);
-    painter.fillRect(QRect(x1, y, width, u), kWhite);
-    painter.fillRect(QRect(x1, y + u, width, u), lineColor);
-    painter.fillRect(QRect(x1, y + 2 * u, width, u), kEtchShadow);
+    painter.fillRect(QRect(x1, y - u, width, u), ink.grid);
+    painter.fillRect(QRect(x1, y, width, u), ink.etchHighlight);
+    painter.fillRect(QRect(x1, y + u, width, u), ink.grid);
+    painter.fillRect(QRect(x1, y + 2 * u, width, u), ink.etchShadow);
 }
 
-std::vector<QRect> PaintChartDrawing(QPainter& painter, const ChartDrawing& drawing)
+std::vector<QRect> PaintChartDrawing(QPainter& painter, const ChartDrawing& drawing, const DrawingInk& ink)
 {
     painter.save();
-    if (!drawing.background.isEmpty()) painter.fillRect(drawing.background, kWhite);
+    if (!drawing.background.isEmpty()) painter.fillRect(drawing.background, ink.plotPaper);
     if (drawing.frame && !drawing.frame->isEmpty()) {
-        painter.fillRect(*drawing.frame, kWhite);
-        PaintOutline(painter, *drawing.frame, drawing.lineUnit, Qt::black);
+        painter.fillRect(*drawing.frame, ink.plotPaper);
+        PaintOutline(painter, *drawing.frame, drawing.lineUnit, ink.ink);
     }
     for (const int y : drawing.gridLevels)
-        PaintEtchedLine(painter, drawing.gridLeft, drawing.gridRight, y, kGridColor, drawing.lineUnit);
+        PaintEtchedLine(painter, drawing.gridLeft, drawing.gridRight, y, drawing.lineUnit, ink);
     for (const ChartBar& bar : drawing.bars) {
         if (bar.underRange)
             PaintUnderRangeBar(painter, bar.rect, drawing.lineUnit);
@@ -118,7 +116,7 @@ std::vector<QRect> PaintChartDrawing(QPainter& painter, const ChartDrawing& draw
 
     std::vector<QFont> fonts;
     for (const ChartFont& wanted : drawing.fonts) fonts.push_back(FontOfCellHeight(wanted, painter.device()));
-    painter.setPen(Qt::black);
+    painter.setPen(ink.ink);
     painter.setBackgroundMode(Qt::TransparentMode);
     std::vector<QRect> drawn;
     for (const ChartText& text : drawing.texts) {

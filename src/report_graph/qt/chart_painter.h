@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "report_graph/chart_model.h"
+#include "graph/qt/drawing_ink.h"
 #include "report_graph/qt/chart_layout.h"
 
 class QPainter;
@@ -25,13 +26,17 @@ void PaintChartBar(QPainter& painter, const QRect& rect, const QColor& color, in
 // least 2 line units wide and high, so that it never passes for a measured level.
 void PaintUnderRangeBar(QPainter& painter, const QRect& rect, int lineUnit);
 
-// An etched horizontal line from x1 to x2 (exclusive), one line unit per row: the line colour
-// above y, white at y, the line colour again below it, then grey (170, 170, 170).
-void PaintEtchedLine(QPainter& painter, int x1, int x2, int y, const QColor& lineColor, int lineUnit);
+// An etched horizontal line from x1 to x2 (exclusive), one line unit per row: the ink's grid
+// colour above y, its etch highlight at y (white on paper), the grid colour again below it,
+// then its etch shadow (grey (170, 170, 170) on paper).
+void PaintEtchedLine(QPainter& painter, int x1, int x2, int y, int lineUnit, const DrawingInk& ink);
 
-// Draws any of the chart's three drawings: background, frame, black etched grid, bars, texts.
-// Returns the rectangle each text was drawn into (its character cells), in drawing order.
-std::vector<QRect> PaintChartDrawing(QPainter& painter, const ChartDrawing& drawing);
+// Draws any of the chart's three drawings: background, frame, etched grid, bars, texts, in
+// the ink's colours (paper: white background, black frame, grid and texts). The bars keep
+// their colours. Returns the rectangle each text was drawn into (its character cells), in
+// drawing order.
+std::vector<QRect> PaintChartDrawing(QPainter& painter, const ChartDrawing& drawing,
+                                     const DrawingInk& ink = PaperInk());
 
 // The clipboard picture of the chart inside `rect`, drawn with the chart's copy scale and
 // kept inside the rectangle; nothing when the chart has no bars.

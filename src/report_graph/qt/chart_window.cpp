@@ -49,7 +49,7 @@ void ChartWindow::RecalcLayout() { m_scaleY = ChartScaleY(m_model, height()); }
 void ChartWindow::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    m_lastTextBoxes = PaintChartDrawing(painter, ScreenChartDrawing(m_model, size(), m_scaleY));
+    m_lastTextBoxes = PaintChartDrawing(painter, ScreenChartDrawing(m_model, size(), m_scaleY), ScreenInk(palette()));
 }
 
 void ChartWindow::resizeEvent(QResizeEvent* event)
