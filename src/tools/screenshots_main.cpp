@@ -23,6 +23,7 @@
 #include "gui/main_frame.h"
 #include "app/settings_files.h"
 #include "gui/dialogs/download_status_dialog.h"
+#include "gui/dialogs/handbook_window.h"
 #include "gui/dialogs/how_dump_dialog.h"
 #include "gui/dialogs/qt_link_prompts.h"
 #include "gui/dialogs/retry_conn_dialog.h"
@@ -215,7 +216,7 @@ int main(int argc, char** argv)
     SaveDialogOf(frame.Action(ID_APP_ABOUT), "dialog_about");
     SaveDialogOf(frame.Action(ID_LICENCE), "dialog_licence");
     frame.Action(ID_HANDBOOK)->trigger();
-    if (auto* handbook = frame.findChild<QDialog*>()) Save(handbook, "dialog_handbook");
+    if (auto* handbook = frame.findChild<CManualeDlg*>()) Save(handbook, "dialog_handbook");
 
     frame.Action(ID_FILE_CLOSE)->trigger();
     SaveDialogOf(frame.Action(ID_PORT_SETTINGS), "dialog_port_settings");
