@@ -8,16 +8,11 @@ namespace sonara4 {
 
 namespace {
 
-// What the program started with, kept the first time the theme changes.
-struct StartingLook {
-    QString styleName;
-    QPalette palette;
-};
-
-const StartingLook& Starting()
+// The style the program started with, kept the first time the theme changes.
+const QString& StartingStyle()
 {
-    static const StartingLook look{QApplication::style()->name(), QApplication::palette()};
-    return look;
+    static const QString name = QApplication::style()->name();
+    return name;
 }
 
 }  // namespace
@@ -56,15 +51,15 @@ QPalette DarkPalette()
 
 void ApplyDarkTheme(bool dark)
 {
-    const StartingLook& starting = Starting();
+    const QString& startingStyle = StartingStyle();
     if (dark) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(DarkPalette());
-    } else {
-        if (QApplication::style()->name() != starting.styleName)
-            QApplication::setStyle(QStyleFactory::create(starting.styleName));
-        QApplication::setPalette(starting.palette);
+        return;
     }
+    if (QApplication::style()->name() != startingStyle) QApplication::setStyle(QStyleFactory::create(startingStyle));
+    // A palette that sets no colour: the program follows the desktop's palette again.
+    QApplication::setPalette(QPalette());
 }
 
 }  // namespace sonara4

@@ -10,8 +10,8 @@ namespace sonara4 {
 // The dark palette: dark grey windows, darker fields, light texts, blue selection.
 QPalette DarkPalette();
 
-// Puts the whole program in the dark theme, or back to the style and palette it started
-// with. Every widget gets the new palette at once and repaints (the graph panes redraw
+// Puts the whole program in the dark theme, or back to the style it started with and the
+// desktop's palette. Every widget gets the new palette at once and repaints (the graph panes redraw
 // their plots).
 void ApplyDarkTheme(bool dark);
 

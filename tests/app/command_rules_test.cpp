@@ -64,7 +64,7 @@ Mode WithHistoryReport(Mode m)
 
 // Offered in every mode, also during a download.
 const std::set<int> kAlways = {ID_PRINT_GRAPH_SETTING_N, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR,
-                               ID_APP_ABOUT, ID_LICENCE, ID_HANDBOOK};
+                               ID_APP_ABOUT, ID_LICENCE, ID_HANDBOOK, ID_DARK_THEME};
 
 std::set<int> AlwaysPlus(std::initializer_list<int> ids)
 {
