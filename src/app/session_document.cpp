@@ -1,5 +1,7 @@
 #include "app/session_document.h"
 
+#include "base/translatable_text.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -170,7 +172,7 @@ void SessionDocument::TakeMarksAlong(const std::string& dest, const std::vector<
 {
     std::string problem;
     if (!CarryMarks(m_strSessionFile, dest, keptSections, problem))
-        m_prompts.ShowMessage("The marks of the reports were not saved with the copy.\n" + problem,
+        m_prompts.ShowMessage(UiText("Message", "The marks of the reports were not saved with the copy.") + "\n" + problem,
                               MessageIcon::Warning);
 }
 

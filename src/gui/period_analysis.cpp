@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "base/translatable_text.h"
 #include "analysis/day_evening_night.h"
 #include "analysis/hourly_numbers.h"
 #include "analysis/period_time_text.h"
@@ -95,8 +96,10 @@ void PeriodAnalysis::LoadMarks()
     const MarksReadResult read = ReadMarksFile(MarksFilePath(m_document.SessionFile()));
     if (read.outcome == MarksReading::Unreadable) {
         m_bMarksWritable = false;
-        m_prompts.ShowMessage("The marks file beside the session cannot be read, and its excluded periods are "
-                              "not used:\n" + read.problem + "\nExcluded periods marked now are not saved.",
+        m_prompts.ShowMessage(FillArgs(UiText("Message", "The marks file beside the session cannot be read, and its "
+                                                         "excluded periods are not used:\n%1\nExcluded periods marked "
+                                                         "now are not saved."),
+                                       {read.problem}),
                               MessageIcon::Warning);
     } else {
         m_marks = read.marks;
@@ -122,9 +125,10 @@ void PeriodAnalysis::TakeReport()
         if (match.setAside) {
             m_setAsideNote = "The excluded periods saved for this report were made for other data: set aside.";
             if (m_setAsideTold.insert(m_section).second)
-                m_prompts.ShowMessage("The marks saved for report " + std::to_string(m_section) +
-                                          " do not match its data (the file was downloaded anew or changed "
-                                          "elsewhere). They are set aside and not used.",
+                m_prompts.ShowMessage(FillArgs(UiText("Message", "The marks saved for report %1 do not match its data "
+                                                                 "(the file was downloaded anew or changed elsewhere). "
+                                                                 "They are set aside and not used."),
+                                               {std::to_string(m_section)}),
                                       MessageIcon::Warning);
         }
     }
@@ -265,7 +269,8 @@ void PeriodAnalysis::ApplyExclusions(const std::vector<ExcludedPeriodMark>& excl
         SetReportExclusions(m_marks, m_section, m_document.ShownReport().history, m_exclusions);
         std::string problem;
         if (!WriteMarksFile(MarksFilePath(m_document.SessionFile()), m_marks, problem))
-            m_prompts.ShowMessage("The excluded periods were not saved.\n" + problem, MessageIcon::Warning);
+            m_prompts.ShowMessage(UiText("Message", "The excluded periods were not saved.") + "\n" + problem,
+                                  MessageIcon::Warning);
     }
     Refresh();
     DrawBands();
@@ -414,7 +419,8 @@ bool PeriodAnalysis::ExportCsv(const std::string& path)
         file.Writer().WriteRaw(NumbersCsv());
         if (file.Commit()) return true;
     }
-    m_prompts.ShowMessage("The numbers were not exported.\n" + FileProblemLine(path, file.Error()), MessageIcon::Error);
+    m_prompts.ShowMessage(UiText("Message", "The numbers were not exported.") + "\n" + FileProblemLine(path, file.Error()),
+                          MessageIcon::Error);
     return false;
 }
 

@@ -52,7 +52,7 @@ PrintGraphSizeDialog::PrintGraphSizeDialog(QWidget* parent, const PrintGraphSize
     picture->setPixmap(PagePicture(fontMetrics().height() * 5));
     // Each size says its unit beside it; the note under them says how large a dot is and
     // the smallest page that is accepted.
-    const QString unit = QString::fromLatin1(kGraphSizeUnit);
+    const QString unit = QString::fromStdString(UiText("Message", kGraphSizeUnit));
     auto* widthUnit = new QLabel(unit);
     widthUnit->setObjectName(QStringLiteral("widthUnit"));
     auto* lengthUnit = new QLabel(unit);
