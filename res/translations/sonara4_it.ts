@@ -645,12 +645,75 @@ Sostituirlo?</translation>
         <source>Session report cancelled: nothing was saved.</source>
         <translation>Rapporto della sessione annullato: non è stato salvato nulla.</translation>
     </message>
+    <message>
+        <source>The excluded periods saved for this report were made for other data: set aside.</source>
+        <translation>I periodi esclusi salvati per questo report erano per altri dati: messi da parte.</translation>
+    </message>
+    <message>
+        <source>Choose a Leq history to read the numbers of a period.</source>
+        <translation>Scegliere uno storico Leq per leggere i valori di un periodo.</translation>
+    </message>
+    <message>
+        <source>The period must end after it starts.</source>
+        <translation>Il periodo deve finire dopo il suo inizio.</translation>
+    </message>
 </context>
 <context>
     <name>sonara4::CAboutDlg</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;%1 Version %2&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Download, view, save, print and export the measurements of the&lt;br&gt;SL4410 and SL4420 sound level meters and spectrum analysers.&lt;/p&gt;&lt;p&gt;The handbook is in the menu ? &amp;gt; Sonara4 Handbook.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;%1 Versione %2&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Scarica, visualizza, salva, stampa ed esporta le misure dei&lt;br&gt;fonometri e analizzatori di spettro SL4410 e SL4420.&lt;/p&gt;&lt;p&gt;Il manuale è nel menu ? &amp;gt; Manuale di Sonara4 (in inglese).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Sonara4</source>
+        <translation>Informazioni su Sonara4</translation>
+    </message>
+</context>
+<context>
+    <name>sonara4::CDownloadStatusDlg</name>
+    <message>
+        <source>Download Status</source>
+        <translation>Stato dello scaricamento</translation>
+    </message>
+    <message>
+        <source>Stop Download</source>
+        <translation>Interrompi scaricamento</translation>
+    </message>
+    <message>
+        <source>Records downloaded</source>
+        <translation>Record scaricati</translation>
+    </message>
+</context>
+<context>
+    <name>sonara4::CHowDumpDlg</name>
+    <message>
+        <source>Activate the dump on your instrument</source>
+        <translation>Avviare l&apos;invio dei dati sullo strumento</translation>
+    </message>
+    <message>
+        <source>1) Select  PROG 6 on your instrument .</source>
+        <translation>1) Selezionare PROG 6 sullo strumento.</translation>
+    </message>
+    <message>
+        <source>2) Press ARROW DOWN and START button simultaneously
+    on your instrument</source>
+        <translation>2) Premere insieme FRECCIA GIÙ e START
+    sullo strumento</translation>
+    </message>
+    <message>
+        <source>Abort Dump</source>
+        <translation>Annulla invio</translation>
+    </message>
+</context>
+<context>
+    <name>sonara4::CInstrTypeDlg</name>
+    <message>
+        <source>Insert Instrument Type</source>
+        <translation>Tipo di strumento</translation>
+    </message>
+    <message>
+        <source>Select your instrument</source>
+        <translation>Selezionare lo strumento</translation>
     </message>
 </context>
 <context>
@@ -682,6 +745,10 @@ Sostituirlo?</translation>
         <source>&lt;h3&gt;The handbook page cannot be found.&lt;/h3&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;The page is named by the line HANDBOOK = Help_Sonara4\HomeSA4.htm in the file Sonara4.ini of the working folder.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Impossibile trovare la pagina del manuale.&lt;/h3&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;La pagina è indicata dalla riga HANDBOOK = Help_Sonara4\HomeSA4.htm nel file Sonara4.ini della cartella di lavoro.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Sonara4 Handbook</source>
+        <translation>Manuale di Sonara4</translation>
+    </message>
 </context>
 <context>
     <name>sonara4::CPortSetupDlg</name>
@@ -693,12 +760,215 @@ Sostituirlo?</translation>
         <source> (not present)</source>
         <translation> (non presente)</translation>
     </message>
+    <message>
+        <source>Port Setup</source>
+        <translation>Impostazioni porta</translation>
+    </message>
+    <message>
+        <source>&amp;Auto detect</source>
+        <translation>Rilevamento &amp;automatico</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <source>&amp;Baud Rate</source>
+        <translation>&amp;Velocità (baud)</translation>
+    </message>
+    <message>
+        <source>&amp;Num Bit</source>
+        <translation>&amp;Bit di dati</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rity</source>
+        <translation>Pa&amp;rità</translation>
+    </message>
+    <message>
+        <source>Bit &amp;Stop</source>
+        <translation>Bit di &amp;stop</translation>
+    </message>
+    <message>
+        <source>&amp;Flow Control</source>
+        <translation>&amp;Controllo di flusso</translation>
+    </message>
+</context>
+<context>
+    <name>sonara4::CReportView</name>
+    <message>
+        <source>Report List</source>
+        <translation>Elenco dei report</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>Mem Unit</source>
+        <translation>Unità di memoria</translation>
+    </message>
+    <message>
+        <source>Time Step</source>
+        <translation>Passo temporale</translation>
+    </message>
+    <message>
+        <source>Graph Window</source>
+        <translation>Finestra del grafico</translation>
+    </message>
+</context>
+<context>
+    <name>sonara4::CRetryConnDlg</name>
+    <message>
+        <source>Instrument connection</source>
+        <translation>Connessione allo strumento</translation>
+    </message>
+    <message>
+        <source>Comunication error : retrying....</source>
+        <translation>Errore di comunicazione: nuovo tentativo...</translation>
+    </message>
+</context>
+<context>
+    <name>sonara4::CSetLimitDlg</name>
+    <message>
+        <source>Set Limit</source>
+        <translation>Imposta limiti</translation>
+    </message>
+    <message>
+        <source>&amp;Upper Limit</source>
+        <translation>Limite &amp;superiore</translation>
+    </message>
+    <message>
+        <source>&amp;Lower Limit</source>
+        <translation>Limite &amp;inferiore</translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation>&amp;Canale</translation>
+    </message>
+</context>
+<context>
+    <name>sonara4::CSonara4_NLicense</name>
+    <message>
+        <source>Sonara4 Licence</source>
+        <translation>Licenza di Sonara4</translation>
+    </message>
+</context>
+<context>
+    <name>sonara4::CViewEditCommentsDlg</name>
+    <message>
+        <source>Edit Comments</source>
+        <translation>Modifica commenti</translation>
+    </message>
+    <message>
+        <source>These comments cannot be stored: </source>
+        <translation>Impossibile memorizzare questi commenti: </translation>
+    </message>
+</context>
+<context>
+    <name>sonara4::CWaitElabInfoDlg</name>
+    <message>
+        <source>Processing info...please wait</source>
+        <translation>Elaborazione in corso... attendere</translation>
+    </message>
 </context>
 <context>
     <name>sonara4::LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
         <translation>&amp;Lingua</translation>
+    </message>
+</context>
+<context>
+    <name>sonara4::PeriodAnalysis</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Exclude period</source>
+        <translation>Escludi periodo</translation>
+    </message>
+    <message>
+        <source>Rename excluded period</source>
+        <translation>Rinomina periodo escluso</translation>
+    </message>
+    <message>
+        <source>Remove excluded period</source>
+        <translation>Rimuovi periodo escluso</translation>
+    </message>
+</context>
+<context>
+    <name>sonara4::PeriodPanel</name>
+    <message>
+        <source>HH:MM:SS, YYYY/MM/DD HH:MM:SS or seconds (12.5s)</source>
+        <translation>HH:MM:SS, AAAA/MM/GG HH:MM:SS o secondi (12.5s)</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Da:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>Set period</source>
+        <translation>Imposta periodo</translation>
+    </message>
+    <message>
+        <source>Whole report</source>
+        <translation>Report intero</translation>
+    </message>
+    <message>
+        <source>Copy numbers</source>
+        <translation>Copia valori</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Esporta CSV...</translation>
+    </message>
+    <message>
+        <source>Hours and Lden...</source>
+        <translation>Ore e Lden...</translation>
+    </message>
+    <message>
+        <source>Excluded periods (double-click a name to rename it):</source>
+        <translation>Periodi esclusi (doppio clic su un nome per rinominarlo):</translation>
+    </message>
+    <message>
+        <source>Exclude period</source>
+        <translation>Escludi periodo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
+    <name>sonara4::QtLinkPrompts</name>
+    <message>
+        <source>Save the received data</source>
+        <translation>Salva i dati ricevuti</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>

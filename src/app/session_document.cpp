@@ -1,10 +1,9 @@
 #include "app/session_document.h"
 
-#include "base/translatable_text.h"
-
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/translatable_text.h"
 #include "data/comments_store.h"
 #include "data/dump_frame.h"
 #include "data/marks_file_writer.h"

@@ -1,13 +1,12 @@
 #include "app/settings_files.h"
 
-#include "base/translatable_text.h"
-
 #include <string>
 
 #include "base/atomic_file_replacement.h"
 #include "base/file_problem.h"
 #include "base/text_line_reader.h"
 #include "base/text_slices.h"
+#include "base/translatable_text.h"
 
 namespace sonara4 {
 

@@ -47,11 +47,11 @@ PeriodAnalysis::PeriodAnalysis(SessionDocument& document, CReportView& view, Per
                                IUserPrompts& prompts, QObject* parent)
     : QObject(parent), m_document(document), m_view(view), m_panel(panel), m_prompts(prompts)
 {
-    m_pUndo = m_undo.createUndoAction(this, QStringLiteral("Undo"));
+    m_pUndo = m_undo.createUndoAction(this, tr("Undo"));
     m_pUndo->setObjectName(QStringLiteral("undoMarks"));
     // The keys of every desktop, whatever the platform theme says.
     m_pUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_pRedo = m_undo.createRedoAction(this, QStringLiteral("Redo"));
+    m_pRedo = m_undo.createRedoAction(this, tr("Redo"));
     m_pRedo->setObjectName(QStringLiteral("redoMarks"));
     m_pRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // The panel's buttons say only "Undo" and "Redo"; the actions name the step.
@@ -123,7 +123,8 @@ void PeriodAnalysis::TakeReport()
         const ReportMarksMatch match = MarksOfReport(m_marks, m_section, history);
         if (match.marks) m_exclusions = match.marks->exclusions;
         if (match.setAside) {
-            m_setAsideNote = "The excluded periods saved for this report were made for other data: set aside.";
+            m_setAsideNote =
+                UiText("Message", "The excluded periods saved for this report were made for other data: set aside.");
             if (m_setAsideTold.insert(m_section).second)
                 m_prompts.ShowMessage(FillArgs(UiText("Message", "The marks saved for report %1 do not match its data "
                                                                  "(the file was downloaded anew or changed elsewhere). "
@@ -191,7 +192,7 @@ void PeriodAnalysis::Refresh()
     if (m_bPanelStale) return;
     if (!m_bHistory) {
         m_panel.ShowPeriodTexts({}, {});
-        m_panel.ShowNumbers({}, {}, {"Choose a Leq history to read the numbers of a period."});
+        m_panel.ShowNumbers({}, {}, {UiText("Message", "Choose a Leq history to read the numbers of a period.")});
         m_panel.ShowExclusions({}, {});
         return;
     }
@@ -221,7 +222,7 @@ void PeriodAnalysis::OnPeriodTyped(const QString& fromText, const QString& toTex
         return;
     }
     if (!(*from < *to)) {
-        m_panel.ShowProblem("The period must end after it starts.");
+        m_panel.ShowProblem(UiText("Message", "The period must end after it starts."));
         return;
     }
     SetPeriod({*from, *to});
@@ -241,7 +242,7 @@ void PeriodAnalysis::ExcludePeriod()
     const TimePeriod period = Period();
     std::vector<ExcludedPeriodMark> after = m_exclusions;
     after.push_back({"excluded " + std::to_string(after.size() + 1), period.from, period.to});
-    PushExclusions(QStringLiteral("Exclude period"), std::move(after));
+    PushExclusions(tr("Exclude period"), std::move(after));
 }
 
 void PeriodAnalysis::RenameExclusion(int index, const std::string& name)
@@ -250,7 +251,7 @@ void PeriodAnalysis::RenameExclusion(int index, const std::string& name)
     if (m_exclusions[static_cast<std::size_t>(index)].name == name) return;
     std::vector<ExcludedPeriodMark> after = m_exclusions;
     after[static_cast<std::size_t>(index)].name = name;
-    PushExclusions(QStringLiteral("Rename excluded period"), std::move(after));
+    PushExclusions(tr("Rename excluded period"), std::move(after));
 }
 
 void PeriodAnalysis::RemoveExclusion(int index)
@@ -258,7 +259,7 @@ void PeriodAnalysis::RemoveExclusion(int index)
     if (index < 0 || index >= static_cast<int>(m_exclusions.size())) return;
     std::vector<ExcludedPeriodMark> after = m_exclusions;
     after.erase(after.begin() + index);
-    PushExclusions(QStringLiteral("Remove excluded period"), std::move(after));
+    PushExclusions(tr("Remove excluded period"), std::move(after));
 }
 
 void PeriodAnalysis::ApplyExclusions(const std::vector<ExcludedPeriodMark>& exclusions)

@@ -203,11 +203,11 @@ void CReportView::OnInitialUpdate()
         {m_pReportList, 1, 2, kReportListRect},
     };
 
-    m_pReportList->setHeaderLabels({QStringLiteral("Report List")});
+    m_pReportList->setHeaderLabels({tr("Report List")});
     m_pReportList->header()->resizeSection(0, 150);
 
-    m_pHeaderList->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Gain"), QStringLiteral("Mem Unit"),
-                                    QStringLiteral("Time Step")});
+    m_pHeaderList->setHeaderLabels({tr("Date"), tr("Gain"), tr("Mem Unit"),
+                                    tr("Time Step")});
     const int w = (m_pHeaderList->width() - 40) / 4 - 10;
     for (int c = 0; c < 4; ++c) m_pHeaderList->header()->resizeSection(c, w);
 

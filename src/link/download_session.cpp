@@ -1,7 +1,5 @@
 #include "link/download_session.h"
 
-#include "base/translatable_text.h"
-
 #include <algorithm>
 #include <filesystem>
 
@@ -9,6 +7,7 @@
 #include "base/file_copy.h"
 #include "base/file_problem.h"
 #include "base/text_file_writer.h"
+#include "base/translatable_text.h"
 #include "data/dump_frame.h"
 #include "link/instrument_protocol.h"
 
