@@ -657,6 +657,120 @@ Sostituirlo?</translation>
         <source>The period must end after it starts.</source>
         <translation>Il periodo deve finire dopo il suo inizio.</translation>
     </message>
+    <message>
+        <source>Connected to COM%1 %2 8,N,1</source>
+        <translation>Connesso a COM%1 %2 8,N,1</translation>
+    </message>
+    <message>
+        <source>Error : connection failure</source>
+        <translation>Errore: connessione non riuscita</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>%1 bytes received</source>
+        <translation>%1 byte ricevuti</translation>
+    </message>
+    <message>
+        <source>Searching for the instrument: %1 at %2 baud...</source>
+        <translation>Ricerca dello strumento: %1 a %2 baud...</translation>
+    </message>
+</context>
+<context>
+    <name>Period</name>
+    <message>
+        <source>From</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Duration (s)</source>
+        <translation>Durata (s)</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Livelli</translation>
+    </message>
+    <message>
+        <source>Levels excluded</source>
+        <translation>Livelli esclusi</translation>
+    </message>
+    <message>
+        <source>Under range</source>
+        <translation>Sotto scala</translation>
+    </message>
+    <message>
+        <source>Over range</source>
+        <translation>Sopra scala</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation>Interruzioni</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>All levels</source>
+        <translation>Tutti i livelli</translation>
+    </message>
+    <message>
+        <source>Whole report</source>
+        <translation>Report intero</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>Mem Unit</source>
+        <translation>Unità di memoria</translation>
+    </message>
+    <message>
+        <source>Time step</source>
+        <translation>Passo temporale</translation>
+    </message>
+    <message>
+        <source>Noise Event Thr</source>
+        <translation>Soglia evento</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Trigger Level</source>
+        <translation>Livello di trigger</translation>
+    </message>
+    <message>
+        <source>Integration Time </source>
+        <translation>Tempo di integrazione </translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <translation>Freq</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
 </context>
 <context>
     <name>sonara4::CAboutDlg</name>

@@ -32,7 +32,9 @@ namespace sonara4 {
 
 namespace {
 
-const std::vector<std::string> kNumbersHeader = {"", "Period", "All levels", "Whole report"};
+const std::vector<std::string> kNumbersHeader = {"", SONARA4_TR_NOOP("Period", "Period"),
+                                                 SONARA4_TR_NOOP("Period", "All levels"),
+                                                 SONARA4_TR_NOOP("Period", "Whole report")};
 
 std::string HoursText(int from, int to)
 {

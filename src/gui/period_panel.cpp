@@ -12,6 +12,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "base/translatable_text.h"
+
 namespace sonara4 {
 
 namespace {
@@ -132,10 +134,11 @@ void PeriodPanel::ShowNumbers(const std::vector<std::string>& header, const std:
     m_pNumbers->setColumnCount(header.empty() ? 0 : static_cast<int>(header.size()) - 1);
     m_pNumbers->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t c = 1; c < header.size(); ++c)
-        m_pNumbers->setHorizontalHeaderItem(static_cast<int>(c - 1),
-                                            new QTableWidgetItem(QString::fromStdString(header[c])));
+        m_pNumbers->setHorizontalHeaderItem(
+            static_cast<int>(c - 1), new QTableWidgetItem(QString::fromStdString(UiText("Period", header[c].c_str()))));
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        m_pNumbers->setVerticalHeaderItem(static_cast<int>(r), new QTableWidgetItem(QString::fromStdString(rows[r].label)));
+        const std::string label = UiText("Period", rows[r].label.c_str());
+        m_pNumbers->setVerticalHeaderItem(static_cast<int>(r), new QTableWidgetItem(QString::fromStdString(label)));
         for (std::size_t c = 0; c < rows[r].values.size(); ++c) {
             // A clock time shows its time of day (the date is in the fields above) and
             // keeps the whole text as its tooltip.

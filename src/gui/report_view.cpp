@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/translatable_text.h"
 #include "gui/list_images.h"
 #include "gui/report_table_model.h"
 #include "gui/dialogs/splash_screen.h"
@@ -249,7 +250,8 @@ void CReportView::ShowReport()
     const Report& report = m_document.ShownReport();
     m_pHeaderList->clear();
     QStringList titles;
-    for (const ReportColumn& column : report.headerColumns) titles << QString::fromStdString(column.title);
+    for (const ReportColumn& column : report.headerColumns)
+        titles << QString::fromStdString(UiText("Report", column.title.c_str()));
     m_pHeaderList->setColumnCount(std::max<int>(1, static_cast<int>(titles.size())));
     m_pHeaderList->setHeaderLabels(titles);
     for (const HeaderRow& row : report.headerRows) {
