@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>&amp;Tool</source>
-        <translation>S&amp;trumenti</translation>
+        <translation>&amp;Utilità</translation>
     </message>
     <message>
         <source>&amp;Option</source>

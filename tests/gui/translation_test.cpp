@@ -165,7 +165,7 @@ TEST(TranslationMenus, ItalianMenusHaveDistinctAccessKeysAndLanguageSwitchesAtOn
         for (QAction* item : menuAction->menu()->actions()) {
             if (item->isSeparator()) continue;
             const QKeySequence key = QKeySequence::mnemonic(item->text());
-            if (menuAction->text() == "&Visualizza" || menuAction->text() == "S&trumenti") {
+            if (menuAction->text() == "&Visualizza" || menuAction->text() == QStringLiteral("&Utilità")) {
                 EXPECT_FALSE(key.isEmpty()) << item->text().toStdString();
             }
             if (!key.isEmpty()) {
