@@ -87,6 +87,7 @@ LanguageRun RunInLanguage(Revision revision, UiLanguage language)
         session.m_port.m_nComPort = 1;
         session.m_port.m_bAutoDetect = false;
         frame.Action(ID_CONNECT)->trigger();
+        qunsetenv("SONARA4_COM1");
         prompts.answers = {false, false};
         frame.OnRecover();
         frame.close();
