@@ -305,6 +305,43 @@
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>Select interval to Export</source>
+        <translation>Selezionare l&apos;intervallo da esportare</translation>
+    </message>
+    <message>
+        <source>&amp;Interval List</source>
+        <translation>Elenco degli &amp;intervalli</translation>
+    </message>
+    <message>
+        <source>Interval </source>
+        <translation>Intervallo </translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Livelli</translation>
+    </message>
+    <message>
+        <source>Export to excel</source>
+        <translation>Esporta in Excel</translation>
+    </message>
+    <message>
+        <source>Exporting operation could take some minutes: 
+please wait....</source>
+        <translation>L&apos;esportazione può richiedere alcuni minuti:
+attendere...</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Esporta in Excel</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx);;CSV file (*.csv)</source>
+        <translation>Cartella di lavoro Excel (*.xlsx);;File CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;File</source>
@@ -677,6 +714,46 @@ Sostituirlo?</translation>
         <source>Searching for the instrument: %1 at %2 baud...</source>
         <translation>Ricerca dello strumento: %1 a %2 baud...</translation>
     </message>
+    <message>
+        <source>The report holds no values to export.</source>
+        <translation>Il report non contiene valori da esportare.</translation>
+    </message>
+    <message>
+        <source>The report could not be exported.</source>
+        <translation>Impossibile esportare il report.</translation>
+    </message>
+    <message>
+        <source>The workbook is saved as
+%1
+but it could not be opened: %2.
+
+Show the folder that holds it?</source>
+        <translation>La cartella di lavoro è salvata come
+%1
+ma non è stato possibile aprirla: %2.
+
+Mostrare la cartella che la contiene?</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be shown: %2.</source>
+        <translation>Impossibile mostrare la cartella %1: %2.</translation>
+    </message>
+    <message>
+        <source>Printing graphs is not available in this version of Sonara4.</source>
+        <translation>La stampa dei grafici non è disponibile in questa versione di Sonara4.</translation>
+    </message>
+    <message>
+        <source>Printing failed. </source>
+        <translation>Stampa non riuscita. </translation>
+    </message>
+    <message>
+        <source>Printing failed: the printer could not be started.</source>
+        <translation>Stampa non riuscita: impossibile avviare la stampante.</translation>
+    </message>
+    <message>
+        <source>Printing failed: the printer did not accept a page.</source>
+        <translation>Stampa non riuscita: la stampante non ha accettato una pagina.</translation>
+    </message>
 </context>
 <context>
     <name>Period</name>
@@ -724,6 +801,51 @@ Sostituirlo?</translation>
         <source>Whole report</source>
         <translation>Report intero</translation>
     </message>
+    <message>
+        <source>Hours and Lden</source>
+        <translation>Ore e Lden</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>Graph Size</source>
+        <translation>Dimensioni del grafico</translation>
+    </message>
+    <message>
+        <source>&amp;Width</source>
+        <translation>&amp;Larghezza</translation>
+    </message>
+    <message>
+        <source>&amp;Length</source>
+        <translation>L&amp;unghezza</translation>
+    </message>
+    <message>
+        <source>600 %1 make one inch (236 one cm).
+Smallest page: %2 wide, %3 long.</source>
+        <translation>600 %1 fanno un pollice (236 un cm).
+Pagina più piccola: larga %2, lunga %3.</translation>
+    </message>
+    <message>
+        <source> Enter a larger size, or choose AUTO.</source>
+        <translation> Inserire dimensioni maggiori o scegliere AUTO.</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>Stampa documento</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Titolo</translation>
+    </message>
+    <message>
+        <source>Printing &quot;%1&quot;...</source>
+        <translation>Stampa di &quot;%1&quot;...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -770,6 +892,33 @@ Sostituirlo?</translation>
     <message>
         <source>Time</source>
         <translation>Ora</translation>
+    </message>
+</context>
+<context>
+    <name>SessionReport</name>
+    <message>
+        <source>Include the full tables</source>
+        <translation>Includi le tabelle complete</translation>
+    </message>
+    <message>
+        <source>Export Session Report</source>
+        <translation>Esporta rapporto della sessione</translation>
+    </message>
+    <message>
+        <source>Save the report of the whole session as:</source>
+        <translation>Salva il rapporto dell&apos;intera sessione come:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Every row of every report: a long history gives thousands of pages</source>
+        <translation>Ogni riga di ogni report: uno storico lungo dà migliaia di pagine</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -905,6 +1054,53 @@ Sostituirlo?</translation>
     <message>
         <source>&amp;Flow Control</source>
         <translation>&amp;Controllo di flusso</translation>
+    </message>
+</context>
+<context>
+    <name>sonara4::CPrinterSetupDlg</name>
+    <message>
+        <source>Print to file (PDF)</source>
+        <translation>Stampa su file (PDF)</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Impostazioni di stampa</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientamento</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation>&amp;Verticale</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>&amp;Orizzontale</translation>
+    </message>
+    <message>
+        <source>&amp;Printer:</source>
+        <translation>Stam&amp;pante:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>C&amp;arta:</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>Cambia la stampante e le opzioni di stampa</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
