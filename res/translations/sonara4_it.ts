@@ -342,6 +342,101 @@ attendere...</translation>
     </message>
 </context>
 <context>
+    <name>Graph</name>
+    <message>
+        <source>Point marks</source>
+        <translation>Marcatori dei punti</translation>
+    </message>
+    <message>
+        <source>Trace mouse coordinates</source>
+        <translation>Segui le coordinate del mouse</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Assi</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom tool</source>
+        <translation>Strumento zoom</translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation>Ingrandisci +</translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation>Riduci -</translation>
+    </message>
+    <message>
+        <source>Fit...</source>
+        <translation>Adatta...</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Adatta larghezza</translation>
+    </message>
+    <message>
+        <source>Fit height</source>
+        <translation>Adatta altezza</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Adatta pagina</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>UOM</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Precision</source>
+        <translation>Precisione</translation>
+    </message>
+    <message>
+        <source>X Axis</source>
+        <translation>Asse X</translation>
+    </message>
+    <message>
+        <source>Y Axis</source>
+        <translation>Asse Y</translation>
+    </message>
+    <message>
+        <source>Time axis:</source>
+        <translation>Asse dei tempi:</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostra tutti</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Graphs</source>
+        <translation>Grafici</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;File</source>
