@@ -22,6 +22,8 @@ done
 for dep in libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6serialport6 libqt6svg6; do
   grep -q "^ Depends:.*$dep" <<<"$info" || fail "Depends lacks $dep"
 done
+# Qt's own Italian for the program in Italian.
+grep -q "^ Recommends:.*qt6-translations-l10n" <<<"$info" || fail "Recommends lacks qt6-translations-l10n"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for path in ./usr/bin/Sonara4_N ./usr/bin/Sonara4_O ./usr/bin/sonara4-cli ./usr/bin/sl44-sim \

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "base/translatable_text.h"
 #include "data/clock_time.h"
 
 namespace sonara4 {
@@ -40,14 +41,17 @@ std::vector<NumbersRow> PeriodNumbersRows(const std::vector<const PeriodNumbers*
         bool isTime = false;
     };
     const std::vector<Quantity> quantities = {
-        {"From", [&](const PeriodNumbers& n) { return AxisTimeText(firstClock, n.period.from); }, true},
-        {"To", [&](const PeriodNumbers& n) { return AxisTimeText(firstClock, n.period.to); }, true},
-        {"Duration (s)", [](const PeriodNumbers& n) { return Fixed(n.durationSeconds, 1); }},
-        {"Levels", [](const PeriodNumbers& n) { return std::to_string(n.levels); }},
-        {"Levels excluded", [](const PeriodNumbers& n) { return std::to_string(n.excludedLevels); }},
-        {"Under range", [](const PeriodNumbers& n) { return std::to_string(n.underRange); }},
-        {"Over range", [](const PeriodNumbers& n) { return std::to_string(n.overRange); }},
-        {"Breaks", [](const PeriodNumbers& n) { return std::to_string(n.breaks); }},
+        {SONARA4_TR_NOOP("Period", "From"),
+            [&](const PeriodNumbers& n) { return AxisTimeText(firstClock, n.period.from); }, true},
+        {SONARA4_TR_NOOP("Period", "To"), [&](const PeriodNumbers& n) { return AxisTimeText(firstClock, n.period.to); },
+            true},
+        {SONARA4_TR_NOOP("Period", "Duration (s)"), [](const PeriodNumbers& n) { return Fixed(n.durationSeconds, 1); }},
+        {SONARA4_TR_NOOP("Period", "Levels"), [](const PeriodNumbers& n) { return std::to_string(n.levels); }},
+        {SONARA4_TR_NOOP("Period", "Levels excluded"),
+            [](const PeriodNumbers& n) { return std::to_string(n.excludedLevels); }},
+        {SONARA4_TR_NOOP("Period", "Under range"), [](const PeriodNumbers& n) { return std::to_string(n.underRange); }},
+        {SONARA4_TR_NOOP("Period", "Over range"), [](const PeriodNumbers& n) { return std::to_string(n.overRange); }},
+        {SONARA4_TR_NOOP("Period", "Breaks"), [](const PeriodNumbers& n) { return std::to_string(n.breaks); }},
         {names.leq + " (dB)", [](const PeriodNumbers& n) { return Db(n.leq); }},
         {names.sel + " (dB)", [](const PeriodNumbers& n) { return Db(n.sel); }},
         {names.lmax + " (dB)", [](const PeriodNumbers& n) { return DbAt(n.lmax); }},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/revision.h"
+#include "base/translatable_text.h"
 
 namespace sonara4 {
 
@@ -25,8 +26,11 @@ struct MenuDefinition {
     std::vector<int> items;
 };
 
-// The idle prompt of the status bar.
-inline constexpr const char* kIdlePrompt = "Ready";
+// The idle prompt of the status bar (in English: the window translates it).
+inline constexpr const char* kIdlePrompt = SONARA4_TR_NOOP("Command", "Ready");
+
+// The texts below are in the user's language (English unless the desktop program installed
+// a translator: see base/translatable_text.h).
 
 // The menu bar, in order.
 std::vector<MenuDefinition> MainMenus(Revision revision);

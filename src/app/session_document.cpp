@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/translatable_text.h"
 #include "data/comments_store.h"
 #include "data/dump_frame.h"
 #include "data/marks_file_writer.h"
@@ -170,7 +171,7 @@ void SessionDocument::TakeMarksAlong(const std::string& dest, const std::vector<
 {
     std::string problem;
     if (!CarryMarks(m_strSessionFile, dest, keptSections, problem))
-        m_prompts.ShowMessage("The marks of the reports were not saved with the copy.\n" + problem,
+        m_prompts.ShowMessage(UiText("Message", "The marks of the reports were not saved with the copy.") + "\n" + problem,
                               MessageIcon::Warning);
 }
 

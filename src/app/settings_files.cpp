@@ -6,6 +6,7 @@
 #include "base/file_problem.h"
 #include "base/text_line_reader.h"
 #include "base/text_slices.h"
+#include "base/translatable_text.h"
 
 namespace sonara4 {
 
@@ -19,7 +20,7 @@ void readSettingsFile(SessionState& state, const std::string& currentDir, IUserP
 
     TextLineReader file;
     if (!file.Open(state.m_strWorkDir + kSettingsFileName)) {
-        prompts.ShowMessage("Unable to open Sonara4.ini", MessageIcon::None);
+        prompts.ShowMessage(UiText("Message", "Unable to open Sonara4.ini"), MessageIcon::None);
         return;
     }
     std::string line;
@@ -92,7 +93,7 @@ void readPortFile(SessionState& state, IUserPrompts& prompts)
     }
     if (marker == 7) return;
 
-    prompts.ShowMessage("Error : port setup file not found.\nLoad default configuration (9600,N,8,1)",
+    prompts.ShowMessage(UiText("Message", "Error : port setup file not found.\nLoad default configuration (9600,N,8,1)"),
                         MessageIcon::Warning);
     port.m_nComPort = 2;
     port.m_nBaudRate = 9600;
@@ -108,7 +109,7 @@ bool writePortFile(const std::string& workDir, const PortSettings& s, IUserPromp
     static const char* const kStopBits[] = {"1", "1,5", "2"};
     AtomicFileReplacement replacement(workDir + kPortFileName);
     if (!replacement.Open()) {
-        prompts.ShowMessage("Error : fail saving port configuration.\n" +
+        prompts.ShowMessage(UiText("Message", "Error : fail saving port configuration.") + "\n" +
                                 FileProblemLine(replacement.Target(), replacement.Error()),
                             MessageIcon::Warning);
         return false;
@@ -130,7 +131,7 @@ bool writePortFile(const std::string& workDir, const PortSettings& s, IUserPromp
     line("BITSTOP= ", pick(kStopBits, s.m_nStopBits));
     line("FLOW_CTRL= ", s.m_strFlowCtrl);
     if (!replacement.Commit()) {
-        prompts.ShowMessage("Error : fail saving port configuration.\n" +
+        prompts.ShowMessage(UiText("Message", "Error : fail saving port configuration.") + "\n" +
                                 FileProblemLine(replacement.Target(), replacement.Error()),
                             MessageIcon::Warning);
         return false;

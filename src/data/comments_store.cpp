@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/translatable_text.h"
 #include "base/file_copy.h"
 #include "base/file_problem.h"
 #include "base/file_update_lock.h"
@@ -47,7 +48,8 @@ void ShowReplaceError(IUserPrompts& prompts, const std::string& path, int code)
 
 void ShowNotStored(IUserPrompts& prompts, const std::string& path, const std::string& reason)
 {
-    prompts.ShowMessage("ERROR: the comments were not stored.\n" + path + ": " + reason, MessageIcon::Exclamation);
+    prompts.ShowMessage(UiText("Message", "ERROR: the comments were not stored.") + "\n" + path + ": " + reason,
+                        MessageIcon::Exclamation);
 }
 
 // The byte range of the file that the new block replaces, and what the file looks like.
@@ -100,7 +102,7 @@ std::string GetFileComments(const std::string& path, std::string& channelDescrip
     channelDescription.clear();
     TextLineReader file;
     if (!file.Open(path)) {
-        prompts.ShowMessage("IDS_ERR_OPEN_COMMENTS_FILE\nThe comments cannot be read: " +
+        prompts.ShowMessage("IDS_ERR_OPEN_COMMENTS_FILE\n" + UiText("Message", "The comments cannot be read: ") +
                                 FileProblemLine(path, file.Error()),
                             MessageIcon::None);
         channelDescription = "-1";

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/translatable_text.h"
 #include "base/file_copy.h"
 #include "base/file_problem.h"
 #include "base/numeric_value.h"
@@ -123,7 +124,7 @@ bool ListReports(const std::string& path, std::vector<std::string>& rows, int& c
     if (path.empty()) return false;
     TextLineReader file;
     if (!file.Open(path)) {
-        prompts.ShowMessage("Error : unable to open Dump File\n" + FileProblemLine(path, file.Error()),
+        prompts.ShowMessage(UiText("Message", "Error : unable to open Dump File") + "\n" + FileProblemLine(path, file.Error()),
                             MessageIcon::Error);
         return false;
     }
@@ -142,7 +143,7 @@ bool ListReports(const std::string& path, std::vector<std::string>& rows, int& c
     }
     if (!found) {
         if (index) index->Invalidate();
-        prompts.ShowMessage("Error : no report found.", MessageIcon::Exclamation);
+        prompts.ShowMessage(UiText("Message", "Error : no report found."), MessageIcon::Exclamation);
         return false;
     }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/numeric_value.h"
+#include "base/translatable_text.h"
 #include "data/clock_time.h"
 #include "data/dump_date.h"
 #include "data/level_reading.h"
@@ -32,7 +33,9 @@ bool IsStatisticsHead(const std::string& line)
 std::vector<ReportColumn> HeaderColumns(int tableMode)
 {
     std::vector<ReportColumn> columns{
-        {"Date", 160}, {"Gain", 160}, {"Mem Unit", 160}, {"Time step", 160}, {"Noise Event Thr", 160}};
+        {SONARA4_TR_NOOP("Report", "Date"), 160},      {SONARA4_TR_NOOP("Report", "Gain"), 160},
+        {SONARA4_TR_NOOP("Report", "Mem Unit"), 160},  {SONARA4_TR_NOOP("Report", "Time step"), 160},
+        {SONARA4_TR_NOOP("Report", "Noise Event Thr"), 160}};
     if (tableMode == kStatisticsTable) {
         columns.push_back({"L90", 160});
         columns.push_back({"L50", 160});
@@ -43,7 +46,7 @@ std::vector<ReportColumn> HeaderColumns(int tableMode)
 
 std::vector<ReportColumn> TableColumns(int tableMode)
 {
-    if (tableMode == kHistoryTable) return {{"Value", 300}};
+    if (tableMode == kHistoryTable) return {{SONARA4_TR_NOOP("Report", "Value"), 300}};
     if (tableMode == kStatisticsTable) return {{"Leq", 200}, {"%", 200}};
     return {};
 }

@@ -1,4 +1,5 @@
 #include "base/numeric_value.h"
+#include "base/translatable_text.h"
 #include "data/dump_date.h"
 #include "data/report_body_helpers.h"
 #include "data/report_parsers.h"
@@ -20,9 +21,11 @@ constexpr int kLastTimeColumn = 6;
 void ParseReverb(TextLineReader& file, const ParseContext&, Report& report)
 {
     body::BeginReport(report, "REVERBERATION TIME",
-                      {{"Date", 160}, {"Gain", 160}, {"Mem Unit", 160}, {"Trigger Level", 160},
+                      {{SONARA4_TR_NOOP("Report", "Date"), 160}, {SONARA4_TR_NOOP("Report", "Gain"), 160},
+                          {SONARA4_TR_NOOP("Report", "Mem Unit"), 160},
+                          {SONARA4_TR_NOOP("Report", "Trigger Level"), 160},
                        {"T10", 160}, {"T20", 160}, {"T30", 160}},
-                      {{"Value", 80}, {"", 80}});
+                      {{SONARA4_TR_NOOP("Report", "Value"), 80}, {"", 80}});
     std::string line;
     report.startDate = ConvertDumpDate(ReadSignificantLine(file, line, 4));
     report.timeStep = "1.25 ms";

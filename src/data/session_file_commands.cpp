@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/translatable_text.h"
 #include "base/file_copy.h"
 #include "base/file_problem.h"
 #include "base/atomic_file_replacement.h"
@@ -59,12 +60,14 @@ private:
 
 void ShowNotSaved(IUserPrompts& prompts, const std::string& path, int error)
 {
-    prompts.ShowMessage("Error : File not saved.\n" + FileProblemLine(path, error), MessageIcon::Exclamation);
+    prompts.ShowMessage(UiText("Message", "Error : File not saved.") + "\n" + FileProblemLine(path, error),
+                        MessageIcon::Exclamation);
 }
 
 void ShowSelectedNotSaved(IUserPrompts& prompts, const std::string& path, int error)
 {
-    prompts.ShowMessage("ERROR: Unable to open sorg. file or dest. file\n" + FileProblemLine(path, error),
+    prompts.ShowMessage(UiText("Message", "ERROR: Unable to open sorg. file or dest. file") + "\n" +
+                            FileProblemLine(path, error),
                         MessageIcon::None);
 }
 
@@ -91,13 +94,14 @@ OpenedSession OpenSessionFile(const std::string& path, IUserPrompts& prompts)
     opened.path = path;
     if (ExtensionOf(path) != kSessionExtension) {
         opened.status = OpenStatus::WrongName;
-        prompts.ShowMessage("Wrong file name", MessageIcon::None);
+        prompts.ShowMessage(UiText("Message", "Wrong file name"), MessageIcon::None);
         return opened;
     }
     TextLineReader file;
     if (!file.Open(path)) {
         opened.status = OpenStatus::Unreadable;
-        prompts.ShowMessage("ERROR: Unable to open selected file.\n" + FileProblemLine(path, file.Error()),
+        prompts.ShowMessage(UiText("Message", "ERROR: Unable to open selected file.") + "\n" +
+                                FileProblemLine(path, file.Error()),
                             MessageIcon::Exclamation);
         return opened;
     }
@@ -106,7 +110,8 @@ OpenedSession OpenSessionFile(const std::string& path, IUserPrompts& prompts)
     opened.model = ModelOfBanner(banner);
     if (opened.model.empty()) {
         opened.status = OpenStatus::NoModel;
-        prompts.ShowMessage("ERROR: Instrument type not found in selected file", MessageIcon::Exclamation);
+        prompts.ShowMessage(UiText("Message", "ERROR: Instrument type not found in selected file"),
+                            MessageIcon::Exclamation);
         return opened;
     }
     opened.status = OpenStatus::Opened;
@@ -196,12 +201,12 @@ bool SaveSelectedReports(const std::string& sessionPath, const std::string& dest
 
 bool ConfirmSaveSelected(IUserPrompts& prompts)
 {
-    return prompts.AskYesNo("Confirm save only selected Report ?");
+    return prompts.AskYesNo(UiText("Message", "Confirm save only selected Report ?"));
 }
 
 bool AskSaveBeforeClear(IUserPrompts& prompts)
 {
-    return prompts.AskYesNo(kSaveBeforeNewSessionQuestion);
+    return prompts.AskYesNo(UiText("Message", kSaveBeforeNewSessionQuestion));
 }
 
 }  // namespace sonara4

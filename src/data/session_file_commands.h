@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/translatable_text.h"
 #include "base/user_prompts.h"
 
 namespace sonara4 {
@@ -65,7 +66,7 @@ bool ConfirmSaveSelected(IUserPrompts& prompts);
 
 // The question Clear asks first, and a new download over one not saved elsewhere.
 inline constexpr const char* kSaveBeforeNewSessionQuestion =
-    "Do you want to save current data before starting new session ?";
+    SONARA4_TR_NOOP("Message", "Do you want to save current data before starting new session ?");
 
 // The question Clear asks first; on Yes the caller shows the save dialog and, on OK,
 // calls SaveSessionCopy, clearing only when that succeeds.

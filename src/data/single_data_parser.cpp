@@ -1,4 +1,5 @@
 #include "base/numeric_value.h"
+#include "base/translatable_text.h"
 #include "data/dump_date.h"
 #include "data/report_body_helpers.h"
 #include "data/report_parsers.h"
@@ -175,8 +176,10 @@ void ParseOldLayout(SingleDataReader& in, const ParseContext& ctx, Report& repor
 void ParseSingleData(TextLineReader& file, const ParseContext& ctx, Report& report)
 {
     body::BeginReport(report, "SINGLE DATA",
-                      {{"Date", 160}, {"Gain", 160}, {"Mem Unit", 160}, {"Integration Time ", 150}},
-                      {{"Field", 200}, {"Value", 200}});
+                      {{SONARA4_TR_NOOP("Report", "Date"), 160}, {SONARA4_TR_NOOP("Report", "Gain"), 160},
+                          {SONARA4_TR_NOOP("Report", "Mem Unit"), 160},
+                          {SONARA4_TR_NOOP("Report", "Integration Time "), 150}},
+                      {{SONARA4_TR_NOOP("Report", "Field"), 200}, {SONARA4_TR_NOOP("Report", "Value"), 200}});
     SingleDataReader in(file, report);
     body::AddParameterRow(report, ConvertDumpDate(in.Next()));
     if (ctx.revision == Revision::Old)

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "base/numeric_value.h"
+#include "base/translatable_text.h"
 #include "data/dump_date.h"
 #include "data/report_body_helpers.h"
 #include "data/report_parsers.h"
@@ -43,8 +44,9 @@ void AddBand(const std::string& line, Report& report)
 void ParseSpectrum(TextLineReader& file, const ParseContext&, Report& report)
 {
     body::BeginReport(report, "FREQ. SPECTRUM",
-                      {{"Date", 160}, {"Gain", 160}, {"Mem Unit", 160}, {"Time step", 160}},
-                      {{"Freq", 200}, {"Leq", 200}});
+                      {{SONARA4_TR_NOOP("Report", "Date"), 160}, {SONARA4_TR_NOOP("Report", "Gain"), 160},
+                          {SONARA4_TR_NOOP("Report", "Mem Unit"), 160}, {SONARA4_TR_NOOP("Report", "Time step"), 160}},
+                      {{SONARA4_TR_NOOP("Report", "Freq"), 200}, {"Leq", 200}});
     std::string line;
     body::AddParameterRow(report, ConvertDumpDate(ReadSignificantLine(file, line, 4)));
 

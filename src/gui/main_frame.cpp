@@ -1,5 +1,7 @@
 #include "gui/main_frame.h"
 
+#include <algorithm>
+
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
 #include <QtGui/QCloseEvent>
@@ -15,6 +17,7 @@
 
 #include "app/command_ids.h"
 #include "app/command_table.h"
+#include "base/translatable_text.h"
 #include "gui/command_icons.h"
 #include "gui/connection_pane.h"
 #include "link/connection.h"
@@ -30,6 +33,7 @@
 #include "gui/dialogs/handbook_window.h"
 #include "gui/report_table_model.h"
 #include "gui/period_analysis.h"
+#include "gui/language_menu.h"
 #include "gui/recent_sessions_menu.h"
 #include "app/settings_files.h"
 #include "gui/report_view.h"
@@ -67,6 +71,7 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
     CreateStatusBar();
     CreateLink();
     CreatePeriodPanel();
+    ApplyCommandTexts();
     m_document.AddObserver(this);
     m_document.SetBusyHandler([this](bool busy) {
         if (busy) m_pLinkPrompts->ShowProcessingNotice();
@@ -116,8 +121,6 @@ void CMainFrame::CreateActions()
             auto* action = new QAction(QString::fromStdString(text.label), this);
             action->setObjectName(QStringLiteral("command%1").arg(id));
             action->setData(id);
-            action->setStatusTip(QString::fromStdString(text.prompt));
-            action->setToolTip(QString::fromStdString(text.tooltip));
             action->setIcon(CommandIcon(text.icon));
             action->setIconVisibleInMenu(false);
             m_actions[id] = action;
@@ -159,8 +162,11 @@ void CMainFrame::CreateMenus()
     m_pRecentMenu = new RecentSessionsMenu([this] { return m_session.m_strWorkDir + kSettingsFileName; },
                                            [this](const std::string& path) { OpenSessionFrom(path); },
                                            [this] { return CanOpenSessionFrom(); }, this);
+    m_pLanguageMenu = new LanguageMenu([this] { return Language(); },
+                                       [this](UiLanguage language) { SwitchLanguage(language); }, this);
     for (const MenuDefinition& definition : MainMenus(m_session.m_revision)) {
         QMenu* menu = menuBar()->addMenu(QString::fromStdString(definition.title));
+        m_menus.push_back(menu);
         for (int id : definition.items) {
             // File > Recent sessions stands before Exit.
             if (id == ID_APP_EXIT) {
@@ -170,13 +176,16 @@ void CMainFrame::CreateMenus()
             if (id) menu->addAction(m_actions[id]);
             else menu->addSeparator();
         }
+        // Option > Language after the Option menu's commands.
+        if (std::find(definition.items.begin(), definition.items.end(), ID_PORT_SETTINGS) != definition.items.end())
+            menu->addMenu(m_pLanguageMenu);
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
     }
 }
 
 void CMainFrame::CreateToolBar()
 {
-    m_pToolBar = addToolBar(QStringLiteral("Instrument bar"));
+    m_pToolBar = addToolBar(QString());
     m_pToolBar->setObjectName(QStringLiteral("instrumentBar"));
     m_pToolBar->setIconSize(QSize(22, 22));
     m_pToolBar->setFloatable(false);
@@ -189,7 +198,7 @@ void CMainFrame::CreateToolBar()
 
 void CMainFrame::CreateStatusBar()
 {
-    m_pReadyLabel = new QLabel(QString::fromLatin1(kIdlePrompt), this);
+    m_pReadyLabel = new QLabel(this);
     m_pReadyLabel->setObjectName(QStringLiteral("promptPane"));
     statusBar()->addWidget(m_pReadyLabel, 1);
     m_pStatusPane = new ConnectionPane(this);
@@ -255,7 +264,7 @@ void CMainFrame::ShowPromptLine()
                             m_document.CurrentReport() == m_nIncompleteReport;
     if (incomplete)
         text = QString::fromStdString(IncompleteReportText(m_nIncompleteReport));
-    if (text.isEmpty()) text = QString::fromLatin1(kIdlePrompt);
+    if (text.isEmpty()) text = QString::fromStdString(UiText("Command", kIdlePrompt));
     m_pReadyLabel->setText(text);
     m_pReadyLabel->setStyleSheet(incomplete ? ProblemTextStyle(true) : QString());
 }
@@ -284,8 +293,9 @@ void CMainFrame::UpdateCommandUI()
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     // A download not yet saved elsewhere would be replaced by the next one: offered first.
-    if (!m_prompts.AskYesNo("Confirm Exit ?") ||
-        !OfferToSaveDownload("The downloaded data has not been saved.\nDo you want to save it before exiting ?")) {
+    if (!m_prompts.AskYesNo(UiText("Message", "Confirm Exit ?")) ||
+        !OfferToSaveDownload(
+            UiText("Message", "The downloaded data has not been saved.\nDo you want to save it before exiting ?"))) {
         event->ignore();
         return;
     }
@@ -318,13 +328,13 @@ std::string CMainFrame::ChooseFile(FileDialogKind kind)
     if (m_chooseFile) return m_chooseFile(kind);
     QFileDialog dialog(this);
     dialog.setDefaultSuffix(QStringLiteral("sal"));
-    dialog.setNameFilter(QStringLiteral("Sound Analyzer files (*.sal)"));
+    dialog.setNameFilter(tr("Sound Analyzer files (*.sal)"));
     if (kind == FileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.selectFile(QStringLiteral("Report"));
+        dialog.selectFile(tr("Report"));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front().toStdString();

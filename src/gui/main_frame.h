@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/command_rules.h"
+#include "app/display_language.h"
 #include "app/session_document.h"
 #include "app/session_state.h"
 #include "base/user_prompts.h"
@@ -26,6 +27,8 @@ class QToolBar;
 namespace sonara4 {
 
 class CManualeDlg;
+class LanguageMenu;
+class ProgramTranslations;
 class CReportView;
 class Connection;
 class ConnectionPane;
@@ -89,6 +92,15 @@ public:
     // Whether OpenSessionFrom may replace what is loaded now.
     bool CanOpenSessionFrom() const;
     RecentSessionsMenu* RecentMenu() const { return m_pRecentMenu; }
+
+    // The translations the program speaks through; Option > Language switches them. Without
+    // them (tests that do not ask) the window stays in the language it was made in.
+    void SetTranslations(ProgramTranslations* translations);
+    UiLanguage Language() const;
+    // Option > Language: keeps the choice in the working folder's Sonara4.ini, switches the
+    // translations and puts the menus, toolbar and status line in the new language at once.
+    void SwitchLanguage(UiLanguage language);
+    LanguageMenu* LanguageChoice() const { return m_pLanguageMenu; }
 
     void OnDocumentChanged(unsigned changes) override;
 
@@ -154,6 +166,8 @@ private:
     // The graph page of the Print command in graph mode.
     bool PrintGraphPage(QPainter& painter, QPrinter& printer, const std::string& title);
     void CreateActions();
+    // Texts of the actions, menus, toolbar and status line in the language spoken now.
+    void ApplyCommandTexts();
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
@@ -189,6 +203,9 @@ private:
     ConnectionPane* m_pStatusPane = nullptr;
     std::map<int, QAction*> m_actions;
     RecentSessionsMenu* m_pRecentMenu = nullptr;
+    std::vector<QMenu*> m_menus;  // the menu bar's, in the order of MainMenus
+    LanguageMenu* m_pLanguageMenu = nullptr;
+    ProgramTranslations* m_pTranslations = nullptr;
     FileChooser m_chooseFile;
 
     QtSerialChannel* m_pChannel = nullptr;

@@ -6,6 +6,7 @@
 #include <QtWidgets/QStatusBar>
 
 #include "gui/main_frame.h"
+#include "base/translatable_text.h"
 #include "app/recent_sessions.h"
 #include "app/settings_files.h"
 #include "data/session_file_commands.h"
@@ -48,7 +49,7 @@ bool CMainFrame::OpenSessionFrom(const std::string& path)
     const bool takes = std::filesystem::path(path).extension() == std::string(".") + kSessionExtension &&
                        !ReadSessionModel(path).empty();
     if (m_document.HasData() && takes) {
-        if (!OfferToSaveDownload(kSaveBeforeNewSessionQuestion)) return false;
+        if (!OfferToSaveDownload(UiText("Message", kSaveBeforeNewSessionQuestion))) return false;
         UnloadSession();
     }
     if (m_document.HasData()) {
@@ -165,7 +166,7 @@ void CMainFrame::OnExportExcel()
     request.settingsPath = m_session.m_strWorkDir + kSettingsFileName;
     // Said for a while over the status line's own text, which comes back after it.
     if (const auto path = m_exportCommand.Export(this, request))
-        statusBar()->showMessage(QStringLiteral("Exported to %1").arg(QString::fromStdString(*path)), kExportedMessageMs);
+        statusBar()->showMessage(tr("Exported to %1").arg(QString::fromStdString(*path)), kExportedMessageMs);
 }
 
 }  // namespace sonara4

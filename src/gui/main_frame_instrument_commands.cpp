@@ -1,5 +1,6 @@
 // The "Instrument" menu of the main window: Connect, Disconnect, Download and Recover.
 #include "gui/main_frame.h"
+#include "base/translatable_text.h"
 #include "link/connection.h"
 #include "data/dump_frame.h"
 #include "data/session_file_commands.h"
@@ -34,7 +35,7 @@ void CMainFrame::StartDownload(int mode)
 {
     // The download replaces the working folder's session file: one not saved elsewhere is
     // offered to be saved first, as Clear does.
-    if (!OfferToSaveDownload(kSaveBeforeNewSessionQuestion)) return;
+    if (!OfferToSaveDownload(UiText("Message", kSaveBeforeNewSessionQuestion))) return;
     m_pDownload->StartDownload(mode);
     // The download writes the working folder's session file: that is the session's now.
     if (m_session.m_bDownloading) m_document.BeginDownload(m_session.m_strWorkDir + kSessionFileName);

@@ -14,7 +14,7 @@ namespace sonara4 {
 
 void CMainFrame::CreatePeriodPanel()
 {
-    m_pPeriodDock = new QDockWidget(QStringLiteral("Period"), this);
+    m_pPeriodDock = new QDockWidget(this);
     m_pPeriodDock->setObjectName(QStringLiteral("periodDock"));
     m_pPeriodDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
                                QDockWidget::DockWidgetClosable);

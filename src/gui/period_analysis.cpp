@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "base/translatable_text.h"
 #include "analysis/day_evening_night.h"
 #include "analysis/hourly_numbers.h"
 #include "analysis/period_time_text.h"
@@ -31,7 +32,9 @@ namespace sonara4 {
 
 namespace {
 
-const std::vector<std::string> kNumbersHeader = {"", "Period", "All levels", "Whole report"};
+const std::vector<std::string> kNumbersHeader = {"", SONARA4_TR_NOOP("Period", "Period"),
+                                                 SONARA4_TR_NOOP("Period", "All levels"),
+                                                 SONARA4_TR_NOOP("Period", "Whole report")};
 
 std::string HoursText(int from, int to)
 {
@@ -46,11 +49,11 @@ PeriodAnalysis::PeriodAnalysis(SessionDocument& document, CReportView& view, Per
                                IUserPrompts& prompts, QObject* parent)
     : QObject(parent), m_document(document), m_view(view), m_panel(panel), m_prompts(prompts)
 {
-    m_pUndo = m_undo.createUndoAction(this, QStringLiteral("Undo"));
+    m_pUndo = m_undo.createUndoAction(this, tr("Undo"));
     m_pUndo->setObjectName(QStringLiteral("undoMarks"));
     // The keys of every desktop, whatever the platform theme says.
     m_pUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_pRedo = m_undo.createRedoAction(this, QStringLiteral("Redo"));
+    m_pRedo = m_undo.createRedoAction(this, tr("Redo"));
     m_pRedo->setObjectName(QStringLiteral("redoMarks"));
     m_pRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // The panel's buttons say only "Undo" and "Redo"; the actions name the step.
@@ -95,8 +98,10 @@ void PeriodAnalysis::LoadMarks()
     const MarksReadResult read = ReadMarksFile(MarksFilePath(m_document.SessionFile()));
     if (read.outcome == MarksReading::Unreadable) {
         m_bMarksWritable = false;
-        m_prompts.ShowMessage("The marks file beside the session cannot be read, and its excluded periods are "
-                              "not used:\n" + read.problem + "\nExcluded periods marked now are not saved.",
+        m_prompts.ShowMessage(FillArgs(UiText("Message", "The marks file beside the session cannot be read, and its "
+                                                         "excluded periods are not used:\n%1\nExcluded periods marked "
+                                                         "now are not saved."),
+                                       {read.problem}),
                               MessageIcon::Warning);
     } else {
         m_marks = read.marks;
@@ -120,11 +125,13 @@ void PeriodAnalysis::TakeReport()
         const ReportMarksMatch match = MarksOfReport(m_marks, m_section, history);
         if (match.marks) m_exclusions = match.marks->exclusions;
         if (match.setAside) {
-            m_setAsideNote = "The excluded periods saved for this report were made for other data: set aside.";
+            m_setAsideNote =
+                UiText("Message", "The excluded periods saved for this report were made for other data: set aside.");
             if (m_setAsideTold.insert(m_section).second)
-                m_prompts.ShowMessage("The marks saved for report " + std::to_string(m_section) +
-                                          " do not match its data (the file was downloaded anew or changed "
-                                          "elsewhere). They are set aside and not used.",
+                m_prompts.ShowMessage(FillArgs(UiText("Message", "The marks saved for report %1 do not match its data "
+                                                                 "(the file was downloaded anew or changed elsewhere). "
+                                                                 "They are set aside and not used."),
+                                               {std::to_string(m_section)}),
                                       MessageIcon::Warning);
         }
     }
@@ -187,7 +194,7 @@ void PeriodAnalysis::Refresh()
     if (m_bPanelStale) return;
     if (!m_bHistory) {
         m_panel.ShowPeriodTexts({}, {});
-        m_panel.ShowNumbers({}, {}, {"Choose a Leq history to read the numbers of a period."});
+        m_panel.ShowNumbers({}, {}, {UiText("Message", "Choose a Leq history to read the numbers of a period.")});
         m_panel.ShowExclusions({}, {});
         return;
     }
@@ -217,7 +224,7 @@ void PeriodAnalysis::OnPeriodTyped(const QString& fromText, const QString& toTex
         return;
     }
     if (!(*from < *to)) {
-        m_panel.ShowProblem("The period must end after it starts.");
+        m_panel.ShowProblem(UiText("Message", "The period must end after it starts."));
         return;
     }
     SetPeriod({*from, *to});
@@ -237,7 +244,7 @@ void PeriodAnalysis::ExcludePeriod()
     const TimePeriod period = Period();
     std::vector<ExcludedPeriodMark> after = m_exclusions;
     after.push_back({"excluded " + std::to_string(after.size() + 1), period.from, period.to});
-    PushExclusions(QStringLiteral("Exclude period"), std::move(after));
+    PushExclusions(tr("Exclude period"), std::move(after));
 }
 
 void PeriodAnalysis::RenameExclusion(int index, const std::string& name)
@@ -246,7 +253,7 @@ void PeriodAnalysis::RenameExclusion(int index, const std::string& name)
     if (m_exclusions[static_cast<std::size_t>(index)].name == name) return;
     std::vector<ExcludedPeriodMark> after = m_exclusions;
     after[static_cast<std::size_t>(index)].name = name;
-    PushExclusions(QStringLiteral("Rename excluded period"), std::move(after));
+    PushExclusions(tr("Rename excluded period"), std::move(after));
 }
 
 void PeriodAnalysis::RemoveExclusion(int index)
@@ -254,7 +261,7 @@ void PeriodAnalysis::RemoveExclusion(int index)
     if (index < 0 || index >= static_cast<int>(m_exclusions.size())) return;
     std::vector<ExcludedPeriodMark> after = m_exclusions;
     after.erase(after.begin() + index);
-    PushExclusions(QStringLiteral("Remove excluded period"), std::move(after));
+    PushExclusions(tr("Remove excluded period"), std::move(after));
 }
 
 void PeriodAnalysis::ApplyExclusions(const std::vector<ExcludedPeriodMark>& exclusions)
@@ -265,7 +272,8 @@ void PeriodAnalysis::ApplyExclusions(const std::vector<ExcludedPeriodMark>& excl
         SetReportExclusions(m_marks, m_section, m_document.ShownReport().history, m_exclusions);
         std::string problem;
         if (!WriteMarksFile(MarksFilePath(m_document.SessionFile()), m_marks, problem))
-            m_prompts.ShowMessage("The excluded periods were not saved.\n" + problem, MessageIcon::Warning);
+            m_prompts.ShowMessage(UiText("Message", "The excluded periods were not saved.") + "\n" + problem,
+                                  MessageIcon::Warning);
     }
     Refresh();
     DrawBands();
@@ -414,7 +422,8 @@ bool PeriodAnalysis::ExportCsv(const std::string& path)
         file.Writer().WriteRaw(NumbersCsv());
         if (file.Commit()) return true;
     }
-    m_prompts.ShowMessage("The numbers were not exported.\n" + FileProblemLine(path, file.Error()), MessageIcon::Error);
+    m_prompts.ShowMessage(UiText("Message", "The numbers were not exported.") + "\n" + FileProblemLine(path, file.Error()),
+                          MessageIcon::Error);
     return false;
 }
 

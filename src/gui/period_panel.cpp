@@ -13,15 +13,16 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "base/translatable_text.h"
 #include "gui/problem_text_style.h"
 
 namespace sonara4 {
 
 namespace {
 
-QPushButton* Button(const char* text, const char* name, QWidget* parent)
+QPushButton* Button(const QString& text, const char* name, QWidget* parent)
 {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromUtf8(name));
     button->setAutoDefault(false);
     return button;
@@ -40,16 +41,16 @@ PeriodPanel::PeriodPanel(QWidget* parent) : QWidget(parent)
     m_pFrom->setObjectName(QStringLiteral("periodFrom"));
     m_pTo = new QLineEdit(this);
     m_pTo->setObjectName(QStringLiteral("periodTo"));
-    const QString hint = QStringLiteral("HH:MM:SS, YYYY/MM/DD HH:MM:SS or seconds (12.5s)");
+    const QString hint = tr("HH:MM:SS, YYYY/MM/DD HH:MM:SS or seconds (12.5s)");
     m_pFrom->setToolTip(hint);
     m_pTo->setToolTip(hint);
-    times->addRow(QStringLiteral("From:"), m_pFrom);
-    times->addRow(QStringLiteral("To:"), m_pTo);
+    times->addRow(tr("From:"), m_pFrom);
+    times->addRow(tr("To:"), m_pTo);
     layout->addLayout(times);
 
     auto* periodButtons = new QHBoxLayout;
-    QPushButton* set = Button("Set period", "setPeriod", this);
-    QPushButton* whole = Button("Whole report", "wholeReport", this);
+    QPushButton* set = Button(tr("Set period"), "setPeriod", this);
+    QPushButton* whole = Button(tr("Whole report"), "wholeReport", this);
     periodButtons->addWidget(set);
     periodButtons->addWidget(whole);
     periodButtons->addStretch();
@@ -74,30 +75,30 @@ PeriodPanel::PeriodPanel(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_pNotes);
 
     auto* outputs = new QHBoxLayout;
-    QPushButton* copy = Button("Copy numbers", "copyNumbers", this);
-    QPushButton* csv = Button("Export CSV...", "exportNumbers", this);
-    QPushButton* hourly = Button("Hours and Lden...", "hourlyTable", this);
+    QPushButton* copy = Button(tr("Copy numbers"), "copyNumbers", this);
+    QPushButton* csv = Button(tr("Export CSV..."), "exportNumbers", this);
+    QPushButton* hourly = Button(tr("Hours and Lden..."), "hourlyTable", this);
     outputs->addWidget(copy);
     outputs->addWidget(csv);
     outputs->addWidget(hourly);
     outputs->addStretch();
     layout->addLayout(outputs);
 
-    layout->addWidget(new QLabel(QStringLiteral("Excluded periods (double-click a name to rename it):"), this));
+    layout->addWidget(new QLabel(tr("Excluded periods (double-click a name to rename it):"), this));
     m_pExclusions = new QListWidget(this);
     m_pExclusions->setObjectName(QStringLiteral("exclusionList"));
     m_pExclusions->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_pExclusions->setMaximumHeight(m_pExclusions->fontMetrics().height() * 6);
     layout->addWidget(m_pExclusions);
     auto* marks = new QHBoxLayout;
-    m_pExclude = Button("Exclude period", "excludePeriod", this);
-    m_pRemove = Button("Remove", "removeExclusion", this);
+    m_pExclude = Button(tr("Exclude period"), "excludePeriod", this);
+    m_pRemove = Button(tr("Remove"), "removeExclusion", this);
     m_pUndo = new QToolButton(this);
     m_pUndo->setObjectName(QStringLiteral("undoMarks"));
-    m_pUndo->setText(QStringLiteral("Undo"));
+    m_pUndo->setText(tr("Undo"));
     m_pRedo = new QToolButton(this);
     m_pRedo->setObjectName(QStringLiteral("redoMarks"));
-    m_pRedo->setText(QStringLiteral("Redo"));
+    m_pRedo->setText(tr("Redo"));
     marks->addWidget(m_pExclude);
     marks->addWidget(m_pRemove);
     marks->addStretch();
@@ -135,10 +136,11 @@ void PeriodPanel::ShowNumbers(const std::vector<std::string>& header, const std:
     m_pNumbers->setColumnCount(header.empty() ? 0 : static_cast<int>(header.size()) - 1);
     m_pNumbers->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t c = 1; c < header.size(); ++c)
-        m_pNumbers->setHorizontalHeaderItem(static_cast<int>(c - 1),
-                                            new QTableWidgetItem(QString::fromStdString(header[c])));
+        m_pNumbers->setHorizontalHeaderItem(
+            static_cast<int>(c - 1), new QTableWidgetItem(QString::fromStdString(UiText("Period", header[c].c_str()))));
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        m_pNumbers->setVerticalHeaderItem(static_cast<int>(r), new QTableWidgetItem(QString::fromStdString(rows[r].label)));
+        const std::string label = UiText("Period", rows[r].label.c_str());
+        m_pNumbers->setVerticalHeaderItem(static_cast<int>(r), new QTableWidgetItem(QString::fromStdString(label)));
         for (std::size_t c = 0; c < rows[r].values.size(); ++c) {
             // A clock time shows its time of day (the date is in the fields above) and
             // keeps the whole text as its tooltip.

@@ -8,11 +8,17 @@ namespace sonara4 {
 
 RecentSessionsMenu::RecentSessionsMenu(std::function<std::string()> settingsPath, OpenSession open, std::function<bool()> enabled,
                                        QWidget* parent)
-    : QMenu(QStringLiteral("Recent sessio&ns"), parent), m_settingsPath(std::move(settingsPath)),
+    : QMenu(parent), m_settingsPath(std::move(settingsPath)),
       m_open(std::move(open)), m_enabled(std::move(enabled))
 {
     setObjectName(QStringLiteral("recentSessionsMenu"));
     connect(this, &QMenu::aboutToShow, this, &RecentSessionsMenu::Rebuild);
+    Retranslate();
+}
+
+void RecentSessionsMenu::Retranslate()
+{
+    setTitle(tr("Recent sessio&ns"));
     Rebuild();
 }
 
@@ -31,12 +37,12 @@ void RecentSessionsMenu::Rebuild()
         QAction* action = addAction(label);
         action->setData(text);
         action->setEnabled(present && canOpen);
-        action->setToolTip(present ? text : QStringLiteral("%1 (not found)").arg(text));
+        action->setToolTip(present ? text : tr("%1 (not found)").arg(text));
         action->setStatusTip(action->toolTip());
         connect(action, &QAction::triggered, this, [this, path] { m_open(path); });
     }
     if (!paths.empty()) addSeparator();
-    QAction* clearList = addAction(QStringLiteral("Clear list"));
+    QAction* clearList = addAction(tr("Clear list"));
     clearList->setEnabled(!paths.empty());
     connect(clearList, &QAction::triggered, this, [this] {
         ClearRecentSessions(m_settingsPath());

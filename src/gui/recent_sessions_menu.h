@@ -23,6 +23,8 @@ public:
 
     // Builds the entries from the settings file (the menu does it when it opens).
     void Rebuild();
+    // The title and entries in the language spoken now.
+    void Retranslate();
 
 private:
     std::function<std::string()> m_settingsPath;

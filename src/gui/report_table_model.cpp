@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/translatable_text.h"
 #include "ui/history_time_column.h"
 #include "ui/limit_marks.h"
 #include "gui/list_images.h"
@@ -49,10 +50,10 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const
 QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    if (section >= 0 && section == TimeColumn()) return QString::fromLatin1(kHistoryTimeTitle);
+    if (section >= 0 && section == TimeColumn()) return QString::fromStdString(UiText("Report", kHistoryTimeTitle));
     if (section < 0 || section >= m_columnCount || section >= static_cast<int>(m_report.tableColumns.size()))
         return {};
-    return QString::fromStdString(m_report.tableColumns[static_cast<size_t>(section)].title);
+    return QString::fromStdString(UiText("Report", m_report.tableColumns[static_cast<size_t>(section)].title.c_str()));
 }
 
 void ReportTableModel::Reload()

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/translatable_text.h"
 #include "gui/list_images.h"
 #include "gui/report_table_model.h"
 #include "gui/dialogs/splash_screen.h"
@@ -203,11 +204,11 @@ void CReportView::OnInitialUpdate()
         {m_pReportList, 1, 2, kReportListRect},
     };
 
-    m_pReportList->setHeaderLabels({QStringLiteral("Report List")});
+    m_pReportList->setHeaderLabels({tr("Report List")});
     m_pReportList->header()->resizeSection(0, 150);
 
-    m_pHeaderList->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Gain"), QStringLiteral("Mem Unit"),
-                                    QStringLiteral("Time Step")});
+    m_pHeaderList->setHeaderLabels({tr("Date"), tr("Gain"), tr("Mem Unit"),
+                                    tr("Time Step")});
     const int w = (m_pHeaderList->width() - 40) / 4 - 10;
     for (int c = 0; c < 4; ++c) m_pHeaderList->header()->resizeSection(c, w);
 
@@ -249,7 +250,8 @@ void CReportView::ShowReport()
     const Report& report = m_document.ShownReport();
     m_pHeaderList->clear();
     QStringList titles;
-    for (const ReportColumn& column : report.headerColumns) titles << QString::fromStdString(column.title);
+    for (const ReportColumn& column : report.headerColumns)
+        titles << QString::fromStdString(UiText("Report", column.title.c_str()));
     m_pHeaderList->setColumnCount(std::max<int>(1, static_cast<int>(titles.size())));
     m_pHeaderList->setHeaderLabels(titles);
     for (const HeaderRow& row : report.headerRows) {

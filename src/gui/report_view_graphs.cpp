@@ -82,7 +82,7 @@ void CReportView::BuildGraph(ReportGraphStyle style)
     });
     m_pGraphWnd = new GraphWindow(*m_pGraphModel, this);
     m_pGraphWnd->setObjectName(QStringLiteral("graphWindow"));
-    m_pGraphWnd->setWindowTitle(QStringLiteral("Graph Window"));
+    m_pGraphWnd->setWindowTitle(tr("Graph Window"));
     m_bGraphFollowsResize = true;
     PlaceGraphs();
     emit graphBuilt();

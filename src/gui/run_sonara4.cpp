@@ -7,7 +7,9 @@
 #include "base/qt/dialog_title_fit.h"
 #include "gui/sonara4_app.h"
 #include "gui/app_resources.h"
+#include "app/settings_files.h"
 #include "gui/main_frame.h"
+#include "gui/program_translations.h"
 #include "gui/quit_after_first_paint.h"
 #include "setup/working_folder.h"
 
@@ -46,8 +48,14 @@ int RunSonara4(int argc, char** argv, Revision revision)
         if (folder.ok) QDir::setCurrent(QString::fromStdString(folder.folder.string()));
     }
 
+    // The language: the user's choice in the working folder's Sonara4.ini, else the
+    // installer's, else the locale's. It speaks from the first message on.
+    ProgramTranslations translations;
+    translations.Apply(StartLanguage(QDir::current().filePath(QLatin1String(kSettingsFileName)).toStdString()));
+
     CSonara4App theApp(revision);
     if (!theApp.InitInstance(QDir::currentPath().toStdString())) return 1;
+    theApp.MainFrame()->SetTranslations(&translations);
     // A session file named on the command line (a double-click in the file manager) opens
     // as File > Open opens it, with the same checks and messages.
     if (!sessionFile.isEmpty()) theApp.MainFrame()->OpenSessionFrom(sessionFile.toStdString());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/translatable_text.h"
 #include "base/text_slices.h"
 #include "link/instrument_protocol.h"
 #include "link/port_names.h"
@@ -53,13 +54,15 @@ std::string SpeedAdvice(Revision revision, int baud)
 {
     if (revision == Revision::New) {
         if (baud == 19200) return {};
-        return "Instrument is connected at " + std::to_string(baud) +
-               " baud.\nFor a faster data transferring\n -set your instrument baudrate to 19200 \n -retry connection.";
+        return FillArgs(UiText("Message", "Instrument is connected at %1 baud.\nFor a faster data transferring\n"
+                                          " -set your instrument baudrate to 19200 \n -retry connection."),
+                        {std::to_string(baud)});
     }
     if (baud == 9600) return {};
-    return "Instrument is connected at " + std::to_string(baud) +
-           " baud.\nFor a faster data transferring\n -set your instrument baudrate to 9600 \n"
-           " -switch ON the instrument again\n -retry connection.";
+    return FillArgs(UiText("Message", "Instrument is connected at %1 baud.\nFor a faster data transferring\n"
+                                      " -set your instrument baudrate to 9600 \n"
+                                      " -switch ON the instrument again\n -retry connection."),
+                    {std::to_string(baud)});
 }
 
 Connection::Connection(LinkState& state, ISerialChannel& channel, ILinkClock& clock,
@@ -164,9 +167,10 @@ ConnectOutcome Connection::Search()
     // ports. When no port could be opened at all, no instrument was asked: a port that
     // this user may not open is the news, or else the devices that are not there.
     if (m_portOpened)
-        m_prompts.ShowMessage("Warning : Instrument not responding.\nPlease check port settings", MessageIcon::Warning);
+        m_prompts.ShowMessage(UiText("Message", "Warning : Instrument not responding.\nPlease check port settings"),
+                              MessageIcon::Warning);
     else if (m_deniedPorts.empty() && !m_missingPorts.empty())
-        m_prompts.ShowMessage("Error : " + MissingDeviceMessage(MissingPorts()), MessageIcon::Error);
+        m_prompts.ShowMessage(UiText("Message", "Error : ") + MissingDeviceMessage(MissingPorts()), MessageIcon::Error);
     ReportPermissionProblems();
     m_state.m_bConnected = false;
     if (m_channel.IsOpen()) m_channel.Close();
@@ -182,7 +186,7 @@ ConnectOutcome Connection::TakeAnswer(bool retryShown)
     if (revision == Revision::New) {
         const auto found = ModelFromAnswer(m_answer);
         if (!found) {
-            m_prompts.ShowMessage("ERROR: Instrument not recognized", MessageIcon::None);
+            m_prompts.ShowMessage(UiText("Message", "ERROR: Instrument not recognized"), MessageIcon::None);
             m_channel.Close();
             if (retryShown) m_linkPrompts.CloseRetryNotice();
             return ConnectOutcome::NotRecognized;
@@ -202,7 +206,8 @@ ConnectOutcome Connection::TakeAnswer(bool retryShown)
         if (retryShown) m_linkPrompts.CloseRetryNotice();
         m_firmware = FirmwareFromAnswer(m_answer);
         if (m_firmware)
-            m_prompts.ShowMessage("Instrument " + model + "\n\nFirmware ver. " + *m_firmware, MessageIcon::Information);
+            m_prompts.ShowMessage(FillArgs(UiText("Message", "Instrument %1\n\nFirmware ver. %2"), {model, *m_firmware}),
+                                  MessageIcon::Information);
     }
     if (const std::string advice = SpeedAdvice(revision, m_state.m_port.m_nBaudRate); !advice.empty())
         m_prompts.ShowMessage(advice, MessageIcon::Information);
@@ -214,8 +219,8 @@ ConnectOutcome Connection::DirectConnection()
     const Revision revision = m_state.m_revision;
     if (!OpenPort(m_state.m_port.m_nComPort)) {
         const std::vector<PortDevice> missing = MissingPorts();
-        m_prompts.ShowMessage(missing.empty() ? std::string("Error : fail opening COM port.")
-                                              : "Error : fail opening COM port.\n" + MissingDeviceMessage(missing),
+        const std::string failed = UiText("Message", "Error : fail opening COM port.");
+        m_prompts.ShowMessage(missing.empty() ? failed : failed + "\n" + MissingDeviceMessage(missing),
                               MessageIcon::Error);
         ReportPermissionProblems();
         if (m_channel.IsOpen()) m_channel.Close();

@@ -7,6 +7,7 @@
 #include "base/file_copy.h"
 #include "base/file_problem.h"
 #include "base/text_file_writer.h"
+#include "base/translatable_text.h"
 #include "data/dump_frame.h"
 #include "link/instrument_protocol.h"
 
@@ -15,25 +16,26 @@ namespace {
 
 constexpr int kReadChunk = 1000;
 constexpr const char* kKeptInMemoryMessage =
-    "The received data is kept in memory and written as soon as the file can take it.";
+    SONARA4_TR_NOOP("Message", "The received data is kept in memory and written as soon as the file can take it.");
 constexpr const char* kBackupFileName = "QZHelp.txt";
-constexpr const char* kStopQuestion = "Confirm stop downloading ?";
+constexpr const char* kStopQuestion = SONARA4_TR_NOOP("Message", "Confirm stop downloading ?");
 
 // What replaces "Dump Complete" when the data stopped where a dump cannot end.
 std::string StalledDumpMessage(int report)
 {
-    const std::string where = report > 0 ? "inside report " + std::to_string(report)
-                                         : std::string("before the first report");
-    std::string text = "Dump incomplete: the data stopped for 3 s " + where + ".";
-    if (report > 0) text += "\nThe data received is kept, but report " + std::to_string(report) + " is incomplete.";
-    return text;
+    if (report <= 0) return UiText("Message", "Dump incomplete: the data stopped for 3 s before the first report.");
+    const std::string number = std::to_string(report);
+    return FillArgs(UiText("Message", "Dump incomplete: the data stopped for 3 s inside report %1.\n"
+                                      "The data received is kept, but report %1 is incomplete."),
+                    {number});
 }
 
 }  // namespace
 
 std::string IncompleteReportText(int report)
 {
-    return "Report " + std::to_string(report) + " is incomplete: the download was cut off before its end.";
+    return FillArgs(UiText("Message", "Report %1 is incomplete: the download was cut off before its end."),
+                    {std::to_string(report)});
 }
 
 DownloadProgress ProgressFor(int capturedBytes)
@@ -45,9 +47,9 @@ DownloadProgress ProgressFor(int capturedBytes)
     return progress;
 }
 
-const char* DownloadSession::RecoverQuestion()
+std::string DownloadSession::RecoverQuestion()
 {
-    return "You can recover cleared data only if you didn't overwrite it.\nDo you want to continue ?";
+    return UiText("Message", "You can recover cleared data only if you didn't overwrite it.\nDo you want to continue ?");
 }
 
 DownloadSession::DownloadSession(LinkState& state, ISerialChannel& channel, ILinkClock& clock,
@@ -137,9 +139,9 @@ bool DownloadSession::FlushPending()
         // cut off again, so that the capture never holds a part of them twice). A capture
         // that is open, or was before this append, failed to write; else it failed to open.
         if (wasOpen || m_capture.IsOpen())
-            CaptureFailed("unable to write dump_temp.txt", error, MessageIcon::Error);
+            CaptureFailed(SONARA4_TR_NOOP("Message", "unable to write dump_temp.txt"), error, MessageIcon::Error);
         else
-            CaptureFailed("unable to open dump_temp.txt", error, MessageIcon::None);
+            CaptureFailed(SONARA4_TR_NOOP("Message", "unable to open dump_temp.txt"), error, MessageIcon::None);
         return false;
     }
     m_strPending.clear();
@@ -152,8 +154,8 @@ void DownloadSession::CaptureFailed(const char* what, int error, MessageIcon ico
     if (m_bCaptureErrorShown) return;
     // Set first: the message box lets further receive events run meanwhile.
     m_bCaptureErrorShown = true;
-    m_prompts.ShowMessage(std::string(what) + "\n" + FileProblemLine(CapturePath(), error) + "\n" +
-                              kKeptInMemoryMessage,
+    m_prompts.ShowMessage(UiText("Message", what) + "\n" + FileProblemLine(CapturePath(), error) + "\n" +
+                              UiText("Message", kKeptInMemoryMessage),
                           icon);
 }
 
@@ -161,12 +163,13 @@ bool DownloadSession::SecureReceivedData()
 {
     if (FlushPending()) return true;
     const std::string capture = CapturePath();
-    m_prompts.ShowMessage("Error : the received data could not all be written to dump_temp.txt.\n" +
-                              FileProblemLine(capture, m_nCaptureError) + "\n" + std::to_string(m_strPending.size()) +
-                              " bytes received are kept in memory.",
+    m_prompts.ShowMessage(UiText("Message", "Error : the received data could not all be written to dump_temp.txt.") +
+                              "\n" + FileProblemLine(capture, m_nCaptureError) + "\n" +
+                              FillArgs(UiText("Message", "%1 bytes received are kept in memory."),
+                                       {std::to_string(m_strPending.size())}),
                           MessageIcon::Error);
     std::string failed;
-    while (m_prompts.AskYesNo("Do you want to save the received data in another file ?")) {
+    while (m_prompts.AskYesNo(UiText("Message", "Do you want to save the received data in another file ?"))) {
         const std::string target = m_linkPrompts.ChooseRescueFile();
         if (target.empty()) continue;
         if (target == failed) break;  // the same place again would fail again
@@ -181,14 +184,16 @@ bool DownloadSession::SecureReceivedData()
             if (!rescue.Commit()) error = rescue.Error();
         }
         if (!error) {
-            m_prompts.ShowMessage("The received data has been saved in " + target + ".", MessageIcon::Information);
+            m_prompts.ShowMessage(FillArgs(UiText("Message", "The received data has been saved in %1."), {target}),
+                                  MessageIcon::Information);
             m_strPending.clear();
             return false;
         }
-        m_prompts.ShowMessage("Error : File not saved.\n" + FileProblemLine(target, error), MessageIcon::Exclamation);
+        m_prompts.ShowMessage(UiText("Message", "Error : File not saved.") + "\n" + FileProblemLine(target, error),
+                              MessageIcon::Exclamation);
         failed = target;
     }
-    m_prompts.ShowMessage("The received data has not been saved.", MessageIcon::Warning);
+    m_prompts.ShowMessage(UiText("Message", "The received data has not been saved."), MessageIcon::Warning);
     return false;
 }
 
@@ -238,7 +243,7 @@ void DownloadSession::EndOfDump()
     if (cut)
         m_prompts.ShowMessage(StalledDumpMessage(m_dumpWatch.Sections()), MessageIcon::Warning);
     else
-        m_prompts.ShowMessage("Dump Complete", MessageIcon::Information);
+        m_prompts.ShowMessage(UiText("Message", "Dump Complete"), MessageIcon::Information);
     if (oldRevision) SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.m_revision, m_state.m_nCharDelay));
     m_linkPrompts.CloseDownloadStatus();
     if (!SecureReceivedData()) {
@@ -282,8 +287,8 @@ bool DownloadSession::HandOver()
         m_capture.Close();
         const std::string problem = capture ? FileProblemLine(SessionFilePath(), error)
                                             : FileProblemLine(CapturePath(), m_capture.Error());
-        m_prompts.ShowMessage("Error : unable to open Dump File\n" + problem + "\nThe data received is kept in " +
-                                  CapturePath() + ".",
+        m_prompts.ShowMessage(UiText("Message", "Error : unable to open Dump File") + "\n" + problem + "\n" +
+                                  FillArgs(UiText("Message", "The data received is kept in %1."), {CapturePath()}),
                               MessageIcon::Error);
         return false;
     }
@@ -303,7 +308,7 @@ std::string DownloadSession::KeepReceivedData()
 
 void DownloadSession::WithdrawStopQuestion()
 {
-    if (m_bStopQuestionOpen) m_prompts.WithdrawQuestion(kStopQuestion);
+    if (m_bStopQuestionOpen) m_prompts.WithdrawQuestion(UiText("Message", kStopQuestion));
 }
 
 void DownloadSession::NoDataTimeout()
@@ -317,7 +322,8 @@ void DownloadSession::NoDataTimeout()
     }
     if (m_state.m_revision == Revision::New)
         SendSequence(m_channel, m_clock, ProgramZeroRequest(m_state.m_revision, m_state.m_nCharDelay));
-    m_prompts.ShowMessage("Warning: No data received.\nCause: Memory empty or comunication error", MessageIcon::Warning);
+    m_prompts.ShowMessage(UiText("Message", "Warning: No data received.\nCause: Memory empty or comunication error"),
+                          MessageIcon::Warning);
     m_linkPrompts.CloseDownloadStatus();
     Finish(DownloadOutcome::NoData);
 }
@@ -327,7 +333,7 @@ void DownloadSession::StopDownload()
     if (!m_state.m_bDownloading || m_bStopQuestionOpen) return;
     const unsigned download = m_nDownloadNumber;
     m_bStopQuestionOpen = true;
-    const bool yes = m_prompts.AskYesNo(kStopQuestion);
+    const bool yes = m_prompts.AskYesNo(UiText("Message", kStopQuestion));
     m_bStopQuestionOpen = false;
     // The download may have ended while the question was open: the answer is then moot.
     if (!yes || download != m_nDownloadNumber || !m_state.m_bDownloading) return;
@@ -342,7 +348,8 @@ void DownloadSession::StopDownload()
     if (m_state.m_revision == Revision::Old)
         SendSequence(m_channel, m_clock, StopOutputRequest());
     else
-        m_prompts.ShowMessage("Press start button on your instrument to stop sending data", MessageIcon::Information);
+        m_prompts.ShowMessage(UiText("Message", "Press start button on your instrument to stop sending data"),
+                              MessageIcon::Information);
     if (!secured || m_nCapturedBytes == 0) {
         Finish(DownloadOutcome::Stopped);
         return;
@@ -350,9 +357,10 @@ void DownloadSession::StopDownload()
     // What came so far is the user's data: it may become a session, else it stays in the
     // capture file until the next download makes a new one.
     const bool keep = m_prompts.AskYesNo(
-        std::to_string(m_nCapturedBytes) + " bytes were received before the stop.\n"
-        "Do you want to keep them as a session ? Its last report will be marked incomplete.\n"
-        "Otherwise they stay in " + CapturePath() + " until the next download.");
+        FillArgs(UiText("Message", "%1 bytes were received before the stop.\n"
+                                   "Do you want to keep them as a session ? Its last report will be marked incomplete.\n"
+                                   "Otherwise they stay in %2 until the next download."),
+                 {std::to_string(m_nCapturedBytes), CapturePath()}));
     Finish(DownloadOutcome::Stopped, keep ? KeepReceivedData() : std::string(), keep);
 }
 
@@ -374,7 +382,7 @@ void DownloadSession::OnChannelError(ChannelError)
     m_state.m_bConnected = false;
     m_linkPrompts.SetStatusPane(LinkStatus::Disconnected, StatusPaneText(LinkStatus::Disconnected));
     if (!m_state.m_bDownloading) {
-        if (wasConnected) m_prompts.ShowMessage(kLineLostMessage, MessageIcon::Error);
+        if (wasConnected) m_prompts.ShowMessage(UiText("Message", kLineLostMessage), MessageIcon::Error);
         return;
     }
     m_state.m_bDownloading = false;
@@ -387,12 +395,13 @@ void DownloadSession::OnChannelError(ChannelError)
     }
     m_linkPrompts.CloseDownloadStatus();
     if (m_nCapturedBytes == 0 || !captured) {
-        m_prompts.ShowMessage(kLineLostMessage, MessageIcon::Error);
+        m_prompts.ShowMessage(UiText("Message", kLineLostMessage), MessageIcon::Error);
         Finish(DownloadOutcome::LineLost);
         return;
     }
     // What arrived before the line went is kept as this download's session.
-    m_prompts.ShowMessage(std::string(kLineLostMessage) + "\n" + kLineLostKeptMessage, MessageIcon::Error);
+    m_prompts.ShowMessage(UiText("Message", kLineLostMessage) + "\n" + UiText("Message", kLineLostKeptMessage),
+                          MessageIcon::Error);
     Finish(DownloadOutcome::LineLost, KeepReceivedData(), true);
 }
 

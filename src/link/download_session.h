@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "base/translatable_text.h"
 #include "base/user_prompts.h"
 #include "data/dump_end_watch.h"
 #include "link/capture_file.h"
@@ -40,8 +41,9 @@ struct DownloadResult {
 std::string IncompleteReportText(int report);
 
 // Messages when the device vanishes during a download.
-inline constexpr const char* kLineLostMessage = "Error : connection to the instrument lost.";
-inline constexpr const char* kLineLostKeptMessage = "The data received up to that moment has been kept.";
+inline constexpr const char* kLineLostMessage = SONARA4_TR_NOOP("Message", "Error : connection to the instrument lost.");
+inline constexpr const char* kLineLostKeptMessage =
+    SONARA4_TR_NOOP("Message", "The data received up to that moment has been kept.");
 
 // Timer periods of a download, in milliseconds.
 inline constexpr int kEndOfDumpMs = 1500;
@@ -99,7 +101,7 @@ public:
     }
 
     // The question Recover cleared data asks before StartDownload(kRecoverMode).
-    static const char* RecoverQuestion();
+    static std::string RecoverQuestion();
 
 private:
     void EndOfDump();

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/translatable_text.h"
+
 namespace sonara4 {
 
 std::string StatusPaneText(LinkStatus status, int comPort, int baudRate)
@@ -9,13 +11,14 @@ std::string StatusPaneText(LinkStatus status, int comPort, int baudRate)
     switch (status) {
     case LinkStatus::Connected:
         // "8,N,1" is the pane's fixed text, also when the line runs with 2 stop bits.
-        return "Connected to COM" + std::to_string(comPort) + " " + std::to_string(baudRate) + " 8,N,1";
+        return FillArgs(UiText("Message", "Connected to COM%1 %2 8,N,1"),
+                        {std::to_string(comPort), std::to_string(baudRate)});
     case LinkStatus::Failed:
-        return "Error : connection failure";
+        return UiText("Message", "Error : connection failure");
     case LinkStatus::Disconnected:
         break;
     }
-    return "Disconnected";
+    return UiText("Message", "Disconnected");
 }
 
 namespace {
@@ -32,7 +35,7 @@ std::string GroupedDigits(long long value)
 
 std::string TransferProgressText(const TransferProgress& progress)
 {
-    std::string text = GroupedDigits(progress.bytes) + " bytes received";
+    std::string text = FillArgs(UiText("Message", "%1 bytes received"), {GroupedDigits(progress.bytes)});
     if (progress.elapsedMs > 0) {
         const double kilobytesPerSecond = static_cast<double>(progress.bytes) / progress.elapsedMs;  // bytes/ms = kB/s
         char rate[32];
@@ -47,7 +50,8 @@ std::string TransferProgressText(const TransferProgress& progress)
 
 std::string SearchAttemptText(const std::string& port, int baudRate)
 {
-    return "Searching for the instrument: " + port + " at " + std::to_string(baudRate) + " baud...";
+    return FillArgs(UiText("Message", "Searching for the instrument: %1 at %2 baud..."),
+                    {port, std::to_string(baudRate)});
 }
 
 }  // namespace sonara4

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "base/translatable_text.h"
 #include "base/text_slices.h"
 
 namespace sonara4 {
@@ -55,21 +56,24 @@ std::string ResolvePortName(const std::string& name, const std::string& workDir)
 
 std::string PermissionDeniedMessage(const std::string& name, const std::string& device)
 {
-    return "Error : permission denied on " + name + " (" + device +
-           ").\nAdd your user to the 'dialout' group (sudo usermod -aG dialout $USER),\n"
-           "then log out and in again.";
+    return FillArgs(UiText("Message", "Error : permission denied on %1 (%2).\nAdd your user to the 'dialout' group "
+                                      "(sudo usermod -aG dialout $USER),\nthen log out and in again."),
+                    {name, device});
 }
 
 std::string MissingDeviceMessage(const std::vector<PortDevice>& ports)
 {
     std::string named;
     for (std::size_t i = 0; i < ports.size(); ++i) {
-        if (i > 0) named += i + 1 == ports.size() ? " and " : ", ";
+        if (i > 0) named += i + 1 == ports.size() ? UiText("Message", " and ") : std::string(", ");
         named += ports[i].name + " (" + ports[i].device + ")";
     }
     const bool one = ports.size() == 1;
-    return std::string("The serial device") + (one ? " of " : "s of ") + named + (one ? " is" : " are") +
-           " not there.\nCheck that the instrument's cable or USB adapter is plugged in.";
+    return FillArgs(one ? UiText("Message", "The serial device of %1 is not there.\n"
+                                            "Check that the instrument's cable or USB adapter is plugged in.")
+                        : UiText("Message", "The serial devices of %1 are not there.\n"
+                                            "Check that the instrument's cable or USB adapter is plugged in."),
+                    {named});
 }
 
 }  // namespace sonara4

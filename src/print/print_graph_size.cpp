@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/translatable_text.h"
 #include "base/numeric_value.h"
 #include "base/atomic_file_replacement.h"
 #include "base/file_problem.h"
@@ -58,8 +59,8 @@ bool PrintGraphSize::CustomSizeUsable() const
 
 std::string SmallestGraphSizeText()
 {
-    return "Width and Length are whole numbers of " + std::string(kGraphSizeUnit) + ": the smallest page is " +
-           std::to_string(kSmallestGraphWidth) + " wide and " + std::to_string(kSmallestGraphLength) + " long.";
+    return FillArgs(UiText("Message", "Width and Length are whole numbers of %1: the smallest page is %2 wide and %3 long."),
+                    {UiText("Message", kGraphSizeUnit), std::to_string(kSmallestGraphWidth), std::to_string(kSmallestGraphLength)});
 }
 
 PrintGraphSize ReadPrintGraphSize(const std::string& path, IUserPrompts& prompts)
@@ -67,7 +68,7 @@ PrintGraphSize ReadPrintGraphSize(const std::string& path, IUserPrompts& prompts
     PrintGraphSize size;
     TextLineReader reader;
     if (!reader.Open(path)) {
-        prompts.ShowMessage(kUnableToOpenSettings, MessageIcon::Warning);
+        prompts.ShowMessage(UiText("Message", kUnableToOpenSettings), MessageIcon::Warning);
         return size;
     }
     std::string line;
@@ -81,9 +82,10 @@ PrintGraphSize ReadPrintGraphSize(const std::string& path, IUserPrompts& prompts
         }
     }
     if (size.type == PrintGraphType::Custom && !size.CustomSizeUsable())
-        prompts.ShowMessage("The custom print graph size in Sonara4.ini (width \"" + size.widthText + "\", length \"" +
-                                size.lengthText + "\") cannot be used. " + SmallestGraphSizeText() +
-                                " Graphs are printed on the printer's page size until it is set again.",
+        prompts.ShowMessage(FillArgs(UiText("Message", "The custom print graph size in Sonara4.ini (width \"%1\", length "
+                                                       "\"%2\") cannot be used. %3 Graphs are printed on the printer's "
+                                                       "page size until it is set again."),
+                                     {size.widthText, size.lengthText, SmallestGraphSizeText()}),
                             MessageIcon::Warning);
     return size;
 }
@@ -104,7 +106,7 @@ bool WritePrintGraphSize(const std::string& path, const PrintGraphSize& size, IU
     }
     AtomicFileReplacement file(path);
     if (!file.Open()) {
-        prompts.ShowMessage(std::string(kUnableToOpenSettings) + "\n" + FileProblemLine(path, file.Error()),
+        prompts.ShowMessage(UiText("Message", kUnableToOpenSettings) + "\n" + FileProblemLine(path, file.Error()),
                             MessageIcon::Warning);
         return false;
     }
@@ -119,7 +121,7 @@ bool WritePrintGraphSize(const std::string& path, const PrintGraphSize& size, IU
     }
     for (const std::string& line : others) out.Write(line + "\n");
     if (!file.Commit()) {
-        prompts.ShowMessage(std::string(kUnableToOpenSettings) + "\n" + FileProblemLine(path, file.Error()),
+        prompts.ShowMessage(UiText("Message", kUnableToOpenSettings) + "\n" + FileProblemLine(path, file.Error()),
                             MessageIcon::Warning);
         return false;
     }

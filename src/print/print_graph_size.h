@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/translatable_text.h"
 #include "base/user_prompts.h"
 
 namespace sonara4 {
@@ -16,10 +17,10 @@ enum class PrintGraphType { Auto = 0, Custom = 1 };
 
 inline constexpr const char* kDefaultGraphLength = "2970";
 inline constexpr const char* kDefaultGraphWidth = "2100";
-inline constexpr const char* kUnableToOpenSettings = "Unable to open Sonara4.ini";
+inline constexpr const char* kUnableToOpenSettings = SONARA4_TR_NOOP("Message", "Unable to open Sonara4.ini");
 // The unit of WIDTH and LENGHT: a dot of the printer as the graph page is printed (600 per
 // inch, or fewer on a printer that has fewer).
-inline constexpr const char* kGraphSizeUnit = "printer dots";
+inline constexpr const char* kGraphSizeUnit = SONARA4_TR_NOOP("Message", "printer dots");
 // The smallest custom page on which the title, the graph with its labels, the "Start Date"
 // line and the legend fit without running into each other.
 inline constexpr int kSmallestGraphWidth = 1800;

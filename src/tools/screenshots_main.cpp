@@ -6,13 +6,18 @@
 // picture's name ends with SUFFIX. When WORK_DIR's Sonara4.ini chooses the dark theme
 // ("DARK_THEME=1"), only the dark set is drawn: a table, the graphs and charts, the period
 // panel, two dialogs and the handbook, each name starting with "dark_".
+// With an Italian locale (LANG=it_IT.UTF-8) the program speaks Italian and a handful of
+// pictures is taken: the window, two menus open, the period panel and two dialogs.
 #include <QtCore/QDir>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <set>
 
@@ -36,6 +41,7 @@
 #include "graph/qt/graph_window.h"
 #include "graph/qt/points_bar.h"
 #include "gui/period_analysis.h"
+#include "gui/program_translations.h"
 #include "gui/report_view.h"
 
 namespace {
@@ -95,7 +101,7 @@ void ShowGraph(CMainFrame& frame, int command, const QString& name, const char* 
 }
 
 // The period panel with a period chosen and an event excluded ("lorry"), taken back after.
-void SavePeriodPanel(CMainFrame& frame)
+void SavePeriodPanel(CMainFrame& frame, const QString& name)
 {
     PeriodAnalysis& periods = *frame.Periods();
     periods.SetPeriod({2.0, 4.0});
@@ -106,7 +112,7 @@ void SavePeriodPanel(CMainFrame& frame)
     CGraphWnd* graphs = frame.View()->GraphModel();
     const AxisRanges ranges = graphs->Ranges();
     graphs->SetAxisRange(-0.5, 9.0, ranges.yFrom, ranges.yTo, true);
-    Save(&frame, "graph_leq_history_period");
+    Save(&frame, name);
     graphs->SetAxisRange(ranges.xFrom, ranges.xTo, ranges.yFrom, ranges.yTo, true);
     periods.UndoStack().setIndex(0);
     periods.SetPeriod(periods.Whole());
@@ -130,6 +136,10 @@ void SaveGraphProperties(CMainFrame& frame)
 // program is 3.
 void SaveOldRevisionGraphs(const std::string& workDir, QSize size)
 {
+    const char* locale = std::getenv("LANG");
+    ProgramTranslations translations;
+    translations.Apply(LanguageOfLocale(locale ? locale : ""));
+
     QuietPrompts prompts;
     SessionState session;
     session.m_revision = Revision::Old;
@@ -154,6 +164,39 @@ void SaveOldRevisionGraphs(const std::string& workDir, QSize size)
 
 }  // namespace
 
+// The menu bar's menu at index, open under its title.
+void SaveMenu(CMainFrame& frame, int index, const QString& name)
+{
+    QAction* title = frame.menuBar()->actions().at(index);
+    QMenu* menu = title->menu();
+    frame.UpdateCommandUI();
+    menu->popup(frame.mapToGlobal(frame.menuBar()->actionGeometry(title).bottomLeft()));
+    Save(menu, name);
+    menu->hide();
+}
+
+// The pictures of the program in Italian.
+void SaveItalianSet(CMainFrame& frame, SessionState& session)
+{
+    frame.OpenFile(session.m_strWorkDir + "sample.sal");
+    CReportView* view = frame.View();
+    view->ReportList()->clearSelection();
+    view->ReportList()->topLevelItem(3)->setSelected(true);
+    emit view->ReportList()->clicked(false);
+    QApplication::processEvents();
+    frame.UpdateCommandUI();
+    Save(&frame, "it_report_leq_history");
+    SaveMenu(frame, 0, "it_menu_file");
+    SaveMenu(frame, 2, "it_menu_view");
+    SaveMenu(frame, 4, "it_menu_option");
+    ShowGraph(frame, ID_HISTORY_GRAPH, "it_graph_leq_history", nullptr);
+    SavePeriodPanel(frame, "it_graph_leq_history_period");
+    frame.Action(ID_HISTORY_TABLE)->trigger();
+    SaveDialogOf(frame.Action(ID_SET_LIMIT), "it_dialog_set_limit");
+    frame.Action(ID_FILE_CLOSE)->trigger();
+    SaveDialogOf(frame.Action(ID_PORT_SETTINGS), "it_dialog_port_settings");
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -165,6 +208,10 @@ int main(int argc, char** argv)
     g_out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(g_out);
     InitAppResources();
+
+    const char* locale = std::getenv("LANG");
+    ProgramTranslations translations;
+    translations.Apply(LanguageOfLocale(locale ? locale : ""));
 
     QuietPrompts prompts;
     SessionState session;
@@ -180,6 +227,11 @@ int main(int argc, char** argv)
     if (argc > 4) g_suffix = QString::fromLocal8Bit(argv[4]);
     frame.resize(size);
     frame.show();
+    if (translations.Language() == UiLanguage::Italian) {
+        frame.SetTranslations(&translations);
+        SaveItalianSet(frame, session);
+        return 0;
+    }
     Save(&frame, "idle");
 
     frame.OpenFile(session.m_strWorkDir + "sample.sal");
@@ -199,7 +251,7 @@ int main(int argc, char** argv)
             Save(&frame, "report_leq_history_limits");
             // The graph of the two blocks (a break between them) with the upper limit line.
             ShowGraph(frame, ID_HISTORY_GRAPH, "graph_leq_history_limits", "clipboard_leq_history");
-            SavePeriodPanel(frame);
+            SavePeriodPanel(frame, "graph_leq_history_period");
             SaveGraphProperties(frame);
             frame.Action(ID_HISTORY_TABLE)->trigger();
             session.m_bLimitsShown = false;

@@ -3,13 +3,14 @@
 #include <cstddef>
 #include <string>
 
+#include "base/translatable_text.h"
 #include "data/report.h"
 
 namespace sonara4 {
 
 // The History Table's time column, beside Value: the time of each value, the start of the
 // interval its level stands for.
-inline constexpr const char* kHistoryTimeTitle = "Time";
+inline constexpr const char* kHistoryTimeTitle = SONARA4_TR_NOOP("Report", "Time");
 
 // Whether the report's table has the time column (a Leq history).
 bool HasHistoryTimeColumn(const Report& report);

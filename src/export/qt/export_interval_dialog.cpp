@@ -1,5 +1,7 @@
 #include "export/qt/export_interval_dialog.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <QDialogButtonBox>
 #include <algorithm>
 #include <QHeaderView>
@@ -13,11 +15,12 @@ namespace sonara4 {
 ExportIntervalDialog::ExportIntervalDialog(QWidget* parent, const Report& report)
     : QDialog(parent), m_intervals(ExportIntervals(report)), m_list(new QTreeWidget)
 {
-    setWindowTitle(QStringLiteral("Select interval to Export"));
-    auto* label = new QLabel(QStringLiteral("&Interval List"));
+    setWindowTitle(QCoreApplication::translate("Export", "Select interval to Export"));
+    auto* label = new QLabel(QCoreApplication::translate("Export", "&Interval List"));
     label->setBuddy(m_list);
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("Interval "), QStringLiteral("Levels")});
+    m_list->setHeaderLabels(
+        {QCoreApplication::translate("Export", "Interval "), QCoreApplication::translate("Export", "Levels")});
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const ExportInterval& i : m_intervals)
         m_list->addTopLevelItem(new QTreeWidgetItem({QString::fromStdString(i.label), QString::fromStdString(i.description)}));

@@ -1,10 +1,13 @@
 #include "export/qt/spreadsheet_export_command.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <filesystem>
 
+#include "base/translatable_text.h"
 #include "export/export_file.h"
 #include "export/export_file_name.h"
 #include "export/export_folder_setting.h"
@@ -27,8 +30,9 @@ public:
 std::string SaveDialogPath(QWidget* parent, const std::string& proposedPath)
 {
     // The dialog asks before an existing file is replaced.
-    QFileDialog dialog(parent, QStringLiteral("Export to Excel"), QString::fromStdString(proposedPath),
-                       QStringLiteral("Excel workbook (*.xlsx);;CSV file (*.csv)"));
+    QFileDialog dialog(parent, QCoreApplication::translate("Export", "Export to Excel"),
+                       QString::fromStdString(proposedPath),
+                       QCoreApplication::translate("Export", "Excel workbook (*.xlsx);;CSV file (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("xlsx"));
     dialog.selectFile(QString::fromStdString(proposedPath));
@@ -77,7 +81,7 @@ std::optional<std::string> SpreadsheetExportCommand::Export(QWidget* parent, con
     const Report& report = *request.report;
     if (report.kind == ReportKind::SingleData || report.kind == ReportKind::None) return std::nullopt;
     if (ExportValueCount(report) == 0) {
-        m_showMessage(parent, "The report holds no values to export.", true);
+        m_showMessage(parent, UiText("Message", "The report holds no values to export."), true);
         return std::nullopt;
     }
     RowRange range = WholeExportRange(report);
@@ -105,7 +109,7 @@ std::optional<std::string> SpreadsheetExportCommand::Export(QWidget* parent, con
         written = WriteExportFile({&report, range}, path, format, {true, {request.sessionPath}}, error);
     }
     if (!written) {
-        m_showMessage(parent, "The report could not be exported.\n" + error, true);
+        m_showMessage(parent, UiText("Message", "The report could not be exported.") + "\n" + error, true);
         return std::nullopt;
     }
     if (!request.settingsPath.empty()) WriteExportFolder(request.settingsPath, FolderOf(path));
@@ -117,12 +121,15 @@ std::optional<std::string> SpreadsheetExportCommand::Export(QWidget* parent, con
 void SpreadsheetExportCommand::OfferFolder(QWidget* parent, const std::string& path, const std::string& why)
 {
     const std::string folder = FolderOf(path);
-    const std::string question = "The workbook is saved as\n" + path + "\nbut it could not be opened: " + why +
-                                 ".\n\nShow the folder that holds it?";
+    const std::string question =
+        FillArgs(UiText("Message", "The workbook is saved as\n%1\nbut it could not be opened: %2.\n\n"
+                                   "Show the folder that holds it?"),
+                 {path, why});
     if (!m_askYesNo(parent, question)) return;
     QPointer<QWidget> owner(parent);
     m_open(folder, parent, [this, owner, folder](const std::string& whyNot) {
-        m_showMessage(owner, "The folder " + folder + " could not be shown: " + whyNot + ".", true);
+        m_showMessage(owner, FillArgs(UiText("Message", "The folder %1 could not be shown: %2."), {folder, whyNot}),
+                      true);
     });
 }
 

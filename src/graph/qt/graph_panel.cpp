@@ -1,5 +1,6 @@
 #include "graph/qt/graph_panel.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -499,18 +500,20 @@ void CGraphPanel::contextMenuEvent(QContextMenuEvent* event) { ShowGraphContextM
 void CGraphPanel::AddMenuItems(QMenu& menu)
 {
     const int flags = m_graphs.GetGraphFlags();
-    AddCommand(menu, tr("Point marks"), ID_GRAPH_POINTMARKS, true, flags & GF_POINTMARKS);
-    AddCommand(menu, tr("Trace mouse coordinates"), ID_GRAPH_TRACEMOUSE, true, flags & GF_TRACEMOUSE);
-    AddCommand(menu, tr("Axis"), ID_GRAPH_GRID, true, flags & GF_GRID);
+    AddCommand(menu, QCoreApplication::translate("Graph", "Point marks"), ID_GRAPH_POINTMARKS, true,
+               flags & GF_POINTMARKS);
+    AddCommand(menu, QCoreApplication::translate("Graph", "Trace mouse coordinates"), ID_GRAPH_TRACEMOUSE, true,
+               flags & GF_TRACEMOUSE);
+    AddCommand(menu, QCoreApplication::translate("Graph", "Axis"), ID_GRAPH_GRID, true, flags & GF_GRID);
     menu.addSeparator();
-    QMenu* zoom = menu.addMenu(tr("Zoom"));
-    AddCommand(*zoom, tr("Zoom tool"), ID_GRAPH_ZOOMTOOL, true, m_bZoomRectActive);
-    AddCommand(*zoom, tr("Zoom +"), ID_GRAPH_ZOOMIN, false, false, m_bZoomRectActive);
-    AddCommand(*zoom, tr("Zoom -"), ID_GRAPH_ZOOMOUT, false, false);
-    QMenu* fit = menu.addMenu(tr("Fit..."));
-    AddCommand(*fit, tr("Fit width"), ID_GRAPH_FITWIDTH, false, false);
-    AddCommand(*fit, tr("Fit height"), ID_GRAPH_FITHEIGHT, false, false);
-    AddCommand(*fit, tr("Fit Page"), ID_GRAPH_FITPAGE, false, false);
+    QMenu* zoom = menu.addMenu(QCoreApplication::translate("Graph", "Zoom"));
+    AddCommand(*zoom, QCoreApplication::translate("Graph", "Zoom tool"), ID_GRAPH_ZOOMTOOL, true, m_bZoomRectActive);
+    AddCommand(*zoom, QCoreApplication::translate("Graph", "Zoom +"), ID_GRAPH_ZOOMIN, false, false, m_bZoomRectActive);
+    AddCommand(*zoom, QCoreApplication::translate("Graph", "Zoom -"), ID_GRAPH_ZOOMOUT, false, false);
+    QMenu* fit = menu.addMenu(QCoreApplication::translate("Graph", "Fit..."));
+    AddCommand(*fit, QCoreApplication::translate("Graph", "Fit width"), ID_GRAPH_FITWIDTH, false, false);
+    AddCommand(*fit, QCoreApplication::translate("Graph", "Fit height"), ID_GRAPH_FITHEIGHT, false, false);
+    AddCommand(*fit, QCoreApplication::translate("Graph", "Fit Page"), ID_GRAPH_FITPAGE, false, false);
 }
 
 bool CGraphPanel::OnMenuCommand(int command)

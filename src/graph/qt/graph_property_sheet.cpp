@@ -1,5 +1,6 @@
 #include "graph/qt/graph_property_sheet.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
@@ -30,9 +31,9 @@ QGroupBox* AxisGroup(const QString& caption, QLineEdit*& title, QLineEdit*& unit
     precision = new QSpinBox(group);
     precision->setRange(0, 10);  // whole numbers 0..10: nothing else can be entered
     precision->setValue(axis.precision);
-    form->addRow(QObject::tr("Title"), title);
-    form->addRow(QObject::tr("UOM"), unit);
-    form->addRow(QObject::tr("Precision"), precision);
+    form->addRow(QCoreApplication::translate("Graph", "Title"), title);
+    form->addRow(QCoreApplication::translate("Graph", "UOM"), unit);
+    form->addRow(QCoreApplication::translate("Graph", "Precision"), precision);
     return group;
 }
 
@@ -50,15 +51,17 @@ QDialogButtonBox* OkCancel(QDialog* dialog)
 CAxisPropertyPage::CAxisPropertyPage(AxisPageData& data, QWidget* parent) : QWidget(parent), m_data(data)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(AxisGroup(tr("X Axis"), m_pXTitle, m_pXUnit, m_pXPrecision, data.x, this));
-    layout->addWidget(AxisGroup(tr("Y Axis"), m_pYTitle, m_pYUnit, m_pYPrecision, data.y, this));
+    layout->addWidget(AxisGroup(QCoreApplication::translate("Graph", "X Axis"), m_pXTitle, m_pXUnit, m_pXPrecision,
+                                data.x, this));
+    layout->addWidget(AxisGroup(QCoreApplication::translate("Graph", "Y Axis"), m_pYTitle, m_pYUnit, m_pYPrecision,
+                                data.y, this));
     if (!data.xAxisChoices.empty()) {
         auto* form = new QFormLayout;
         m_pTimeAxis = new QComboBox(this);
         m_pTimeAxis->setObjectName(QStringLiteral("timeAxis"));
         for (const std::string& name : data.xAxisChoices) m_pTimeAxis->addItem(QString::fromStdString(name));
         m_pTimeAxis->setCurrentIndex(data.xAxisChoice);
-        form->addRow(tr("Time axis:"), m_pTimeAxis);
+        form->addRow(QCoreApplication::translate("Graph", "Time axis:"), m_pTimeAxis);
         layout->addLayout(form);
     }
     layout->addStretch();
@@ -74,7 +77,7 @@ void CAxisPropertyPage::Commit()
 CGraphicsPropertyPage::CGraphicsPropertyPage(GraphsPageData& data, QWidget* parent) : QWidget(parent), m_data(data)
 {
     m_chooseColor = [this](const QColor& initial) -> std::optional<QColor> {
-        const QColor chosen = QColorDialog::getColor(initial, this, tr("Color"));
+        const QColor chosen = QColorDialog::getColor(initial, this, QCoreApplication::translate("Graph", "Color"));
         return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
     };
     m_promptTitle = [this](const QString& initial) -> std::optional<QString> {
@@ -86,10 +89,10 @@ CGraphicsPropertyPage::CGraphicsPropertyPage(GraphsPageData& data, QWidget* pare
     for (int i = 0; i < data.Count(); ++i) m_pCombo->AddGraphItem(data.Copy(i), i);
     m_pTitle = new QLineEdit(this);
     m_pTitle->setReadOnly(true);
-    m_pColorButton = new QPushButton(tr("Color"), this);
-    m_pTitleButton = new QPushButton(tr("Title"), this);
-    m_pHideButton = new QPushButton(tr("Hide"), this);
-    m_pShowAllButton = new QPushButton(tr("Show all"), this);
+    m_pColorButton = new QPushButton(QCoreApplication::translate("Graph", "Color"), this);
+    m_pTitleButton = new QPushButton(QCoreApplication::translate("Graph", "Title"), this);
+    m_pHideButton = new QPushButton(QCoreApplication::translate("Graph", "Hide"), this);
+    m_pShowAllButton = new QPushButton(QCoreApplication::translate("Graph", "Show all"), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pCombo);
@@ -160,7 +163,7 @@ void CGraphicsPropertyPage::OnShowAll()
 
 CGraphTitlePrompt::CGraphTitlePrompt(const QString& title, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(tr("Title"));
+    setWindowTitle(QCoreApplication::translate("Graph", "Title"));
     m_pEdit = new QLineEdit(title, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pEdit);
@@ -171,7 +174,7 @@ QString CGraphTitlePrompt::Title() const { return m_pEdit->text(); }
 
 GraphPropertySheet::GraphPropertySheet(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(tr("Properties"));
+    setWindowTitle(QCoreApplication::translate("Graph", "Properties"));
     m_tabs = new QTabWidget(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
@@ -181,13 +184,13 @@ GraphPropertySheet::GraphPropertySheet(QWidget* parent) : QDialog(parent)
 void GraphPropertySheet::AddAxisPage(AxisPageData& data)
 {
     m_axisPage = new CAxisPropertyPage(data, m_tabs);
-    m_tabs->addTab(m_axisPage, tr("Axis"));
+    m_tabs->addTab(m_axisPage, QCoreApplication::translate("Graph", "Axis"));
 }
 
 void GraphPropertySheet::AddGraphsPage(GraphsPageData& data)
 {
     m_graphsPage = new CGraphicsPropertyPage(data, m_tabs);
-    m_tabs->addTab(m_graphsPage, tr("Graphs"));
+    m_tabs->addTab(m_graphsPage, QCoreApplication::translate("Graph", "Graphs"));
 }
 
 void GraphPropertySheet::CommitPages(bool accepted)

@@ -1,5 +1,6 @@
 #include "graph/qt/graph_window.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 
@@ -28,7 +29,7 @@ CGraphFrame::CGraphFrame(CGraphWnd& graphs, QWidget* parent) : QMainWindow(paren
 void CGraphFrame::AddMenuItems(QMenu& menu)
 {
     if (!menu.isEmpty()) menu.addSeparator();
-    QAction* points = menu.addAction(tr("Points"));
+    QAction* points = menu.addAction(QCoreApplication::translate("Graph", "Points"));
     points->setData(static_cast<int>(ID_GRAPH_POINTSBAR));
     points->setCheckable(true);
     points->setChecked(m_pPointsBar->isVisible());

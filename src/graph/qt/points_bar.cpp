@@ -1,5 +1,6 @@
 #include "graph/qt/points_bar.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QHeaderView>
@@ -15,7 +16,7 @@
 namespace sonara4 {
 
 CPointViewBar::CPointViewBar(CGraphWnd& graphs, QWidget* parent)
-    : QDockWidget(tr("Points"), parent), m_graphs(graphs)
+    : QDockWidget(QCoreApplication::translate("Graph", "Points"), parent), m_graphs(graphs)
 {
     setObjectName(QStringLiteral("PointsBar"));
     auto* body = new QWidget(this);
@@ -128,7 +129,7 @@ void CPointViewBar::OnGraphNotify(const GraphNotify& n)
 
 void CPointViewBar::AddMenuItems(QMenu& menu)
 {
-    QAction* properties = menu.addAction(tr("Properties"));
+    QAction* properties = menu.addAction(QCoreApplication::translate("Graph", "Properties"));
     properties->setData(static_cast<int>(ID_GRAPH_PROPERTIES));
 }
 

@@ -10,7 +10,7 @@ namespace sonara4 {
 
 CAboutDlg::CAboutDlg(const QString& programName, const QString& version, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Sonara4"));
+    setWindowTitle(tr("About Sonara4"));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(QStringLiteral(":/icons/sonara4.svg")).pixmap(64, 64));

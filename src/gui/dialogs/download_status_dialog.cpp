@@ -14,7 +14,7 @@ namespace sonara4 {
 
 CDownloadStatusDlg::CDownloadStatusDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Download Status"));
+    setWindowTitle(tr("Download Status"));
     setModal(false);
 
     m_pRecords = new QLineEdit(QStringLiteral("0"), this);
@@ -35,13 +35,13 @@ CDownloadStatusDlg::CDownloadStatusDlg(QWidget* parent) : QDialog(parent)
     m_pProgress->setTextVisible(false);
     m_pProgress->setMinimumWidth(260);
 
-    m_pStop = new QPushButton(QStringLiteral("Stop Download"), this);
+    m_pStop = new QPushButton(tr("Stop Download"), this);
     m_pStop->setObjectName(QStringLiteral("stopDownload"));
     m_pStop->setDefault(true);
     connect(m_pStop, &QPushButton::clicked, this, &CDownloadStatusDlg::stopDownloadClicked);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Records downloaded"), m_pRecords);
+    form->addRow(tr("Records downloaded"), m_pRecords);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_pTransfer);

@@ -14,7 +14,7 @@ namespace sonara4 {
 CViewEditCommentsDlg::CViewEditCommentsDlg(SessionDocument& document, QWidget* parent)
     : QDialog(parent), m_document(document)
 {
-    setWindowTitle(QStringLiteral("Edit Comments"));
+    setWindowTitle(tr("Edit Comments"));
 
     m_pEdit = new QPlainTextEdit(this);
     m_pEdit->setObjectName(QStringLiteral("comments"));
@@ -50,7 +50,7 @@ QString CViewEditCommentsDlg::StoreProblem() const
     const std::string stored = CommentsForStore(m_pEdit->toPlainText().toStdString());
     const std::string problem = CommentTextProblem(stored);
     if (problem.empty()) return {};
-    return QStringLiteral("These comments cannot be stored: ") + QString::fromStdString(problem);
+    return tr("These comments cannot be stored: ") + QString::fromStdString(problem);
 }
 
 void CViewEditCommentsDlg::ShowStoreProblem()

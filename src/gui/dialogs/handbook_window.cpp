@@ -18,7 +18,7 @@ namespace sonara4 {
 CManualeDlg::CManualeDlg(const std::string& workDir, const std::string& handbook, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Sonara4 Handbook"));
+    setWindowTitle(tr("Sonara4 Handbook"));
     setModal(false);
     resize(790, 560);
 

@@ -1,5 +1,6 @@
 #include "gui/dialogs/hours_table_dialog.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
@@ -13,7 +14,7 @@ HoursTableDialog::HoursTableDialog(const std::vector<std::string>& header, const
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("hoursTableDialog"));
-    setWindowTitle(QStringLiteral("Hours and Lden"));
+    setWindowTitle(QCoreApplication::translate("Period", "Hours and Lden"));
     auto* layout = new QVBoxLayout(this);
     m_pTable = new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(header.size()), this);
     m_pTable->setObjectName(QStringLiteral("hoursTable"));

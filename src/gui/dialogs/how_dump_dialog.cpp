@@ -8,16 +8,16 @@ namespace sonara4 {
 
 CHowDumpDlg::CHowDumpDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Activate the dump on your instrument"));
+    setWindowTitle(tr("Activate the dump on your instrument"));
     setModal(false);
-    auto* step1 = new QLabel(QStringLiteral("1) Select  PROG 6 on your instrument ."), this);
+    auto* step1 = new QLabel(tr("1) Select  PROG 6 on your instrument ."), this);
     auto* step2 = new QLabel(
-        QStringLiteral("2) Press ARROW DOWN and START button simultaneously\n    on your instrument"), this);
+        tr("2) Press ARROW DOWN and START button simultaneously\n    on your instrument"), this);
     step1->setObjectName(QStringLiteral("step1"));
     step2->setObjectName(QStringLiteral("step2"));
     for (QLabel* step : {step1, step2}) step->setTextFormat(Qt::PlainText);
 
-    auto* abort = new QPushButton(QStringLiteral("Abort Dump"), this);
+    auto* abort = new QPushButton(tr("Abort Dump"), this);
     abort->setObjectName(QStringLiteral("abortDump"));
     abort->setDefault(true);
     connect(abort, &QPushButton::clicked, this, &CHowDumpDlg::reject);

@@ -9,8 +9,8 @@ namespace sonara4 {
 
 CInstrTypeDlg::CInstrTypeDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Insert Instrument Type"));
-    auto* group = new QGroupBox(QStringLiteral("Select your instrument"), this);
+    setWindowTitle(tr("Insert Instrument Type"));
+    auto* group = new QGroupBox(tr("Select your instrument"), this);
     m_pSL4410 = new QRadioButton(QStringLiteral("SL 44&10"), group);
     m_pSL4410->setObjectName(QStringLiteral("sl4410"));
     m_pSL4420 = new QRadioButton(QStringLiteral("SL 44&20"), group);

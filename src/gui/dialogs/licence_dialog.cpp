@@ -11,7 +11,7 @@ namespace sonara4 {
 
 CSonara4_NLicense::CSonara4_NLicense(const std::string& workDir, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Sonara4 Licence"));
+    setWindowTitle(tr("Sonara4 Licence"));
     resize(640, 480);
 
     auto* edit = new QPlainTextEdit(this);

@@ -46,10 +46,10 @@ CPortSetupDlg::CPortSetupDlg(PortSettings& settings, std::string workDir, IUserP
                              QWidget* parent)
     : QDialog(parent), m_settings(settings), m_strWorkDir(std::move(workDir)), m_prompts(prompts)
 {
-    setWindowTitle(QStringLiteral("Port Setup"));
+    setWindowTitle(tr("Port Setup"));
 
     m_pPort = MakeBox("port", kPortItems, this);
-    m_pAutoDetect = new QCheckBox(QStringLiteral("&Auto detect"), this);
+    m_pAutoDetect = new QCheckBox(tr("&Auto detect"), this);
     m_pAutoDetect->setObjectName(QStringLiteral("autoDetect"));
     m_pBaudRate = MakeBox("baudRate", kBaudRateItems, this);
     m_pDataBits = MakeBox("dataBits", kDataBitsItems, this);
@@ -67,14 +67,14 @@ CPortSetupDlg::CPortSetupDlg(PortSettings& settings, std::string workDir, IUserP
     }
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Port"), m_pPort);
+    form->addRow(tr("&Port"), m_pPort);
     form->addRow(QString(), m_pDevice);
     form->addRow(QString(), m_pAutoDetect);
-    form->addRow(QStringLiteral("&Baud Rate"), m_pBaudRate);
-    form->addRow(QStringLiteral("&Num Bit"), m_pDataBits);
-    form->addRow(QStringLiteral("Pa&rity"), m_pParity);
-    form->addRow(QStringLiteral("Bit &Stop"), m_pStopBits);
-    form->addRow(QStringLiteral("&Flow Control"), m_pFlowCtrl);
+    form->addRow(tr("&Baud Rate"), m_pBaudRate);
+    form->addRow(tr("&Num Bit"), m_pDataBits);
+    form->addRow(tr("Pa&rity"), m_pParity);
+    form->addRow(tr("Bit &Stop"), m_pStopBits);
+    form->addRow(tr("&Flow Control"), m_pFlowCtrl);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

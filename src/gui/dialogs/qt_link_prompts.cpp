@@ -50,9 +50,9 @@ void QtLinkPrompts::CloseRetryNotice()
 
 std::string QtLinkPrompts::ChooseRescueFile()
 {
-    return QFileDialog::getSaveFileName(m_mainWindow, QStringLiteral("Save the received data"),
+    return QFileDialog::getSaveFileName(m_mainWindow, tr("Save the received data"),
                                         QDir::homePath() + QStringLiteral("/received_data.txt"),
-                                        QStringLiteral("Text files (*.txt);;All files (*)"))
+                                        tr("Text files (*.txt);;All files (*)"))
         .toStdString();
 }
 

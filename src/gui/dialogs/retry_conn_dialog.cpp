@@ -3,7 +3,7 @@
 namespace sonara4 {
 
 CRetryConnDlg::CRetryConnDlg(QWidget* parent)
-    : CNoticeDlg(QStringLiteral("Instrument connection"), QStringLiteral("Comunication error : retrying...."),
+    : CNoticeDlg(tr("Instrument connection"), tr("Comunication error : retrying...."),
                  parent)
 {
 }

@@ -16,23 +16,23 @@ CSetLimitDlg::CSetLimitDlg(std::vector<std::string>& lowerLimits, std::vector<st
                            const std::vector<std::string>& channelNames, QWidget* parent)
     : QDialog(parent), m_form(lowerLimits, upperLimits)
 {
-    setWindowTitle(QStringLiteral("Set Limit"));
+    setWindowTitle(tr("Set Limit"));
 
     m_pChannel = new QComboBox(this);
     m_pChannel->setObjectName(QStringLiteral("channel"));
     for (const std::string& name : channelNames) m_pChannel->addItem(QString::fromStdString(name));
     m_pChannel->setCurrentIndex(m_pChannel->count() > 0 ? 0 : -1);
 
-    m_pUpperCheck = new QCheckBox(QStringLiteral("&Upper Limit"), this);
+    m_pUpperCheck = new QCheckBox(tr("&Upper Limit"), this);
     m_pUpperCheck->setObjectName(QStringLiteral("upperCheck"));
     m_pUpperEdit = new QLineEdit(this);
     m_pUpperEdit->setObjectName(QStringLiteral("upperEdit"));
-    m_pLowerCheck = new QCheckBox(QStringLiteral("&Lower Limit"), this);
+    m_pLowerCheck = new QCheckBox(tr("&Lower Limit"), this);
     m_pLowerCheck->setObjectName(QStringLiteral("lowerCheck"));
     m_pLowerEdit = new QLineEdit(this);
     m_pLowerEdit->setObjectName(QStringLiteral("lowerEdit"));
 
-    auto* channelLabel = new QLabel(QStringLiteral("&Channel"), this);
+    auto* channelLabel = new QLabel(tr("&Channel"), this);
     channelLabel->setBuddy(m_pChannel);
 
     auto* grid = new QGridLayout;

@@ -3,7 +3,7 @@
 namespace sonara4 {
 
 CWaitElabInfoDlg::CWaitElabInfoDlg(QWidget* parent)
-    : CNoticeDlg(QStringLiteral("Sonara4"), QStringLiteral("Processing info...please wait"), parent)
+    : CNoticeDlg(QStringLiteral("Sonara4"), tr("Processing info...please wait"), parent)
 {
 }
 

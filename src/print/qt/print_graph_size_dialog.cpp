@@ -1,5 +1,7 @@
 #include "print/qt/print_graph_size_dialog.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,22 +44,23 @@ PrintGraphSizeDialog::PrintGraphSizeDialog(QWidget* parent, const PrintGraphSize
       m_length(new QLineEdit)
 {
     setWindowTitle(QStringLiteral("Sonara4"));
-    auto* group = new QGroupBox(QStringLiteral("Graph Size"));
+    auto* group = new QGroupBox(QCoreApplication::translate("Print", "Graph Size"));
     auto* grid = new QGridLayout(group);
-    auto* widthLabel = new QLabel(QStringLiteral("&Width"));
+    auto* widthLabel = new QLabel(QCoreApplication::translate("Print", "&Width"));
     widthLabel->setBuddy(m_width);
-    auto* lengthLabel = new QLabel(QStringLiteral("&Length"));
+    auto* lengthLabel = new QLabel(QCoreApplication::translate("Print", "&Length"));
     lengthLabel->setBuddy(m_length);
     auto* picture = new QLabel;
     picture->setPixmap(PagePicture(fontMetrics().height() * 5));
     // Each size says its unit beside it; the note under them says how large a dot is and
     // the smallest page that is accepted.
-    const QString unit = QString::fromLatin1(kGraphSizeUnit);
+    const QString unit = QString::fromStdString(UiText("Message", kGraphSizeUnit));
     auto* widthUnit = new QLabel(unit);
     widthUnit->setObjectName(QStringLiteral("widthUnit"));
     auto* lengthUnit = new QLabel(unit);
     lengthUnit->setObjectName(QStringLiteral("lengthUnit"));
-    auto* note = new QLabel(QStringLiteral("600 %1 make one inch (236 one cm).\nSmallest page: %2 wide, %3 long.")
+    auto* note = new QLabel(QCoreApplication::translate("Print", "600 %1 make one inch (236 one cm).\n"
+                                                                 "Smallest page: %2 wide, %3 long.")
                                 .arg(unit)
                                 .arg(kSmallestGraphWidth)
                                 .arg(kSmallestGraphLength));
@@ -117,7 +120,8 @@ void PrintGraphSizeDialog::accept()
 {
     if (Size().type == PrintGraphType::Custom && !Size().CustomSizeUsable()) {
         QMessageBox::warning(this, QStringLiteral("Sonara4"),
-                             QString::fromStdString(SmallestGraphSizeText()) + QStringLiteral(" Enter a larger size, or choose AUTO."));
+                             QString::fromStdString(SmallestGraphSizeText()) +
+                                 QCoreApplication::translate("Print", " Enter a larger size, or choose AUTO."));
         m_width->setFocus();
         m_width->selectAll();
         return;

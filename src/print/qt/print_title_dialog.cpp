@@ -1,5 +1,7 @@
 #include "print/qt/print_title_dialog.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,8 +12,8 @@ namespace sonara4 {
 
 PrintTitleDialog::PrintTitleDialog(QWidget* parent, const QString& title) : QDialog(parent), m_edit(new QLineEdit(title))
 {
-    setWindowTitle(QStringLiteral("Print Document"));
-    auto* label = new QLabel(QStringLiteral("&Title"));
+    setWindowTitle(QCoreApplication::translate("Print", "Print Document"));
+    auto* label = new QLabel(QCoreApplication::translate("Print", "&Title"));
     label->setBuddy(m_edit);
     m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 30);
     m_edit->selectAll();

@@ -26,11 +26,11 @@ constexpr QPageSize::PageSizeId kPapers[] = {QPageSize::A4, QPageSize::Letter, Q
 
 }  // namespace
 
-QString CPrinterSetupDlg::PdfFileChoice() { return QStringLiteral("Print to file (PDF)"); }
+QString CPrinterSetupDlg::PdfFileChoice() { return tr("Print to file (PDF)"); }
 
 CPrinterSetupDlg::CPrinterSetupDlg(QPrinter& printer, QWidget* parent) : QDialog(parent), m_printer(printer)
 {
-    setWindowTitle(QStringLiteral("Print Setup"));
+    setWindowTitle(tr("Print Setup"));
 
     // The printers: the system's by name (item data), then the PDF file (no data).
     m_pPrinter = new QComboBox(this);
@@ -41,12 +41,12 @@ CPrinterSetupDlg::CPrinterSetupDlg(QPrinter& printer, QWidget* parent) : QDialog
     const int current = toFile ? m_pPrinter->count() - 1 : m_pPrinter->findData(printer.printerName());
     m_pPrinter->setCurrentIndex(current >= 0 ? current : m_pPrinter->count() - 1);
 
-    m_pFileLabel = new QLabel(QStringLiteral("File:"), this);
+    m_pFileLabel = new QLabel(tr("File:"), this);
     m_pFile = new QLineEdit(this);
     m_pFile->setObjectName(QStringLiteral("file"));
     m_pFile->setText(printer.outputFileName().isEmpty() ? QDir::home().filePath(QStringLiteral("Sonara4.pdf"))
                                                         : printer.outputFileName());
-    m_pBrowse = new QPushButton(QStringLiteral("Browse..."), this);
+    m_pBrowse = new QPushButton(tr("Browse..."), this);
     m_pBrowse->setObjectName(QStringLiteral("browse"));
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_pFile, 1);
@@ -59,9 +59,9 @@ CPrinterSetupDlg::CPrinterSetupDlg(QPrinter& printer, QWidget* parent) : QDialog
     if (m_pPaper->findData(static_cast<int>(paper)) < 0) m_pPaper->addItem(QPageSize::name(paper), static_cast<int>(paper));
     m_pPaper->setCurrentIndex(m_pPaper->findData(static_cast<int>(paper)));
 
-    auto* orientation = new QGroupBox(QStringLiteral("Orientation"), this);
-    m_pPortrait = new QRadioButton(QStringLiteral("&Portrait"), orientation);
-    m_pLandscape = new QRadioButton(QStringLiteral("&Landscape"), orientation);
+    auto* orientation = new QGroupBox(tr("Orientation"), this);
+    m_pPortrait = new QRadioButton(tr("&Portrait"), orientation);
+    m_pLandscape = new QRadioButton(tr("&Landscape"), orientation);
     m_pPortrait->setObjectName(QStringLiteral("portrait"));
     m_pLandscape->setObjectName(QStringLiteral("landscape"));
     auto* orientationRow = new QHBoxLayout(orientation);
@@ -71,16 +71,16 @@ CPrinterSetupDlg::CPrinterSetupDlg(QPrinter& printer, QWidget* parent) : QDialog
     (printer.pageLayout().orientation() == QPageLayout::Landscape ? m_pLandscape : m_pPortrait)->setChecked(true);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Printer:"), m_pPrinter);
+    form->addRow(tr("&Printer:"), m_pPrinter);
     form->addRow(m_pFileLabel, fileRow);
-    form->addRow(QStringLiteral("P&aper:"), m_pPaper);
+    form->addRow(tr("P&aper:"), m_pPaper);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Change the printer and printing options"), this));
+    layout->addWidget(new QLabel(tr("Change the printer and printing options"), this));
     layout->addLayout(form);
     layout->addWidget(orientation);
     layout->addWidget(buttons);
@@ -104,7 +104,7 @@ void CPrinterSetupDlg::ShowFileRow()
 void CPrinterSetupDlg::Browse()
 {
     const QString file = QFileDialog::getSaveFileName(this, PdfFileChoice(), m_pFile->text(),
-                                                      QStringLiteral("PDF files (*.pdf)"));
+                                                      tr("PDF files (*.pdf)"));
     if (!file.isEmpty()) m_pFile->setText(file);
 }
 

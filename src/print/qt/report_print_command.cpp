@@ -1,5 +1,7 @@
 #include "print/qt/report_print_command.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -9,6 +11,7 @@
 
 #include "base/atomic_file_replacement.h"
 #include "base/file_problem.h"
+#include "base/translatable_text.h"
 #include "print/pdf_file_check.h"
 #include "print/print_documents.h"
 #include "print/qt/print_title_dialog.h"
@@ -117,7 +120,9 @@ bool ReportPrintCommand::PrintTable(QWidget* parent, const ReportPrintRequest& r
     Printer().setFromTo(0, 0);
     if (!m_printDialog(parent, Printer())) return false;
     return RunJob(parent, [&](QPainter& painter) {
-        QProgressDialog progress(QStringLiteral("Printing \"%1\"...").arg(QString::fromStdString(title)), QStringLiteral("Cancel"), 0, 0, parent);
+        QProgressDialog progress(
+            QCoreApplication::translate("Print", "Printing \"%1\"...").arg(QString::fromStdString(title)),
+            QCoreApplication::translate("Print", "Cancel"), 0, 0, parent);
         progress.setWindowTitle(QStringLiteral("Sonara4"));
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
@@ -133,7 +138,7 @@ bool ReportPrintCommand::PrintTable(QWidget* parent, const ReportPrintRequest& r
 bool ReportPrintCommand::PrintGraph(QWidget* parent, const std::string& title)
 {
     if (!m_graphPage) {
-        m_showMessage(parent, "Printing graphs is not available in this version of Sonara4.");
+        m_showMessage(parent, UiText("Message", "Printing graphs is not available in this version of Sonara4."));
         return false;
     }
     Printer().setDocName(QString::fromStdString(title));
@@ -155,12 +160,12 @@ bool ReportPrintCommand::RunJob(QWidget* parent, const std::function<PrintOutcom
     PrintFileGuard file(Printer(), m_sessionPath);
     std::string error;
     if (!file.Prepare(error)) {
-        m_showMessage(parent, "Printing failed. " + error);
+        m_showMessage(parent, UiText("Message", "Printing failed. ") + error);
         return false;
     }
     QPainter painter;
     if (!painter.begin(&Printer())) {
-        m_showMessage(parent, "Printing failed: the printer could not be started.");
+        m_showMessage(parent, UiText("Message", "Printing failed: the printer could not be started."));
         return false;
     }
     const PrintOutcome outcome = draw(painter);
@@ -168,11 +173,11 @@ bool ReportPrintCommand::RunJob(QWidget* parent, const std::function<PrintOutcom
     painter.end();
     if (outcome == PrintOutcome::Cancelled) return false;
     if (outcome == PrintOutcome::Failed) {
-        m_showMessage(parent, "Printing failed: the printer did not accept a page.");
+        m_showMessage(parent, UiText("Message", "Printing failed: the printer did not accept a page."));
         return false;
     }
     if (!file.Commit(error)) {
-        m_showMessage(parent, "Printing failed. " + error);
+        m_showMessage(parent, UiText("Message", "Printing failed. ") + error);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "session_report/qt/session_report_dialog.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -13,18 +15,20 @@ namespace sonara4 {
 
 SessionReportDialog::SessionReportDialog(QWidget* parent, const QString& path)
     : QDialog(parent), m_path(new QLineEdit(path, this)),
-      m_tables(new QCheckBox(QStringLiteral("Include the full tables"), this))
+      m_tables(new QCheckBox(QCoreApplication::translate("SessionReport", "Include the full tables"), this))
 {
-    setWindowTitle(QStringLiteral("Export Session Report"));
+    setWindowTitle(QCoreApplication::translate("SessionReport", "Export Session Report"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Save the report of the whole session as:"), this));
+    layout->addWidget(
+        new QLabel(QCoreApplication::translate("SessionReport", "Save the report of the whole session as:"), this));
     auto* row = new QHBoxLayout;
     m_path->setMinimumWidth(m_path->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
     row->addWidget(m_path, 1);
-    auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
+    auto* browse = new QPushButton(QCoreApplication::translate("SessionReport", "Browse..."), this);
     row->addWidget(browse);
     layout->addLayout(row);
-    m_tables->setToolTip(QStringLiteral("Every row of every report: a long history gives thousands of pages"));
+    m_tables->setToolTip(QCoreApplication::translate(
+        "SessionReport", "Every row of every report: a long history gives thousands of pages"));
     layout->addWidget(m_tables);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
@@ -44,7 +48,7 @@ SessionReportChoice SessionReportDialog::Choice() const
 void SessionReportDialog::Browse()
 {
     const QString chosen = QFileDialog::getSaveFileName(this, windowTitle(), m_path->text(),
-                                                        QStringLiteral("PDF files (*.pdf)"), nullptr,
+                                                        QCoreApplication::translate("SessionReport", "PDF files (*.pdf)"), nullptr,
                                                         QFileDialog::DontConfirmOverwrite);
     if (!chosen.isEmpty()) m_path->setText(chosen);
 }

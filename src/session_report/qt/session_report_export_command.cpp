@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/translatable_text.h"
 #include "print/qt/list_printer.h"
 #include "session_report/qt/session_report_pdf.h"
 
@@ -33,8 +34,8 @@ std::string SessionReportExportCommand::Export(QWidget* parent, const std::strin
     if (!choice || choice->path.empty()) return {};
     std::error_code ignored;
     if (std::filesystem::exists(choice->path, ignored) &&
-        !prompts.AskYesNo(choice->path + " already exists.\nDo you want to replace it?"))
-        return "The session report was not saved.";
+        !prompts.AskYesNo(FillArgs(UiText("Message", "%1 already exists.\nDo you want to replace it?"), {choice->path})))
+        return UiText("Message", "The session report was not saved.");
 
     SessionReportOptions options;
     options.withTables = choice->withTables;
@@ -46,9 +47,10 @@ std::string SessionReportExportCommand::Export(QWidget* parent, const std::strin
     std::unique_ptr<QProgressDialog> box;
     PrintProgress progress = m_progress;
     if (!progress) {
-        box = std::make_unique<QProgressDialog>(QStringLiteral("Writing the session report..."), QStringLiteral("Cancel"),
+        box = std::make_unique<QProgressDialog>(QString::fromStdString(UiText("Message", "Writing the session report...")),
+                                                QString::fromStdString(UiText("Message", "Cancel")),
                                                 0, 0, parent);
-        box->setWindowTitle(QStringLiteral("Export Session Report"));
+        box->setWindowTitle(QString::fromStdString(UiText("Message", "Export Session Report")));
         box->setWindowModality(Qt::WindowModal);
         box->setMinimumDuration(0);
         box->show();
@@ -56,7 +58,9 @@ std::string SessionReportExportCommand::Export(QWidget* parent, const std::strin
         progress = [&box](int printed, int total) {
             box->setMaximum(total);
             box->setValue(printed);
-            box->setLabelText(QStringLiteral("Writing the session report: page %1 of %2").arg(printed).arg(total));
+            box->setLabelText(QString::fromStdString(UiText("Message", "Writing the session report: page %1 of %2"))
+                                  .arg(printed)
+                                  .arg(total));
             QApplication::processEvents();
             return !box->wasCanceled();
         };
@@ -69,10 +73,10 @@ std::string SessionReportExportCommand::Export(QWidget* parent, const std::strin
     std::string error;
     const bool written = WriteSessionReportPdf(sessionPath, choice->path, options, told, prompts, error);
     box.reset();
-    if (written) return "Session report saved to " + choice->path;
-    if (cancelled) return "Session report cancelled: nothing was saved.";
+    if (written) return FillArgs(UiText("Message", "Session report saved to %1"), {choice->path});
+    if (cancelled) return UiText("Message", "Session report cancelled: nothing was saved.");
     if (!error.empty()) prompts.ShowMessage(error, MessageIcon::Error);
-    return "The session report was not saved.";
+    return UiText("Message", "The session report was not saved.");
 }
 
 }  // namespace sonara4
