@@ -303,6 +303,14 @@
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
+    <message>
+        <source>&amp;Dark theme</source>
+        <translation>&amp;Tema scuro</translation>
+    </message>
+    <message>
+        <source>Draw the program in dark colours</source>
+        <translation>Mostra il programma in colori scuri</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
