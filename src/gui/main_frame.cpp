@@ -76,6 +76,7 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
 
 CMainFrame::~CMainFrame()
 {
+    NoteWaitingRecentSession();
     qApp->removeEventFilter(this);
     m_document.RemoveObserver(this);
     m_document.SetBusyHandler({});
@@ -150,9 +151,12 @@ void CMainFrame::CreateActions()
 
 void CMainFrame::CreateMenus()
 {
-    m_pRecentMenu = new RecentSessionsMenu([this] { return m_session.m_strWorkDir + kSettingsFileName; },
-                                           [this](const std::string& path) { OpenSessionFrom(path); },
-                                           [this] { return CanOpenSessionFrom(); }, this);
+    m_pRecentMenu = new RecentSessionsMenu(
+        [this] {
+            NoteWaitingRecentSession();
+            return m_session.m_strWorkDir + kSettingsFileName;
+        },
+        [this](const std::string& path) { OpenSessionFrom(path); }, [this] { return CanOpenSessionFrom(); }, this);
     for (const MenuDefinition& definition : MainMenus(m_session.m_revision)) {
         QMenu* menu = menuBar()->addMenu(QString::fromStdString(definition.title));
         for (int id : definition.items) {
