@@ -1,8 +1,5 @@
 #pragma once
 
-#include <map>
-#include <utility>
-
 #include <QtGui/QImage>
 
 class QPainter;
@@ -13,9 +10,9 @@ namespace sonara4 {
 // A dotted or dashed cosmetic pen costs the raster engine many times a solid one (every dash
 // is rasterised on its own); on a raster device with no scaling, no antialiasing and plain
 // source-over drawing, each line length is therefore drawn once by Qt into a small
-// transparent picture and that picture is stamped at every place (the device and the clip
-// cut it as they cut the line): the same pixels at a fraction of the cost. Anywhere else
-// (PDF, printer, a scaled painter) the line is drawn as it is.
+// transparent picture (kept for later repaints) and that picture is stamped at every place
+// (the device and the clip cut it as they cut the line): the same pixels at a fraction of
+// the cost. Anywhere else (PDF, printer, a scaled painter) the line is drawn as it is.
 class StampedLines {
 public:
     explicit StampedLines(QPainter& painter);
@@ -26,7 +23,6 @@ private:
 
     QPainter& m_painter;
     bool m_bRaster = false;
-    std::map<std::pair<int, int>, QImage> m_stamps;
 };
 
 }  // namespace sonara4
