@@ -39,7 +39,10 @@ TEST_P(TableContentWidthTest, TakesInTheLongTextWhereItIsMeasured)
     ASSERT_GT(longWidth, shortWidth);
     EXPECT_EQ(ContentWidthOfColumn(table, 0), c.measured ? longWidth : shortWidth);
     // Where the table is read whole, Qt's own measure agrees.
-    if (c.rows <= kRowsMeasuredWhole) EXPECT_EQ(ContentWidthOfColumn(table, 0), table.sizeHintForColumn(0));
+    if (c.rows <= kRowsMeasuredWhole) {
+        const QAbstractItemView& view = table;
+        EXPECT_EQ(ContentWidthOfColumn(table, 0), view.sizeHintForColumn(0));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
