@@ -1,5 +1,6 @@
-// Peak memory of `sonara4-cli report --json` on long Leq histories, against the size of
-// the session file: (peak RSS - the same command's RSS on a tiny session) / file size.
+// Peak memory of `sonara4-cli report --json`, `graph --png` and `print --graph` on long Leq
+// histories, against the size of the session file: (peak RSS - the same command's RSS on a
+// tiny session) / file size.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "sim/dump_generator.h"
 
@@ -15,15 +17,18 @@ namespace {
 
 using namespace sonara4;
 
-// Peak resident memory of one run of the command, in bytes.
-long PeakBytes(const std::string& session)
+// Peak resident memory of one run of sonara4-cli with these arguments, in bytes.
+long PeakBytes(const std::vector<std::string>& arguments)
 {
     std::fflush(stdout);
     const pid_t child = ::fork();
     if (child == 0) {
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
-        ::execl(SONARA4_CLI_PATH, "sonara4-cli", "report", session.c_str(), "--section", "1", "--json", nullptr);
+        std::vector<char*> argv{const_cast<char*>("sonara4-cli")};
+        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(SONARA4_CLI_PATH, argv.data());
         ::_exit(127);
     }
     int status = 0;
@@ -31,6 +36,25 @@ long PeakBytes(const std::string& session)
     ::wait4(child, &status, 0, &usage);
     return usage.ru_maxrss * 1024L;
 }
+
+// The command measured on a session; what it writes goes into the bench's folder.
+struct Command {
+    const char* name;
+    std::vector<std::string> (*arguments)(const std::string& session, const std::string& out);
+};
+
+const Command kCommands[] = {
+    {"report --json",
+     [](const std::string& s, const std::string&) { return std::vector<std::string>{"report", s, "--section", "1", "--json"}; }},
+    {"graph --png",
+     [](const std::string& s, const std::string& out) {
+         return std::vector<std::string>{"graph", s, "--section", "1", "--png", out + ".png", "--force"};
+     }},
+    {"print --graph",
+     [](const std::string& s, const std::string& out) {
+         return std::vector<std::string>{"print", s, "--section", "1", "--graph", "-o", out + ".pdf", "--force"};
+     }},
+};
 
 std::string Write(const std::filesystem::path& dir, const char* name, int levels, int blocks)
 {
@@ -49,24 +73,29 @@ int main()
 {
     const auto dir = std::filesystem::temp_directory_path() / ("sonara4-memory-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    const long baseline = PeakBytes(Write(dir, "tiny.sal", 10, 2));
-    std::printf("baseline (tiny session): %.1f MB\n", baseline / 1e6);
-    double worst = 0;
+    const std::string out = (dir / "out").string();
+    const std::string tiny = Write(dir, "tiny.sal", 10, 2);
     const struct {
         const char* name;
         int levels;
         int blocks;
     } cases[] = {{"start_rows.sal", 1000000, 1000000}, {"levels.sal", 1000000, 2}};
-    for (const auto& c : cases) {
-        const std::string path = Write(dir, c.name, c.levels, c.blocks);
-        const double size = static_cast<double>(std::filesystem::file_size(path));
-        const long peak = PeakBytes(path);
-        const double ratio = (peak - baseline) / size;
-        std::printf("%-16s file %.1f MB, peak %.1f MB, (peak - baseline) / file = %.2f\n", c.name, size / 1e6,
-                    peak / 1e6, ratio);
-        if (ratio > worst) worst = ratio;
+    std::vector<std::string> sessions;
+    for (const auto& c : cases) sessions.push_back(Write(dir, c.name, c.levels, c.blocks));
+    for (const Command& command : kCommands) {
+        const long baseline = PeakBytes(command.arguments(tiny, out));
+        std::printf("%s: baseline (tiny session) %.1f MB\n", command.name, baseline / 1e6);
+        double worst = 0;
+        for (std::size_t i = 0; i < sessions.size(); ++i) {
+            const double size = static_cast<double>(std::filesystem::file_size(sessions[i]));
+            const long peak = PeakBytes(command.arguments(sessions[i], out));
+            const double ratio = (peak - baseline) / size;
+            std::printf("  %-16s file %.1f MB, peak %.1f MB, (peak - baseline) / file = %.2f\n", cases[i].name,
+                        size / 1e6, peak / 1e6, ratio);
+            if (ratio > worst) worst = ratio;
+        }
+        std::printf("%s ratio: %.2f (goal <= 3)\n", command.name, worst);
     }
     std::filesystem::remove_all(dir);
-    std::printf("ratio: %.2f (goal <= 3)\n", worst);
     return 0;
 }

@@ -37,24 +37,30 @@ bool ColumnsGrowWithX(const LinearScale& xScale)
 }
 
 // First index in [from, to) whose column is greater than `column` (columns grow with index).
-// The search gallops forward from `from` comparing x with the value at the column's right
-// edge (a plain comparison, no division), then settles the exact edge with the same mapping
+// Evenly spaced points put about as many points in a column as in the one before: the run
+// length `guess` of that column is tried first (two reads). Otherwise the search gallops
+// forward from `from` comparing x with the value at the column's right edge (a plain
+// comparison, no division). Either way the exact edge is then settled with the same mapping
 // that decides the columns everywhere else, so rounding can never move a point.
 std::size_t EndOfColumn(const std::vector<GraphPoint>& points, const LinearScale& xScale, std::size_t from,
-                        std::size_t to, int column)
+                        std::size_t to, int column, std::size_t guess)
 {
     const double edge = xScale.ToValue(column + 1);
     const auto before = [edge](const GraphPoint& p) { return p.x < edge; };
-    std::size_t low = from, step = 1;
-    while (low + step < to && before(points[low + step])) {
-        low += step;
-        step *= 2;
+    std::size_t end = 0;
+    if (guess > 0 && from + guess < to && before(points[from + guess - 1]) && !before(points[from + guess])) {
+        end = from + guess;
+    } else {
+        std::size_t low = from, step = 1;
+        while (low + step < to && before(points[low + step])) {
+            low += step;
+            step *= 2;
+        }
+        const std::size_t high = std::min(low + step, to);
+        end = static_cast<std::size_t>(std::partition_point(points.begin() + static_cast<std::ptrdiff_t>(low),
+                                                            points.begin() + static_cast<std::ptrdiff_t>(high), before) -
+                                       points.begin());
     }
-    const std::size_t high = std::min(low + step, to);
-    std::size_t end = static_cast<std::size_t>(
-        std::partition_point(points.begin() + static_cast<std::ptrdiff_t>(low),
-                             points.begin() + static_cast<std::ptrdiff_t>(high), before) -
-        points.begin());
     const auto inColumn = [&](std::size_t i) { return xScale.ToPixelInt(points[i].x) <= column; };
     while (end > from + 1 && !inColumn(end - 1)) --end;
     while (end < to && inColumn(end)) ++end;
@@ -102,7 +108,7 @@ void AggregateSortedPart(const CPointsCollection& graph, const LinearScale& xSca
     const std::vector<GraphPoint>& points = graph.Points();
     const std::vector<CPointsCollection::YRange>& blocks = graph.YBlocks();
     BreakCursor breaks(graph.Breaks());
-    std::size_t pieceEnd = first;
+    std::size_t pieceEnd = first, runLength = 0;
     for (std::size_t i = first; i < last;) {
         const int column = xScale.ToPixelInt(points[i].x);
         const int firstY = yScale.ToPixelInt(points[i].y);
@@ -120,7 +126,8 @@ void AggregateSortedPart(const CPointsCollection& graph, const LinearScale& xSca
                                                                  [cut](const GraphPoint& p) { return p.x < *cut; }) -
                                             points.begin());
         }
-        const std::size_t end = EndOfColumn(points, xScale, i, pieceEnd, column);
+        const std::size_t end = EndOfColumn(points, xScale, i, pieceEnd, column, runLength);
+        runLength = end - i;
         double low = 0.0, high = 0.0;
         LowHigh(points, blocks, i, end, low, high);
         EmitColumn(out, hasPrevious, previous, column, firstY, yScale.ToPixelInt(low), yScale.ToPixelInt(high),

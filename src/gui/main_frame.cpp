@@ -87,6 +87,7 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
 
 CMainFrame::~CMainFrame()
 {
+    NoteWaitingRecentSession();
     qApp->removeEventFilter(this);
     m_document.RemoveObserver(this);
     m_document.SetBusyHandler({});
@@ -159,9 +160,12 @@ void CMainFrame::CreateActions()
 
 void CMainFrame::CreateMenus()
 {
-    m_pRecentMenu = new RecentSessionsMenu([this] { return m_session.m_strWorkDir + kSettingsFileName; },
-                                           [this](const std::string& path) { OpenSessionFrom(path); },
-                                           [this] { return CanOpenSessionFrom(); }, this);
+    m_pRecentMenu = new RecentSessionsMenu(
+        [this] {
+            NoteWaitingRecentSession();
+            return m_session.m_strWorkDir + kSettingsFileName;
+        },
+        [this](const std::string& path) { OpenSessionFrom(path); }, [this] { return CanOpenSessionFrom(); }, this);
     m_pLanguageMenu = new LanguageMenu([this] { return Language(); },
                                        [this](UiLanguage language) { SwitchLanguage(language); }, this);
     for (const MenuDefinition& definition : MainMenus(m_session.m_revision)) {

@@ -191,6 +191,11 @@ private:
     std::string ChooseFile(FileDialogKind kind);
     // A session opened or saved goes to the head of File > Recent sessions.
     void NoteRecentSession(const std::string& path);
+    // The note of File > Open waits until the report table has been painted, so that the
+    // new session's rows show before the settings file is forced to disk. Every other use of the
+    // list (a note, the menu, closing the window) writes a waiting note first.
+    void NoteRecentSessionSoon(const std::string& path);
+    void NoteWaitingRecentSession();
 
     SessionState& m_session;
     IUserPrompts& m_prompts;
@@ -206,6 +211,7 @@ private:
     std::vector<QMenu*> m_menus;  // the menu bar's, in the order of MainMenus
     LanguageMenu* m_pLanguageMenu = nullptr;
     ProgramTranslations* m_pTranslations = nullptr;
+    std::string m_strWaitingRecentSession;
     FileChooser m_chooseFile;
 
     QtSerialChannel* m_pChannel = nullptr;

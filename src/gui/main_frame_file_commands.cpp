@@ -1,12 +1,15 @@
 // The session-file commands of the main window: Open, Save as, Close and Clear.
 #include <QStatusBar>
 #include <filesystem>
+#include <utility>
 
 
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTableView>
 
 #include "gui/main_frame.h"
 #include "base/translatable_text.h"
+#include "gui/after_next_paint.h"
 #include "app/recent_sessions.h"
 #include "app/settings_files.h"
 #include "data/session_file_commands.h"
@@ -32,7 +35,7 @@ bool CMainFrame::OpenFile(const std::string& path)
     const OpenedSession opened = m_document.Open(path);
     if (opened.status != OpenStatus::Opened) return false;
     SetTitle(opened.windowTitle);
-    NoteRecentSession(opened.path);
+    NoteRecentSessionSoon(opened.path);
     return true;
 }
 
@@ -63,7 +66,21 @@ bool CMainFrame::OpenSessionFrom(const std::string& path)
 
 void CMainFrame::NoteRecentSession(const std::string& path)
 {
+    NoteWaitingRecentSession();
     RememberRecentSession(m_session.m_strWorkDir + kSettingsFileName, path);
+}
+
+void CMainFrame::NoteRecentSessionSoon(const std::string& path)
+{
+    NoteWaitingRecentSession();
+    m_strWaitingRecentSession = path;
+    RunAfterNextPaint(m_pView->ReportTable()->viewport(), this, [this] { NoteWaitingRecentSession(); });
+}
+
+void CMainFrame::NoteWaitingRecentSession()
+{
+    if (m_strWaitingRecentSession.empty()) return;
+    RememberRecentSession(m_session.m_strWorkDir + kSettingsFileName, std::exchange(m_strWaitingRecentSession, {}));
 }
 
 void CMainFrame::OnFileSaveAs()

@@ -12,6 +12,7 @@
 #include "base/translatable_text.h"
 #include "gui/list_images.h"
 #include "gui/report_table_model.h"
+#include "gui/table_content_width.h"
 #include "gui/dialogs/splash_screen.h"
 #include "graph/graph_wnd.h"
 #include "graph/qt/graph_window.h"
@@ -412,7 +413,8 @@ void CReportView::FitColumns(QAbstractItemView& view, const std::vector<int>& ki
         if (header->isSectionHidden(c)) continue;
         columns.push_back(c);
         wanted.push_back(static_cast<size_t>(c) < kindWidths.size() ? kindWidths[c] : header->sectionSize(c));
-        needed.push_back(std::max(header->sectionSizeHint(c), view.sizeHintForColumn(c)));
+        const int cells = &view == m_pTable ? ContentWidthOfColumn(*m_pTable, c) : view.sizeHintForColumn(c);
+        needed.push_back(std::max(header->sectionSizeHint(c), cells));
     }
     const std::vector<int> fitted = FitColumnWidths(wanted, needed, view.viewport()->width());
     for (size_t i = 0; i < columns.size(); ++i) header->resizeSection(columns[i], fitted[i]);

@@ -191,7 +191,7 @@ TEST_F(OpenFromOutsideTest, RecentSessionsListsOpenedAndSavedFilesAndGreysMissin
     EXPECT_TRUE(entries[0].first.contains(saved.section('/', -1).replace("&", "&&")));
     frame->RecentMenu()->actions()[1]->trigger();
     EXPECT_EQ(frame->Document().SessionFile(), opened.toStdString());
-    EXPECT_EQ(ReadRecentSessions(Settings()).front(), opened.toStdString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ReadRecentSessions(Settings()).front() == opened.toStdString(); }));
 
     // Clear list empties it and keeps every other line of the settings file.
     frame->RecentMenu()->actions().back()->trigger();
@@ -204,6 +204,25 @@ TEST_F(OpenFromOutsideTest, RecentSessionsListsOpenedAndSavedFilesAndGreysMissin
     const qsizetype exit = items.indexOf(frame->Action(ID_APP_EXIT));
     ASSERT_GE(exit, 2);
     EXPECT_EQ(items[exit - 2]->menu(), frame->RecentMenu());
+}
+
+TEST_F(OpenFromOutsideTest, OpenNotesItsSessionOnceTheRowsArePaintedAndBeforeAnyLaterNote)
+{
+    const std::string opened = dir.file("five_sections_mixed.sal");
+    // The settings file is forced to disk after the rows show, not while the user waits for them.
+    Open();
+    EXPECT_TRUE(ReadRecentSessions(Settings()).empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ReadRecentSessions(Settings()) == std::vector<std::string>{opened}; }));
+
+    // Save as at once after Open, before anything is painted: the opened session is noted
+    // first, so the saved copy still heads the list.
+    Trigger(ID_FILE_CLOSE);
+    Open();
+    savePath = dir.file("copy.sal");
+    Trigger(ID_FILE_SAVE_AS);
+    EXPECT_EQ(ReadRecentSessions(Settings()), (std::vector<std::string>{savePath, opened}));
+    QApplication::processEvents();
+    EXPECT_EQ(ReadRecentSessions(Settings()), (std::vector<std::string>{savePath, opened}));
 }
 
 }  // namespace

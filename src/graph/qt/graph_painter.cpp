@@ -1,4 +1,5 @@
 #include "graph/qt/graph_painter.h"
+#include "graph/qt/stamped_lines.h"
 
 #include <algorithm>
 
@@ -73,14 +74,15 @@ void PaintGrid(QPainter& painter, const QRect& r, const CGraphWnd& graphs, const
                                 [&](const std::string& t) { return metrics.horizontalAdvance(QString::fromStdString(t)); })
                      .values;
     }
+    StampedLines lines(painter);
     for (const double v : xTicks) {
         const int x = xs.ToPixelInt(v);
-        painter.drawLine(x, r.top() + r.height(), x, r.top());
+        lines.Draw(x, r.top() + r.height(), x, r.top());
     }
     const LinearScale ys = YScaleFor(r, ranges);
     for (const double v : ys.MakeTicks(PlotVerticalLabelCount(device, r.height())).values) {
         const int y = ys.ToPixelInt(v);
-        painter.drawLine(r.left() + r.width(), y, r.left(), y);
+        lines.Draw(r.left() + r.width(), y, r.left(), y);
     }
     painter.restore();
 }
