@@ -29,7 +29,7 @@ TEST(DesktopEntry, FoldersWithBlanksQuotesDollarsAndBackslashesStartTheRightProg
     };
     TempDir dir;
     for (const Row& r : rows) {
-        const DesktopEntry entry{"Sonara4", "c", fs::path(r.folder) / "Sonara4", r.folder, {}};
+        const DesktopEntry entry{"Sonara4", "c", fs::path(r.folder) / "Sonara4", r.folder, {}, ""};
         const std::string text = DesktopEntryText(entry);
         EXPECT_NE(text.find(std::string(r.exec) + "\n"), std::string::npos) << text;
         EXPECT_NE(text.find(std::string(r.path) + "\n"), std::string::npos) << text;

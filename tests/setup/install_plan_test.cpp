@@ -17,7 +17,7 @@ InstallChoice Choice(Revision revision, SetupLanguage language)
     c.language = language;
     c.sourceFolder = "/media/cd";
     c.baseFolder = DefaultBaseFolder("/home/ann");
-    c.user = {"/home/ann", "/home/ann/.local/share/applications", "/home/ann/Scrivania"};
+    c.user = {"/home/ann", "/home/ann/.local/share/applications", "/home/ann/Scrivania", {}};
     return c;
 }
 

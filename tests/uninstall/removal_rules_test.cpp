@@ -33,7 +33,7 @@ void Touch(const fs::path& p, const std::string& text = "x")
 void Entry(const fs::path& file, const fs::path& folder)
 {
     fs::create_directories(file.parent_path());
-    ASSERT_TRUE(WriteDesktopEntry(file, {"Sonara4", "", folder / "Sonara4", folder, {}}, false));
+    ASSERT_TRUE(WriteDesktopEntry(file, {"Sonara4", "", folder / "Sonara4", folder, {}, ""}, false));
 }
 
 // A user's home with an installation, the installer's entries, and files that no list may
@@ -41,7 +41,7 @@ void Entry(const fs::path& file, const fs::path& folder)
 struct Home {
     Home()
     {
-        places = {home / "Sonara4_N", home / ".local/share/applications/Arvicon", home / "Desktop"};
+        places = {home / "Sonara4_N", home / ".local/share/applications/Arvicon", home / "Desktop", {}};
         for (const char* name : {"Sonara4", "UnInstall_Sonara4", "License.txt", "Sonara4.ini",
                                  "Help_Sonara4/HomeSA4.htm", "session.sal"})
             Touch(folder() / name);
