@@ -7,4 +7,9 @@ namespace sonara4 {
 // once before the first window is made; further calls do nothing.
 void InitAppResources();
 
+// Gives every window of the program the program's icon: the SVG is parsed once, the first
+// time, and set as the application's window icon, which a window without its own shows.
+// Later calls keep that icon.
+void UseProgramIcon();
+
 }  // namespace sonara4

@@ -18,6 +18,7 @@
 #include "app/command_ids.h"
 #include "app/command_table.h"
 #include "base/translatable_text.h"
+#include "gui/app_resources.h"
 #include "gui/command_icons.h"
 #include "gui/connection_pane.h"
 #include "link/connection.h"
@@ -50,7 +51,7 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
     resize(900, 600);
     setMinimumSize(500, 450);
     SetTitle("Sonara4 " + m_session.m_strModel);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/sonara4.svg")));
+    UseProgramIcon();
     setAcceptDrops(true);
     // The theme chosen last time, before any pane is made.
     m_bDarkTheme = ReadDarkTheme(m_session.m_strWorkDir + kSettingsFileName);

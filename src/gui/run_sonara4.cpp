@@ -1,7 +1,6 @@
 #include "gui/run_sonara4.h"
 
 #include <QtCore/QDir>
-#include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 
 #include "base/qt/dialog_title_fit.h"
@@ -35,7 +34,7 @@ int RunSonara4(int argc, char** argv, Revision revision)
                                                                : QStringLiteral("Sonara4_O"));
     QApplication::setApplicationVersion(QStringLiteral(SONARA4_VERSION));
     InitAppResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sonara4.svg")));
+    UseProgramIcon();
 
     const QString sessionFile = SessionFileArgument(QCoreApplication::arguments(), QDir::current());
 
