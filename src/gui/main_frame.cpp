@@ -71,7 +71,7 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
     CreateToolBar();
     CreateStatusBar();
     CreateLink();
-    CreatePeriodPanel();
+    CreatePeriodAnalysis();
     ApplyCommandTexts();
     m_document.AddObserver(this);
     m_document.SetBusyHandler([this](bool busy) {

@@ -69,7 +69,8 @@ public:
     QToolBar* InstrumentBar() const { return m_pToolBar; }
     // The period of the history shown: its panel beside the graph, its numbers and marks.
     PeriodAnalysis* Periods() const { return m_pPeriods.get(); }
-    QDockWidget* PeriodDock() const { return m_pPeriodDock; }
+    // The period panel's dock, made the first time it is asked for.
+    QDockWidget* PeriodDock();
     // The Print and Export commands, whose dialog steps tests replace.
     ReportPrintCommand& PrintCommand() { return m_printCommand; }
     SpreadsheetExportCommand& ExportCommand() { return m_exportCommand; }
@@ -173,7 +174,7 @@ private:
     void CreateStatusBar();
     void CreateLink();
     // The period panel in a dock beside the view, shown while a Leq history is.
-    void CreatePeriodPanel();
+    void CreatePeriodAnalysis();
     void UpdatePeriodDock();
     void SetTitle(const std::string& title);
     // Hands the session file a download has just written to the document.

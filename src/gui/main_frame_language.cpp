@@ -29,7 +29,7 @@ void CMainFrame::ApplyCommandTexts()
     m_pRecentMenu->Retranslate();
     m_pLanguageMenu->Retranslate();
     m_pToolBar->setWindowTitle(tr("Instrument bar"));
-    m_pPeriodDock->setWindowTitle(tr("Period"));
+    if (m_pPeriodDock) m_pPeriodDock->setWindowTitle(tr("Period"));
     ShowPromptLine();
     UpdateCommandUI();
 }

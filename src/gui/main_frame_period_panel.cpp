@@ -12,10 +12,23 @@
 
 namespace sonara4 {
 
-void CMainFrame::CreatePeriodPanel()
+void CMainFrame::CreatePeriodAnalysis()
 {
+    m_pPeriods = std::make_unique<PeriodAnalysis>(m_document, *m_pView, m_prompts);
+    addAction(m_pPeriods->UndoAction());
+    addAction(m_pPeriods->RedoAction());
+    connect(m_pPeriods.get(), &PeriodAnalysis::historyShown, this, &CMainFrame::UpdatePeriodDock);
+    connect(m_pView, &CReportView::graphBuilt, this, &CMainFrame::UpdatePeriodDock);
+}
+
+// The dock and its panel are made the first time they are wanted, not at start-up: most
+// sessions open a table first, and the first paint of the window does not wait for them.
+QDockWidget* CMainFrame::PeriodDock()
+{
+    if (m_pPeriodDock) return m_pPeriodDock;
     m_pPeriodDock = new QDockWidget(this);
     m_pPeriodDock->setObjectName(QStringLiteral("periodDock"));
+    m_pPeriodDock->setWindowTitle(tr("Period"));
     m_pPeriodDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
                                QDockWidget::DockWidgetClosable);
     auto* panel = new PeriodPanel;
@@ -27,12 +40,8 @@ void CMainFrame::CreatePeriodPanel()
     m_pPeriodDock->setWidget(scroll);
     addDockWidget(Qt::RightDockWidgetArea, m_pPeriodDock);
     m_pPeriodDock->hide();
-
-    m_pPeriods = std::make_unique<PeriodAnalysis>(m_document, *m_pView, *panel, m_prompts);
-    addAction(m_pPeriods->UndoAction());
-    addAction(m_pPeriods->RedoAction());
-    connect(m_pPeriods.get(), &PeriodAnalysis::historyShown, this, &CMainFrame::UpdatePeriodDock);
-    connect(m_pView, &CReportView::graphBuilt, this, &CMainFrame::UpdatePeriodDock);
+    m_pPeriods->AttachPanel(*panel);
+    return m_pPeriodDock;
 }
 
 // The panel comes with a history graph and goes with it (a table or a chart leaves the view
@@ -41,6 +50,7 @@ void CMainFrame::UpdatePeriodDock()
 {
     const bool wanted = m_pPeriods->HasHistory() && m_pView->DisplayMode() == 1 &&
                         m_pView->CurrentGraphStyle() == ReportGraphStyle::HistoryGraph;
+    if (wanted) PeriodDock();
     m_pPeriods->SetPanelShown(wanted);
     if (wanted == m_bPeriodDockWanted) return;
     m_bPeriodDockWanted = wanted;

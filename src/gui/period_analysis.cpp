@@ -45,9 +45,9 @@ std::string HoursText(int from, int to)
 
 }  // namespace
 
-PeriodAnalysis::PeriodAnalysis(SessionDocument& document, CReportView& view, PeriodPanel& panel,
-                               IUserPrompts& prompts, QObject* parent)
-    : QObject(parent), m_document(document), m_view(view), m_panel(panel), m_prompts(prompts)
+PeriodAnalysis::PeriodAnalysis(SessionDocument& document, CReportView& view, IUserPrompts& prompts,
+                               QObject* parent)
+    : QObject(parent), m_document(document), m_view(view), m_prompts(prompts)
 {
     m_pUndo = m_undo.createUndoAction(this, tr("Undo"));
     m_pUndo->setObjectName(QStringLiteral("undoMarks"));
@@ -56,8 +56,19 @@ PeriodAnalysis::PeriodAnalysis(SessionDocument& document, CReportView& view, Per
     m_pRedo = m_undo.createRedoAction(this, tr("Redo"));
     m_pRedo->setObjectName(QStringLiteral("redoMarks"));
     m_pRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(&m_view, &CReportView::graphBuilt, this, &PeriodAnalysis::AttachGraph);
+    m_document.AddObserver(this);
+    LoadMarks();
+    TakeReport();
+}
+
+PeriodAnalysis::~PeriodAnalysis() { m_document.RemoveObserver(this); }
+
+void PeriodAnalysis::AttachPanel(PeriodPanel& panel)
+{
+    m_pPanel = &panel;
     // The panel's buttons say only "Undo" and "Redo"; the actions name the step.
-    for (auto [button, action] : {std::pair{m_panel.UndoButton(), m_pUndo}, std::pair{m_panel.RedoButton(), m_pRedo}}) {
+    for (auto [button, action] : {std::pair{panel.UndoButton(), m_pUndo}, std::pair{panel.RedoButton(), m_pRedo}}) {
         button->setEnabled(action->isEnabled());
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
         connect(action, &QAction::changed, button, [button, action] {
@@ -66,22 +77,17 @@ PeriodAnalysis::PeriodAnalysis(SessionDocument& document, CReportView& view, Per
         });
     }
 
-    connect(&m_panel, &PeriodPanel::periodTyped, this, &PeriodAnalysis::OnPeriodTyped);
-    connect(&m_panel, &PeriodPanel::wholeReportAsked, this, [this] { SetPeriod(Whole()); });
-    connect(&m_panel, &PeriodPanel::excludeAsked, this, &PeriodAnalysis::ExcludePeriod);
-    connect(&m_panel, &PeriodPanel::removeAsked, this, &PeriodAnalysis::RemoveExclusion);
-    connect(&m_panel, &PeriodPanel::renamed, this,
+    connect(&panel, &PeriodPanel::periodTyped, this, &PeriodAnalysis::OnPeriodTyped);
+    connect(&panel, &PeriodPanel::wholeReportAsked, this, [this] { SetPeriod(Whole()); });
+    connect(&panel, &PeriodPanel::excludeAsked, this, &PeriodAnalysis::ExcludePeriod);
+    connect(&panel, &PeriodPanel::removeAsked, this, &PeriodAnalysis::RemoveExclusion);
+    connect(&panel, &PeriodPanel::renamed, this,
             [this](int row, const QString& name) { RenameExclusion(row, name.toStdString()); });
-    connect(&m_panel, &PeriodPanel::copyAsked, this, &PeriodAnalysis::CopyNumbers);
-    connect(&m_panel, &PeriodPanel::exportAsked, this, &PeriodAnalysis::AskExportCsv);
-    connect(&m_panel, &PeriodPanel::hourlyTableAsked, this, &PeriodAnalysis::ShowHoursTable);
-    connect(&m_view, &CReportView::graphBuilt, this, &PeriodAnalysis::AttachGraph);
-    m_document.AddObserver(this);
-    LoadMarks();
-    TakeReport();
+    connect(&panel, &PeriodPanel::copyAsked, this, &PeriodAnalysis::CopyNumbers);
+    connect(&panel, &PeriodPanel::exportAsked, this, &PeriodAnalysis::AskExportCsv);
+    connect(&panel, &PeriodPanel::hourlyTableAsked, this, &PeriodAnalysis::ShowHoursTable);
+    Refresh();
 }
-
-PeriodAnalysis::~PeriodAnalysis() { m_document.RemoveObserver(this); }
 
 void PeriodAnalysis::OnDocumentChanged(unsigned changes)
 {
@@ -164,7 +170,7 @@ void PeriodAnalysis::SetPeriod(TimePeriod period)
     if (!m_bHistory) return;
     const TimePeriod whole = Whole();
     m_period = TimePeriod{std::clamp(period.from, whole.from, whole.to), std::clamp(period.to, whole.from, whole.to)};
-    m_panel.ShowProblem({});
+    if (m_pPanel) m_pPanel->ShowProblem({});
     Refresh();
     DrawBands();
 }
@@ -190,27 +196,27 @@ std::vector<NumbersRow> PeriodAnalysis::PanelRows(std::vector<std::string>& note
 void PeriodAnalysis::Refresh()
 {
     // Numbers nobody sees are not worked out: the panel catches up when it is shown.
-    m_bPanelStale = !m_bPanelShown;
+    m_bPanelStale = !m_bPanelShown || !m_pPanel;
     if (m_bPanelStale) return;
     if (!m_bHistory) {
-        m_panel.ShowPeriodTexts({}, {});
-        m_panel.ShowNumbers({}, {}, {UiText("Message", "Choose a Leq history to read the numbers of a period.")});
-        m_panel.ShowExclusions({}, {});
+        m_pPanel->ShowPeriodTexts({}, {});
+        m_pPanel->ShowNumbers({}, {}, {UiText("Message", "Choose a Leq history to read the numbers of a period.")});
+        m_pPanel->ShowExclusions({}, {});
         return;
     }
     const double first = FirstClock();
     const TimePeriod period = Period();
-    m_panel.ShowPeriodTexts(AxisTimeText(first, period.from), AxisTimeText(first, period.to));
+    m_pPanel->ShowPeriodTexts(AxisTimeText(first, period.from), AxisTimeText(first, period.to));
     std::vector<std::string> notes;
     const std::vector<NumbersRow> rows = PanelRows(notes);
     if (!m_setAsideNote.empty()) notes.push_back(m_setAsideNote);
-    m_panel.ShowNumbers(kNumbersHeader, rows, notes);
+    m_pPanel->ShowNumbers(kNumbersHeader, rows, notes);
     std::vector<std::string> names, times;
     for (const ExcludedPeriodMark& mark : m_exclusions) {
         names.push_back(mark.name);
         times.push_back(AxisTimeText(first, mark.fromSeconds) + " - " + AxisTimeText(first, mark.toSeconds));
     }
-    m_panel.ShowExclusions(names, times);
+    m_pPanel->ShowExclusions(names, times);
 }
 
 void PeriodAnalysis::OnPeriodTyped(const QString& fromText, const QString& toText)
@@ -220,11 +226,11 @@ void PeriodAnalysis::OnPeriodTyped(const QString& fromText, const QString& toTex
     const auto from = ReportSecondsOfText(fromText.trimmed().toStdString(), FirstClock(), problem);
     const auto to = from ? ReportSecondsOfText(toText.trimmed().toStdString(), FirstClock(), problem) : std::nullopt;
     if (!to) {
-        m_panel.ShowProblem(problem);
+        m_pPanel->ShowProblem(problem);
         return;
     }
     if (!(*from < *to)) {
-        m_panel.ShowProblem(UiText("Message", "The period must end after it starts."));
+        m_pPanel->ShowProblem(UiText("Message", "The period must end after it starts."));
         return;
     }
     SetPeriod({*from, *to});
@@ -434,7 +440,7 @@ void PeriodAnalysis::AskExportCsv()
     if (m_chooseCsvFile) {
         path = m_chooseCsvFile();
     } else {
-        path = QFileDialog::getSaveFileName(&m_panel, QStringLiteral("Export the numbers of the period"),
+        path = QFileDialog::getSaveFileName(m_pPanel, QStringLiteral("Export the numbers of the period"),
                                             QStringLiteral("period.csv"), QStringLiteral("CSV files (*.csv)"))
                    .toStdString();
     }
@@ -446,7 +452,7 @@ void PeriodAnalysis::ShowHoursTable()
     if (!m_bHistory) return;
     std::vector<std::string> header, notes;
     const std::vector<NumbersRow> rows = HoursRows(header, notes);
-    auto* dialog = new HoursTableDialog(header, rows, notes, &m_panel);
+    auto* dialog = new HoursTableDialog(header, rows, notes, m_pPanel);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
 }

@@ -34,8 +34,7 @@ class PeriodPanel;
 class PeriodAnalysis : public QObject, public IDocumentObserver {
     Q_OBJECT
 public:
-    PeriodAnalysis(SessionDocument& document, CReportView& view, PeriodPanel& panel, IUserPrompts& prompts,
-                   QObject* parent = nullptr);
+    PeriodAnalysis(SessionDocument& document, CReportView& view, IUserPrompts& prompts, QObject* parent = nullptr);
     ~PeriodAnalysis() override;
 
     void OnDocumentChanged(unsigned changes) override;
@@ -44,6 +43,9 @@ public:
     bool HasHistory() const { return m_bHistory; }
     TimePeriod Whole() const;
     TimePeriod Period() const { return m_period.value_or(Whole()); }
+    // The panel that shows the period and takes its commands. It is made the first time a
+    // history graph wants it, so until then the numbers go nowhere.
+    void AttachPanel(PeriodPanel& panel);
     // Whether the panel is shown: a hidden panel is brought up to date when it is shown.
     void SetPanelShown(bool shown);
     // The period, held within the whole report; the panel and the band follow.
@@ -103,7 +105,7 @@ private:
 
     SessionDocument& m_document;
     CReportView& m_view;
-    PeriodPanel& m_panel;
+    PeriodPanel* m_pPanel = nullptr;
     IUserPrompts& m_prompts;
     QUndoStack m_undo;
     QAction* m_pUndo;

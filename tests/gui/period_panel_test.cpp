@@ -16,8 +16,10 @@
 #include "graph/qt/graph_window.h"
 #include "graph/graph_wnd.h"
 #include "gui/dialogs/hours_table_dialog.h"
+#include "gui/language_menu.h"
 #include "gui/period_analysis.h"
 #include "gui/period_panel.h"
+#include "gui/program_translations.h"
 #include "main_frame_fixture.h"
 
 namespace sonara4::testing {
@@ -55,6 +57,26 @@ struct PeriodPanelTest : MainFrameTest {
         return match.marks ? match.marks->exclusions : std::vector<ExcludedPeriodMark>{};
     }
 };
+
+// The dock is made with the first history graph, not at start-up; made after a change of
+// language, it speaks the language chosen.
+TEST_F(PeriodPanelTest, TheDockIsMadeWithTheFirstHistoryGraphInTheLanguageChosenBefore)
+{
+    ProgramTranslations translations;
+    frame->SetTranslations(&translations);
+    ShowHistory();
+    EXPECT_EQ(frame->findChild<QDockWidget*>(QStringLiteral("periodDock")), nullptr);
+    frame->LanguageChoice()->ActionOf(UiLanguage::Italian)->trigger();
+    Trigger(ID_HISTORY_GRAPH);
+    auto* dock = frame->findChild<QDockWidget*>(QStringLiteral("periodDock"));
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("Periodo"));
+    EXPECT_EQ(Panel()->findChild<QPushButton*>(QStringLiteral("setPeriod"))->text(), QStringLiteral("Imposta periodo"));
+    EXPECT_GT(Panel()->NumbersTable()->rowCount(), 0);  // brought up to date when first shown
+    frame->LanguageChoice()->ActionOf(UiLanguage::English)->trigger();
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("Period"));
+}
 
 TEST_F(PeriodPanelTest, ShiftDragChoosesThePeriodAndThePanelShowsTheCalculatorsNumbers)
 {
