@@ -1224,6 +1224,14 @@ Pagina più piccola: larga %2, lunga %3.</translation>
         <source>UnderFlow-OverFlow (measuring range)</source>
         <translation>Limiti del campo di misura</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
 </context>
 <context>
     <name>SessionReport</name>
@@ -1250,6 +1258,21 @@ Pagina più piccola: larga %2, lunga %3.</translation>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TimeAxis</name>
+    <message>
+        <source>clock</source>
+        <translation>ora del giorno</translation>
+    </message>
+    <message>
+        <source>elapsed</source>
+        <translation>tempo trascorso</translation>
+    </message>
+    <message>
+        <source>samples</source>
+        <translation>campioni</translation>
     </message>
 </context>
 <context>

@@ -35,8 +35,8 @@ ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions
     frame.range = report.header.range;
     frame.rowCount = report.rows.size();
 
-    graphs.SetAxisFormat("Time", axis.unit, axis.precision, 1, true);
-    graphs.SetAxisFormat("Channel", "dB", 2, 0, true);
+    graphs.SetAxisFormat(UiText("ReportGraph", "Time"), axis.unit, axis.precision, 1, true);
+    graphs.SetAxisFormat(UiText("ReportGraph", "Channel"), "dB", 2, 0, true);
     if (initialView) graphs.SetAxisRange(initialView->xFrom, initialView->xTo, initialView->yFrom, initialView->yTo, true);
     SetReportGraphFlags(graphs);
 
