@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Chart</name>
+    <message>
+        <source>Hatched bars: under range, at or below %1 dB</source>
+        <translation>Barre tratteggiate: sotto scala, a %1 dB o meno</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>&amp;Open</source>
@@ -313,6 +320,33 @@
     </message>
 </context>
 <context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>the file is not there</source>
+        <translation>il file non c&apos;è</translation>
+    </message>
+    <message>
+        <source>no program is installed to open it</source>
+        <translation>nessun programma installato per aprirlo</translation>
+    </message>
+    <message>
+        <source>the program could not open it</source>
+        <translation>il programma non è riuscito ad aprirlo</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener failed (exit code %1)</source>
+        <translation>l&apos;apertura tramite il desktop non è riuscita (codice di uscita %1)</translation>
+    </message>
+    <message>
+        <source>no desktop opener (xdg-open) is installed</source>
+        <translation>nessun programma di apertura del desktop (xdg-open) installato</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s opener stopped</source>
+        <translation>il programma di apertura del desktop si è interrotto</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>Select interval to Export</source>
@@ -347,6 +381,69 @@ attendere...</translation>
     <message>
         <source>Excel workbook (*.xlsx);;CSV file (*.csv)</source>
         <translation>Cartella di lavoro Excel (*.xlsx);;File CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>spazio esaurito sul disco</translation>
+    </message>
+    <message>
+        <source>the disk or folder is read-only</source>
+        <translation>il disco o la cartella è di sola lettura</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>non trovato</translation>
+    </message>
+    <message>
+        <source>a folder on the way does not exist</source>
+        <translation>una cartella del percorso non esiste</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a device, a pipe or a socket)</source>
+        <translation>non è un file normale (un dispositivo, una pipe o un socket)</translation>
+    </message>
+    <message>
+        <source>the file is too large for this disk</source>
+        <translation>il file è troppo grande per questo disco</translation>
+    </message>
+    <message>
+        <source>input/output error on the disk</source>
+        <translation>errore di lettura/scrittura sul disco</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>a file of that name already exists</source>
+        <translation>esiste già un file con questo nome</translation>
+    </message>
+    <message>
+        <source>is the file being read; the output must be another file</source>
+        <translation>è il file che si sta leggendo; l&apos;uscita deve essere un altro file</translation>
+    </message>
+    <message>
+        <source>its folder takes no new files (a system folder); choose another folder</source>
+        <translation>la sua cartella non accetta nuovi file (cartella di sistema); sceglierne un&apos;altra</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossibile scrivere %1</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1005,118 @@ Mostrare la cartella che la contiene?</translation>
         <source>Hours and Lden</source>
         <translation>Ore e Lden</translation>
     </message>
+    <message>
+        <source>%1 %2: not in the period</source>
+        <translation>%1 %2: fuori dal periodo</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 counted of %4 in the period (%5 %)</source>
+        <translation>%1 %2: %3 conteggiati su %4 nel periodo (%5 %)</translation>
+    </message>
+    <message>
+        <source>the report&apos;s start has no readable date: no clock hours for Ld, Le, Ln and Lden</source>
+        <translation>l&apos;inizio del report non ha una data leggibile: nessuna ora del giorno per Ld, Le, Ln e Lden</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>giorno</translation>
+    </message>
+    <message>
+        <source>the day</source>
+        <translation>il giorno</translation>
+    </message>
+    <message>
+        <source>evening</source>
+        <translation>sera</translation>
+    </message>
+    <message>
+        <source>the evening</source>
+        <translation>la sera</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>notte</translation>
+    </message>
+    <message>
+        <source>the night</source>
+        <translation>la notte</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>no Lden: %1 holds no levels</source>
+        <translation>nessun Lden: %1 non contiene livelli</translation>
+    </message>
+    <message>
+        <source>no Lden: %1 hold no levels</source>
+        <translation>nessun Lden: %1 non contengono livelli</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 livello</translation>
+    </message>
+    <message>
+        <source>%1 levels</source>
+        <translation>%1 livelli</translation>
+    </message>
+    <message>
+        <source>the report gives no time step: its levels have no times</source>
+        <translation>il report non indica il passo temporale: i suoi livelli non hanno orari</translation>
+    </message>
+    <message>
+        <source>no levels in the period</source>
+        <translation>nessun livello nel periodo</translation>
+    </message>
+    <message>
+        <source>all %1 of the period are excluded</source>
+        <translation>esclusi tutti i livelli del periodo (%1)</translation>
+    </message>
+    <message>
+        <source>%1 under range and %2 over range: Leq is neither an upper nor a lower bound</source>
+        <translation>%1 sotto scala e %2 sopra scala: il Leq non è né un limite superiore né un limite inferiore</translation>
+    </message>
+    <message>
+        <source>%1 under range: Leq is an upper bound</source>
+        <translation>%1 sotto scala: il Leq è un limite superiore</translation>
+    </message>
+    <message>
+        <source>%1 over range: Leq is a lower bound</source>
+        <translation>%1 sopra scala: il Leq è un limite inferiore</translation>
+    </message>
+    <message>
+        <source>%1 at</source>
+        <translation>Istante %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no time: write HH:MM:SS, YYYY/MM/DD HH:MM:SS or seconds as 123.5s</source>
+        <translation>&apos;%1&apos; non è un orario: scrivere HH:MM:SS, YYYY/MM/DD HH:MM:SS o secondi come 123.5s</translation>
+    </message>
+    <message>
+        <source>the report&apos;s start has no readable date: give &apos;%1&apos; in seconds (123.5s)</source>
+        <translation>l&apos;inizio del report non ha una data leggibile: indicare &apos;%1&apos; in secondi (123.5s)</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Day %1</source>
+        <translation>Giorno %1</translation>
+    </message>
+    <message>
+        <source>Evening %1</source>
+        <translation>Sera %1</translation>
+    </message>
+    <message>
+        <source>Night %1</source>
+        <translation>Notte %1</translation>
+    </message>
+    <message>
+        <source>The report&apos;s start has no readable date: no clock hours.</source>
+        <translation>L&apos;inizio del report non ha una data leggibile: nessuna ora del giorno.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -998,6 +1207,33 @@ Pagina più piccola: larga %2, lunga %3.</translation>
     </message>
 </context>
 <context>
+    <name>ReportGraph</name>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canale 1</translation>
+    </message>
+    <message>
+        <source>Upper Limit</source>
+        <translation>Limite superiore</translation>
+    </message>
+    <message>
+        <source>Lower Limit</source>
+        <translation>Limite inferiore</translation>
+    </message>
+    <message>
+        <source>UnderFlow-OverFlow (measuring range)</source>
+        <translation>Limiti del campo di misura</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+</context>
+<context>
     <name>SessionReport</name>
     <message>
         <source>Include the full tables</source>
@@ -1022,6 +1258,21 @@ Pagina più piccola: larga %2, lunga %3.</translation>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>TimeAxis</name>
+    <message>
+        <source>clock</source>
+        <translation>ora del giorno</translation>
+    </message>
+    <message>
+        <source>elapsed</source>
+        <translation>tempo trascorso</translation>
+    </message>
+    <message>
+        <source>samples</source>
+        <translation>campioni</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1567,14 @@ Pagina più piccola: larga %2, lunga %3.</translation>
     <message>
         <source>Remove excluded period</source>
         <translation>Rimuovi periodo escluso</translation>
+    </message>
+    <message>
+        <source>Export the numbers of the period</source>
+        <translation>Esporta i valori del periodo</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/translatable_text.h"
+
 namespace sonara4 {
 
 namespace {
@@ -35,19 +37,53 @@ std::vector<TimePeriod> PartsOfDays(TimePeriod period, double firstClock, int fr
     return parts;
 }
 
-std::string CoverageNote(const char* name, const DayPartNumbers& part)
+struct NamedPart {
+    const DayPartNumbers* part;
+    const char* name;  // in a coverage note
+    const char* theName;  // in the note of a missing Lden
+};
+
+std::string CoverageNote(const NamedPart& named, UiTextTranslator words)
 {
+    const DayPartNumbers& part = *named.part;
     char hours[16];
-    std::snprintf(hours, sizeof hours, " %02d-%02d: ", part.fromHour, part.toHour);
-    std::string note = name + std::string(hours);
-    if (part.spanSeconds <= 0.0) return note + "not in the period";
+    std::snprintf(hours, sizeof hours, "%02d-%02d", part.fromHour, part.toHour);
+    const std::string name = words("Period", named.name);
+    if (part.spanSeconds <= 0.0)
+        return FillArgs(words("Period", SONARA4_TR_NOOP("Period", "%1 %2: not in the period")), {name, hours});
     char share[32];
-    std::snprintf(share, sizeof share, " (%.1f %%)", 100.0 * part.numbers.durationSeconds / part.spanSeconds);
-    return note + DurationText(part.numbers.durationSeconds) + " counted of " + DurationText(part.spanSeconds) +
-           " in the period" + share;
+    std::snprintf(share, sizeof share, "%.1f", 100.0 * part.numbers.durationSeconds / part.spanSeconds);
+    return FillArgs(words("Period", SONARA4_TR_NOOP("Period", "%1 %2: %3 counted of %4 in the period (%5 %)")),
+                    {name, hours, DurationText(part.numbers.durationSeconds), DurationText(part.spanSeconds), share});
 }
 
 }  // namespace
+
+std::vector<std::string> LdenNotes(const LdenNumbers& lden, UiTextTranslator words)
+{
+    if (lden.noClockHours)
+        return {words("Period",
+                      SONARA4_TR_NOOP("Period", "the report's start has no readable date: no clock hours for Ld, Le, Ln and Lden"))};
+    const NamedPart three[] = {
+        {&lden.day, SONARA4_TR_NOOP("Period", "day"), SONARA4_TR_NOOP("Period", "the day")},
+        {&lden.evening, SONARA4_TR_NOOP("Period", "evening"), SONARA4_TR_NOOP("Period", "the evening")},
+        {&lden.night, SONARA4_TR_NOOP("Period", "night"), SONARA4_TR_NOOP("Period", "the night")}};
+    std::vector<std::string> notes;
+    std::vector<std::string> empty;
+    for (const NamedPart& named : three) {
+        notes.push_back(CoverageNote(named, words));
+        if (!named.part->numbers.leq) empty.push_back(words("Period", named.theName));
+    }
+    if (!empty.empty()) {
+        std::string which = empty.front();
+        for (std::size_t i = 1; i < empty.size(); ++i)
+            which += (i + 1 == empty.size() ? words("Period", SONARA4_TR_NOOP("Period", " and ")) : ", ") + empty[i];
+        notes.push_back(FillArgs(words("Period", empty.size() == 1 ? SONARA4_TR_NOOP("Period", "no Lden: %1 holds no levels")
+                                                                   : SONARA4_TR_NOOP("Period", "no Lden: %1 hold no levels")),
+                                 {which}));
+    }
+    return notes;
+}
 
 bool IsValidDayEveningNight(const DayEveningNight& parts)
 {
@@ -65,19 +101,19 @@ LdenNumbers LdenOfPeriod(PeriodCalculator& calculator, TimePeriod period, const 
     LdenNumbers result;
     const double firstClock = calculator.Index().FirstClock();
     if (std::isnan(firstClock)) {
-        result.notes.push_back("the report's start has no readable date: no clock hours for Ld, Le, Ln and Lden");
+        result.noClockHours = true;
+        result.notes = LdenNotes(result, KeptText);
         return result;
     }
     struct Part {
         DayPartNumbers* out;
         int from;
         int to;
-        const char* name;
     };
-    const Part three[] = {{&result.day, parts.dayStart, parts.eveningStart, "day"},
-                          {&result.evening, parts.eveningStart, parts.nightStart, "evening"},
-                          {&result.night, parts.nightStart, parts.dayStart, "night"}};
-    std::vector<std::string> empty;
+    const Part three[] = {{&result.day, parts.dayStart, parts.eveningStart},
+                          {&result.evening, parts.eveningStart, parts.nightStart},
+                          {&result.night, parts.nightStart, parts.dayStart}};
+    bool anyEmpty = false;
     for (const Part& p : three) {
         const std::vector<TimePeriod> stretches = PartsOfDays(period, firstClock, p.from, HoursBetween(p.from, p.to));
         p.out->fromHour = p.from;
@@ -85,10 +121,9 @@ LdenNumbers LdenOfPeriod(PeriodCalculator& calculator, TimePeriod period, const 
         for (const TimePeriod& s : stretches) p.out->spanSeconds += s.Length();
         p.out->numbers = calculator.NumbersOfParts(stretches, exclusions);
         if (stretches.empty()) p.out->numbers.period = {};
-        result.notes.push_back(CoverageNote(p.name, *p.out));
-        if (!p.out->numbers.leq) empty.push_back(std::string("the ") + p.name);
+        anyEmpty = anyEmpty || !p.out->numbers.leq;
     }
-    if (empty.empty()) {
+    if (!anyEmpty) {
         const double energy =
             HoursBetween(parts.dayStart, parts.eveningStart) * std::pow(10.0, *result.day.numbers.leq / 10.0) +
             HoursBetween(parts.eveningStart, parts.nightStart) *
@@ -96,11 +131,8 @@ LdenNumbers LdenOfPeriod(PeriodCalculator& calculator, TimePeriod period, const 
             HoursBetween(parts.nightStart, parts.dayStart) *
                 std::pow(10.0, (*result.night.numbers.leq + parts.nightPenalty) / 10.0);
         result.lden = 10.0 * std::log10(energy / 24.0);
-    } else {
-        std::string which = empty.front();
-        for (std::size_t i = 1; i < empty.size(); ++i) which += (i + 1 == empty.size() ? " and " : ", ") + empty[i];
-        result.notes.push_back("no Lden: " + which + (empty.size() == 1 ? " holds" : " hold") + " no levels");
     }
+    result.notes = LdenNotes(result, KeptText);
     return result;
 }
 

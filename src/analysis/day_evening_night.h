@@ -37,8 +37,13 @@ struct LdenNumbers {
     // 10 log10((hd 10^(Ld/10) + he 10^((Le + 5)/10) + hn 10^((Ln + 10)/10)) / 24), hd, he, hn
     // the hours of each part; only when all three parts hold levels.
     std::optional<double> lden;
-    std::vector<std::string> notes;  // the coverage of each part, and why Lden is missing
+    bool noClockHours = false;       // the report's start has no readable date
+    std::vector<std::string> notes;  // the coverage of each part, and why Lden is missing (LdenNotes)
 };
+
+// The coverage of each part and why Lden is missing, in the words that words gives each text
+// (KeptText for LdenNumbers::notes, UiText on screen).
+std::vector<std::string> LdenNotes(const LdenNumbers& lden, UiTextTranslator words);
 
 // Ld, Le, Ln and Lden of the levels of period (less exclusions), the parts cut on the
 // report's clock. Without a readable start date there are no clock hours: nothing but a note.

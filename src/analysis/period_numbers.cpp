@@ -2,30 +2,48 @@
 
 #include <cmath>
 
+#include "base/translatable_text.h"
+
 namespace sonara4 {
 
 namespace {
 
-std::string LevelsText(std::size_t count) { return std::to_string(count) + (count == 1 ? " level" : " levels"); }
-
-void AddNotes(PeriodNumbers& numbers)
+std::string LevelsText(std::size_t count, UiTextTranslator words)
 {
-    if (numbers.levels == 0) {
-        numbers.notes.push_back(numbers.excludedLevels == 0
-                                    ? std::string("no levels in the period")
-                                    : "all " + LevelsText(numbers.excludedLevels) + " of the period are excluded");
-    }
-    if (numbers.underRange > 0 && numbers.overRange > 0) {
-        numbers.notes.push_back(LevelsText(numbers.underRange) + " under range and " + LevelsText(numbers.overRange) +
-                                " over range: Leq is neither an upper nor a lower bound");
-    } else if (numbers.underRange > 0) {
-        numbers.notes.push_back(LevelsText(numbers.underRange) + " under range: Leq is an upper bound");
-    } else if (numbers.overRange > 0) {
-        numbers.notes.push_back(LevelsText(numbers.overRange) + " over range: Leq is a lower bound");
-    }
+    const char* pattern = count == 1 ? SONARA4_TR_NOOP("Period", "%1 level") : SONARA4_TR_NOOP("Period", "%1 levels");
+    return FillArgs(words("Period", pattern), {std::to_string(count)});
 }
 
 }  // namespace
+
+std::string KeptText(const char*, const char* text) { return text; }
+
+std::vector<std::string> PeriodNotes(const PeriodNumbers& numbers, UiTextTranslator words)
+{
+    std::vector<std::string> notes;
+    if (numbers.noTimeStep)
+        notes.push_back(words("Period", SONARA4_TR_NOOP("Period", "the report gives no time step: its levels have no times")));
+    if (numbers.levels == 0) {
+        notes.push_back(numbers.excludedLevels == 0
+                            ? words("Period", SONARA4_TR_NOOP("Period", "no levels in the period"))
+                            : FillArgs(words("Period", SONARA4_TR_NOOP("Period", "all %1 of the period are excluded")),
+                                       {LevelsText(numbers.excludedLevels, words)}));
+    }
+    const std::string under = LevelsText(numbers.underRange, words);
+    const std::string over = LevelsText(numbers.overRange, words);
+    if (numbers.underRange > 0 && numbers.overRange > 0) {
+        notes.push_back(FillArgs(
+            words("Period",
+                  SONARA4_TR_NOOP("Period", "%1 under range and %2 over range: Leq is neither an upper nor a lower bound")),
+            {under, over}));
+    } else if (numbers.underRange > 0) {
+        notes.push_back(FillArgs(words("Period", SONARA4_TR_NOOP("Period", "%1 under range: Leq is an upper bound")), {under}));
+    } else if (numbers.overRange > 0) {
+        notes.push_back(FillArgs(words("Period", SONARA4_TR_NOOP("Period", "%1 over range: Leq is a lower bound")), {over}));
+    }
+    return notes;
+}
+
 
 PeriodCalculator::PeriodCalculator(const HistoryLevels& history) : m_index(history), m_tally(m_index) {}
 
@@ -63,8 +81,8 @@ PeriodNumbers PeriodCalculator::NumbersOfParts(const std::vector<TimePeriod>& pa
     numbers.l10 = tally.l10;
     numbers.l50 = tally.l50;
     numbers.l90 = tally.l90;
-    if (!m_index.HasTimes()) numbers.notes.push_back("the report gives no time step: its levels have no times");
-    AddNotes(numbers);
+    numbers.noTimeStep = !m_index.HasTimes();
+    numbers.notes = PeriodNotes(numbers, KeptText);
     return numbers;
 }
 

@@ -8,6 +8,7 @@
 #include "analysis/level_index.h"
 #include "analysis/level_tally.h"
 #include "analysis/time_period.h"
+#include "base/translatable_text.h"
 #include "data/history_levels.h"
 
 namespace sonara4 {
@@ -27,8 +28,18 @@ struct PeriodNumbers {
     std::optional<LevelAtTime> lmax;
     std::optional<LevelAtTime> lmin;
     std::optional<double> l10, l50, l90;  // nearest rank, see percentile_rule.h
-    std::vector<std::string> notes;       // what the reader must know to read the numbers
+    bool noTimeStep = false;              // the report gives no time step: its levels have no times
+    std::vector<std::string> notes;       // what the reader must know to read the numbers (PeriodNotes)
 };
+
+// The text itself (the words of files and of the command-line tool), in the form of a
+// translator: PeriodNotes(numbers, KeptText) are the notes in English, with UiText in the
+// user's language.
+std::string KeptText(const char* context, const char* text);
+
+// What the reader must know to read numbers (no levels, all excluded, levels out of range),
+// in the words that words gives each text: KeptText for PeriodNumbers::notes, UiText on screen.
+std::vector<std::string> PeriodNotes(const PeriodNumbers& numbers, UiTextTranslator words);
 
 // The numbers of any period of one Leq history, with excluded periods. Prepared once per
 // report (LevelIndex); each period then costs one pass over its own rows, so a moving band or

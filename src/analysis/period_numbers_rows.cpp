@@ -24,6 +24,11 @@ std::string Db(const std::optional<double>& value) { return value ? Fixed(*value
 
 std::string DbAt(const std::optional<LevelAtTime>& level) { return level ? Fixed(level->db, 1) : kNoNumber; }
 
+// The label of the time a level was reached, e.g. "LAFmax at".
+const char* const kTimeOfLevel = SONARA4_TR_NOOP("Period", "%1 at");
+
+std::string TimeOfLevel(const std::string& level) { return FillArgs(kTimeOfLevel, {level}); }
+
 }  // namespace
 
 std::string AxisTimeText(double firstClock, double seconds)
@@ -31,6 +36,19 @@ std::string AxisTimeText(double firstClock, double seconds)
     if (std::isnan(firstClock)) return Fixed(seconds, seconds == std::floor(seconds) ? 0 : 3) + "s";
     return ClockTimeText(firstClock + seconds);
 }
+
+namespace {
+
+// A row label in the user's language: "From", "Levels", "LAFmax at" ... translated, the
+// quantity names themselves kept.
+std::string ShownLabel(const std::string& label, const QuantityNames& names)
+{
+    for (const std::string& level : {names.lmax, names.lmin})
+        if (label == TimeOfLevel(level)) return FillArgs(UiText("Period", kTimeOfLevel), {level});
+    return UiText("Period", label.c_str());
+}
+
+}  // namespace
 
 std::vector<NumbersRow> PeriodNumbersRows(const std::vector<const PeriodNumbers*>& columns,
                                           const QuantityNames& names, double firstClock)
@@ -55,11 +73,11 @@ std::vector<NumbersRow> PeriodNumbersRows(const std::vector<const PeriodNumbers*
         {names.leq + " (dB)", [](const PeriodNumbers& n) { return Db(n.leq); }},
         {names.sel + " (dB)", [](const PeriodNumbers& n) { return Db(n.sel); }},
         {names.lmax + " (dB)", [](const PeriodNumbers& n) { return DbAt(n.lmax); }},
-        {names.lmax + " at",
+        {TimeOfLevel(names.lmax),
          [&](const PeriodNumbers& n) { return n.lmax ? AxisTimeText(firstClock, n.lmax->seconds) : kNoNumber; },
          true},
         {names.lmin + " (dB)", [](const PeriodNumbers& n) { return DbAt(n.lmin); }},
-        {names.lmin + " at",
+        {TimeOfLevel(names.lmin),
          [&](const PeriodNumbers& n) { return n.lmin ? AxisTimeText(firstClock, n.lmin->seconds) : kNoNumber; },
          true},
         {names.l10 + " (dB)", [](const PeriodNumbers& n) { return Db(n.l10); }},
@@ -68,7 +86,7 @@ std::vector<NumbersRow> PeriodNumbersRows(const std::vector<const PeriodNumbers*
     };
     std::vector<NumbersRow> rows;
     for (const Quantity& q : quantities) {
-        NumbersRow row{q.label, {}, q.isTime && !std::isnan(firstClock)};
+        NumbersRow row{q.label, {}, q.isTime && !std::isnan(firstClock), ShownLabel(q.label, names)};
         for (const PeriodNumbers* column : columns) row.values.push_back(q.value(*column));
         rows.push_back(std::move(row));
     }

@@ -14,6 +14,7 @@ struct NumbersRow {
     std::string label;
     std::vector<std::string> values;
     bool clockTimes = false;
+    std::string shownLabel = {};  // the label in the user's language (label stays English for copies and files)
 };
 
 // A time of a report's axis as shown beside its numbers: the clock time

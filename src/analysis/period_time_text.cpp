@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/translatable_text.h"
 #include "data/clock_time.h"
 
 namespace sonara4 {
@@ -32,11 +33,12 @@ std::optional<double> ReportSecondsOfText(std::string_view text, double firstClo
     const bool timeOfDay = text.size() == 8 && text[2] == ':' && text[5] == ':';
     const std::optional<double> clock = ClockTimeOfDate(timeOfDay ? "1970/01/01 " + std::string(text) : text);
     if (!clock) {
-        problem = "'" + std::string(text) + "' is no time: write HH:MM:SS, YYYY/MM/DD HH:MM:SS or seconds as 123.5s";
+        problem = FillArgs(UiText("Period", "'%1' is no time: write HH:MM:SS, YYYY/MM/DD HH:MM:SS or seconds as 123.5s"),
+                           {text});
         return std::nullopt;
     }
     if (std::isnan(firstClock)) {
-        problem = "the report's start has no readable date: give '" + std::string(text) + "' in seconds (123.5s)";
+        problem = FillArgs(UiText("Period", "the report's start has no readable date: give '%1' in seconds (123.5s)"), {text});
         return std::nullopt;
     }
     if (!timeOfDay) return *clock - firstClock;

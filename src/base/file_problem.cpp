@@ -7,27 +7,29 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/translatable_text.h"
+
 namespace sonara4 {
 
 std::string FileProblemWords(int error)
 {
     switch (error) {
     case ENOSPC:
-    case EDQUOT: return "no space left on the disk";
-    case EROFS: return "the disk or folder is read-only";
+    case EDQUOT: return UiText("FileProblem", "no space left on the disk");
+    case EROFS: return UiText("FileProblem", "the disk or folder is read-only");
     case EACCES:
-    case EPERM: return "permission denied";
-    case ENOENT: return "not found";
-    case ENOTDIR: return "a folder on the way does not exist";
-    case EISDIR: return "is a folder, not a file";
-    case EINVAL: return "is not a regular file (a device, a pipe or a socket)";
-    case EFBIG: return "the file is too large for this disk";
-    case EIO: return "input/output error on the disk";
-    case ENAMETOOLONG: return "the name is too long";
-    case EEXIST: return "a file of that name already exists";
-    case kFileIsAnInput: return "is the file being read; the output must be another file";
-    case kFolderTakesNoFiles: return "its folder takes no new files (a system folder); choose another folder";
-    case 0: return "unknown error";
+    case EPERM: return UiText("FileProblem", "permission denied");
+    case ENOENT: return UiText("FileProblem", "not found");
+    case ENOTDIR: return UiText("FileProblem", "a folder on the way does not exist");
+    case EISDIR: return UiText("FileProblem", "is a folder, not a file");
+    case EINVAL: return UiText("FileProblem", "is not a regular file (a device, a pipe or a socket)");
+    case EFBIG: return UiText("FileProblem", "the file is too large for this disk");
+    case EIO: return UiText("FileProblem", "input/output error on the disk");
+    case ENAMETOOLONG: return UiText("FileProblem", "the name is too long");
+    case EEXIST: return UiText("FileProblem", "a file of that name already exists");
+    case kFileIsAnInput: return UiText("FileProblem", "is the file being read; the output must be another file");
+    case kFolderTakesNoFiles: return UiText("FileProblem", "its folder takes no new files (a system folder); choose another folder");
+    case 0: return UiText("FileProblem", "unknown error");
     default: return std::strerror(error);
     }
 }
@@ -37,7 +39,10 @@ std::string FileProblemLine(const std::string& path, int error)
     return path + ": " + FileProblemWords(error);
 }
 
-std::string CannotWriteLine(const std::string& path, int error) { return "Cannot write " + FileProblemLine(path, error); }
+std::string CannotWriteLine(const std::string& path, int error)
+{
+    return FillArgs(UiText("FileProblem", "Cannot write %1"), {FileProblemLine(path, error)});
+}
 
 int WriteFailureCause(const std::string& path)
 {

@@ -1,5 +1,7 @@
 #include "data/time_axis.h"
 
+#include "base/translatable_text.h"
+
 namespace sonara4 {
 
 namespace {
@@ -9,9 +11,10 @@ constexpr TimeAxis kAxes[] = {TimeAxis::Clock, TimeAxis::Elapsed, TimeAxis::Samp
 const char* TimeAxisName(TimeAxis axis)
 {
     switch (axis) {
-    case TimeAxis::Clock: return "clock";
-    case TimeAxis::Elapsed: return "elapsed";
-    case TimeAxis::Samples: return "samples";
+    // Marked for the translation tools: the graph's property sheet shows them translated.
+    case TimeAxis::Clock: return SONARA4_TR_NOOP("TimeAxis", "clock");
+    case TimeAxis::Elapsed: return SONARA4_TR_NOOP("TimeAxis", "elapsed");
+    case TimeAxis::Samples: return SONARA4_TR_NOOP("TimeAxis", "samples");
     }
     return "clock";
 }

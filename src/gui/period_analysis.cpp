@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include "base/translatable_text.h"
 #include "analysis/day_evening_night.h"
@@ -184,12 +185,12 @@ std::vector<TimePeriod> PeriodAnalysis::ExclusionPeriods() const
 
 PeriodNumbers PeriodAnalysis::PeriodWithExclusions() { return Calculator().Numbers(Period(), ExclusionPeriods()); }
 
-std::vector<NumbersRow> PeriodAnalysis::PanelRows(std::vector<std::string>& notes)
+std::vector<NumbersRow> PeriodAnalysis::PanelRows(std::vector<std::string>& notes, UiTextTranslator words)
 {
     const PeriodNumbers period = PeriodWithExclusions();
     const PeriodNumbers all = Calculator().Numbers(Period(), {});
     const PeriodNumbers whole = Calculator().Numbers(Whole(), ExclusionPeriods());
-    notes = period.notes;
+    notes = PeriodNotes(period, words);
     return PeriodNumbersRows({&period, &all, &whole}, NamesWithWeighting({}), FirstClock());
 }
 
@@ -208,7 +209,7 @@ void PeriodAnalysis::Refresh()
     const TimePeriod period = Period();
     m_pPanel->ShowPeriodTexts(AxisTimeText(first, period.from), AxisTimeText(first, period.to));
     std::vector<std::string> notes;
-    const std::vector<NumbersRow> rows = PanelRows(notes);
+    const std::vector<NumbersRow> rows = PanelRows(notes, UiText);
     if (!m_setAsideNote.empty()) notes.push_back(m_setAsideNote);
     m_pPanel->ShowNumbers(kNumbersHeader, rows, notes);
     std::vector<std::string> names, times;
@@ -350,7 +351,7 @@ std::string PeriodAnalysis::NumbersText()
     if (!m_bHistory) return {};
     const double first = FirstClock();
     std::vector<std::string> notes;
-    std::string text = NumbersRowsText(kNumbersHeader, PanelRows(notes));
+    std::string text = NumbersRowsText(kNumbersHeader, PanelRows(notes, KeptText));
     for (const ExcludedPeriodMark& mark : m_exclusions)
         text += "Excluded\t" + mark.name + "\t" + AxisTimeText(first, mark.fromSeconds) + "\t" +
                 AxisTimeText(first, mark.toSeconds) + "\n";
@@ -385,25 +386,28 @@ std::vector<NumbersRow> PeriodAnalysis::HoursRows(std::vector<std::string>& head
     std::vector<std::string> labels;
     for (const PeriodNumbers& hour : hours) {
         columns.push_back(&hour);
-        labels.push_back("Hour");
+        labels.push_back(UiText("Period", "Hour"));
     }
-    for (const DayPartNumbers* part : {&lden.day, &lden.evening, &lden.night}) {
+    const std::pair<const DayPartNumbers*, const char*> parts[] = {{&lden.day, SONARA4_TR_NOOP("Period", "Day %1")},
+                                                                   {&lden.evening, SONARA4_TR_NOOP("Period", "Evening %1")},
+                                                                   {&lden.night, SONARA4_TR_NOOP("Period", "Night %1")}};
+    for (const auto& [part, pattern] : parts) {
         columns.push_back(&part->numbers);
-        labels.push_back((part == &lden.day ? "Day " : part == &lden.evening ? "Evening " : "Night ") +
-                         HoursText(part->fromHour, part->toHour));
+        labels.push_back(FillArgs(UiText("Period", pattern), {HoursText(part->fromHour, part->toHour)}));
     }
     const QuantityNames names = NamesWithWeighting({});
     const std::vector<NumbersRow> quantities = PeriodNumbersRows(columns, names, FirstClock());
-    // One row per period, one column per quantity.
-    header.push_back("Period");
-    for (const NumbersRow& q : quantities) header.push_back(q.label);
+    // One row per period, one column per quantity, all in the user's language (the table is
+    // only shown).
+    header.push_back(UiText("Period", "Period"));
+    for (const NumbersRow& q : quantities) header.push_back(q.shownLabel);
     std::vector<NumbersRow> rows;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        NumbersRow row{labels[c], {}};
+        NumbersRow row{labels[c], {}, false, labels[c]};
         for (const NumbersRow& q : quantities) row.values.push_back(q.values[c]);
         rows.push_back(std::move(row));
     }
-    NumbersRow ldenRow{"Lden", std::vector<std::string>(quantities.size())};
+    NumbersRow ldenRow{"Lden", std::vector<std::string>(quantities.size()), false, "Lden"};
     for (std::size_t q = 0; q < quantities.size(); ++q)
         if (quantities[q].label == names.leq + " (dB)") {
             char value[32];
@@ -411,8 +415,8 @@ std::vector<NumbersRow> PeriodAnalysis::HoursRows(std::vector<std::string>& head
             ldenRow.values[q] = lden.lden ? value : "-";
         }
     rows.push_back(std::move(ldenRow));
-    notes = lden.notes;
-    if (hours.empty()) notes.push_back("The report's start has no readable date: no clock hours.");
+    notes = LdenNotes(lden, UiText);
+    if (hours.empty()) notes.push_back(UiText("Period", "The report's start has no readable date: no clock hours."));
     return rows;
 }
 
@@ -440,8 +444,8 @@ void PeriodAnalysis::AskExportCsv()
     if (m_chooseCsvFile) {
         path = m_chooseCsvFile();
     } else {
-        path = QFileDialog::getSaveFileName(m_pPanel, QStringLiteral("Export the numbers of the period"),
-                                            QStringLiteral("period.csv"), QStringLiteral("CSV files (*.csv)"))
+        path = QFileDialog::getSaveFileName(m_pPanel, tr("Export the numbers of the period"),
+                                            QStringLiteral("period.csv"), tr("CSV files (*.csv)"))
                    .toStdString();
     }
     if (!path.empty()) ExportCsv(path);

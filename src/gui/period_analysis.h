@@ -93,7 +93,7 @@ private:
     PeriodCalculator& Calculator() const;
     // The panel's rows: the period less its exclusions, the period with all its levels and
     // the whole report less the exclusions; notes: those of the period.
-    std::vector<NumbersRow> PanelRows(std::vector<std::string>& notes);
+    std::vector<NumbersRow> PanelRows(std::vector<std::string>& notes, UiTextTranslator words);
     void DrawBands();
     void OnPeriodTyped(const QString& from, const QString& to);
     void CopyNumbers();

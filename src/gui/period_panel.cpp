@@ -139,8 +139,8 @@ void PeriodPanel::ShowNumbers(const std::vector<std::string>& header, const std:
         m_pNumbers->setHorizontalHeaderItem(
             static_cast<int>(c - 1), new QTableWidgetItem(QString::fromStdString(UiText("Period", header[c].c_str()))));
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::string label = UiText("Period", rows[r].label.c_str());
-        m_pNumbers->setVerticalHeaderItem(static_cast<int>(r), new QTableWidgetItem(QString::fromStdString(label)));
+        m_pNumbers->setVerticalHeaderItem(static_cast<int>(r),
+                                          new QTableWidgetItem(QString::fromStdString(rows[r].shownLabel)));
         for (std::size_t c = 0; c < rows[r].values.size(); ++c) {
             // A clock time shows its time of day (the date is in the fields above) and
             // keeps the whole text as its tooltip.

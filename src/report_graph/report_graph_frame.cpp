@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numeric_value.h"
+#include "base/translatable_text.h"
 #include "data/report.h"
 #include "graph/graph_wnd.h"
 
@@ -34,21 +35,21 @@ ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions
     frame.range = report.header.range;
     frame.rowCount = report.rows.size();
 
-    graphs.SetAxisFormat("Time", axis.unit, axis.precision, 1, true);
-    graphs.SetAxisFormat("Channel", "dB", 2, 0, true);
+    graphs.SetAxisFormat(UiText("ReportGraph", "Time"), axis.unit, axis.precision, 1, true);
+    graphs.SetAxisFormat(UiText("ReportGraph", "Channel"), "dB", 2, 0, true);
     if (initialView) graphs.SetAxisRange(initialView->xFrom, initialView->xTo, initialView->yFrom, initialView->yTo, true);
     SetReportGraphFlags(graphs);
 
     ReportGraphSlots& graphSlots = frame.graphSlots;
-    graphSlots.data = AddReportGraph(graphs, kDataGraphColor, kDataGraphTitle);
-    graphSlots.underflow = AddReportGraph(graphs, kRangeLineColor, kMeasuringRangeTitle);
-    graphSlots.overflow = AddReportGraph(graphs, kRangeLineColor, kMeasuringRangeTitle);
+    graphSlots.data = AddReportGraph(graphs, kDataGraphColor, ShownGraphTitle(kDataGraphTitle));
+    graphSlots.underflow = AddReportGraph(graphs, kRangeLineColor, ShownGraphTitle(kMeasuringRangeTitle));
+    graphSlots.overflow = AddReportGraph(graphs, kRangeLineColor, ShownGraphTitle(kMeasuringRangeTitle));
     if (options.limitsShown && !options.upperLimit.empty()) {
-        graphSlots.upperLimit = AddReportGraph(graphs, kUpperLimitColor, kUpperLimitTitle);
+        graphSlots.upperLimit = AddReportGraph(graphs, kUpperLimitColor, ShownGraphTitle(kUpperLimitTitle));
         frame.upperLimit = NumericValue(options.upperLimit);
     }
     if (options.limitsShown && !options.lowerLimit.empty()) {
-        graphSlots.lowerLimit = AddReportGraph(graphs, kLowerLimitColor, kLowerLimitTitle);
+        graphSlots.lowerLimit = AddReportGraph(graphs, kLowerLimitColor, ShownGraphTitle(kLowerLimitTitle));
         frame.lowerLimit = NumericValue(options.lowerLimit);
     }
 

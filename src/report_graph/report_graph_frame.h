@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/translatable_text.h"
 #include "data/measuring_range.h"
 #include "graph/graph_notify.h"
 #include "graph/graph_props.h"
@@ -24,11 +25,15 @@ inline constexpr GraphColor kDataGraphColor{0, 0, 255};
 inline constexpr GraphColor kRangeLineColor{255, 0, 0};
 inline constexpr GraphColor kUpperLimitColor{255, 0, 255};
 inline constexpr GraphColor kLowerLimitColor{0, 255, 255};
-inline constexpr char kDataGraphTitle[] = "Channel 1";
-inline constexpr char kUpperLimitTitle[] = "Upper Limit";
-inline constexpr char kLowerLimitTitle[] = "Lower Limit";
+inline constexpr char kDataGraphTitle[] = SONARA4_TR_NOOP("ReportGraph", "Channel 1");
+inline constexpr char kUpperLimitTitle[] = SONARA4_TR_NOOP("ReportGraph", "Upper Limit");
+inline constexpr char kLowerLimitTitle[] = SONARA4_TR_NOOP("ReportGraph", "Lower Limit");
 // Both red lines carry this name, so that the legend tells them from limits.
-inline constexpr char kMeasuringRangeTitle[] = "UnderFlow-OverFlow (measuring range)";
+inline constexpr char kMeasuringRangeTitle[] = SONARA4_TR_NOOP("ReportGraph", "UnderFlow-OverFlow (measuring range)");
+
+// A graph title above as the graph window and its legends show it: in the user's language
+// (English in the command-line tool, which installs no translator).
+inline std::string ShownGraphTitle(const char* title) { return UiText("ReportGraph", title); }
 
 // Where the graphs of a report graph window are: data, underflow line and overflow line
 // always, the limit lines when they are shown (-1 otherwise). A pause in the data is a break

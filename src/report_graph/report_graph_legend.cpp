@@ -1,6 +1,7 @@
 #include "report_graph/report_graph_legend.h"
 
 #include <iterator>
+#include <utility>
 
 #include "graph/graph_wnd.h"
 #include "report_graph/report_graph_frame.h"
@@ -13,9 +14,10 @@ std::vector<GraphLegendEntry> PrintedLegendEntries(const CGraphWnd& graphs, cons
     std::vector<GraphLegendEntry> entries;
     for (std::size_t i = 0; i < channelNames.size() && i < std::size(kChannelColors); ++i)
         entries.push_back({"CH" + std::to_string(i + 1) + ": " + channelNames[i], kChannelColors[i]});
-    if (DrawsLineTitled(graphs, kUpperLimitTitle)) entries.push_back({kUpperLimitTitle, kUpperLimitColor});
-    if (DrawsLineTitled(graphs, kLowerLimitTitle)) entries.push_back({kLowerLimitTitle, kLowerLimitColor});
-    if (DrawsLineTitled(graphs, kMeasuringRangeTitle)) entries.push_back({kMeasuringRangeTitle, kRangeLineColor});
+    const std::pair<const char*, GraphColor> lines[] = {
+        {kUpperLimitTitle, kUpperLimitColor}, {kLowerLimitTitle, kLowerLimitColor}, {kMeasuringRangeTitle, kRangeLineColor}};
+    for (const auto& [title, color] : lines)
+        if (const std::string shown = ShownGraphTitle(title); DrawsLineTitled(graphs, shown)) entries.push_back({shown, color});
     return entries;
 }
 

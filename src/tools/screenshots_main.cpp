@@ -15,6 +15,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -120,16 +121,37 @@ void SavePeriodPanel(CMainFrame& frame, const QString& name)
 
 // The graph's property sheet (Axis page, with its "Time axis"), opened from the Points bar
 // and closed without a change.
-void SaveGraphProperties(CMainFrame& frame)
+void SaveGraphProperties(CMainFrame& frame, const QString& name)
 {
     CPointViewBar* bar = frame.View()->GraphWnd()->PointsBar();
-    bar->m_runSheet = [](GraphPropertySheet& sheet) {
+    bar->m_runSheet = [name](GraphPropertySheet& sheet) {
         sheet.show();
-        Save(&sheet, "dialog_graph_properties");
+        Save(&sheet, name);
         return false;
     };
     DispatchGraphCommand(bar, ID_GRAPH_PROPERTIES);
     bar->m_runSheet = nullptr;
+}
+
+// The Hours and Lden table of the period panel's whole report, closed after.
+void SaveHoursTable(CMainFrame& frame, const QString& name)
+{
+    frame.findChild<QPushButton*>(QStringLiteral("hourlyTable"))->click();
+    if (auto* table = frame.findChild<QDialog*>(QStringLiteral("hoursTableDialog"))) {
+        Save(table, name);
+        table->close();
+    }
+}
+
+// Shows report (1 = the first) of the list.
+void SelectReport(CMainFrame& frame, int report)
+{
+    ReportListWidget* list = frame.View()->ReportList();
+    list->clearSelection();
+    list->topLevelItem((report - 1) * 3)->setSelected(true);
+    emit list->clicked(false);
+    QApplication::processEvents();
+    frame.UpdateCommandUI();
 }
 
 // The old revision's graphs: its measuring range lies 10 dB lower, and its reverberation
@@ -153,10 +175,7 @@ void SaveOldRevisionGraphs(const std::string& workDir, QSize size)
         const char* name;
     } shots[] = {{2, "graph_leq_history_old"}, {3, "graph_reverb_old"}};
     for (const auto& shot : shots) {
-        ReportListWidget* list = frame.View()->ReportList();
-        list->clearSelection();
-        list->topLevelItem((shot.report - 1) * 3)->setSelected(true);
-        emit list->clicked(false);
+        SelectReport(frame, shot.report);
         ShowGraph(frame, ID_HISTORY_GRAPH, shot.name, nullptr);
     }
     frame.Action(ID_FILE_CLOSE)->trigger();
@@ -179,20 +198,25 @@ void SaveMenu(CMainFrame& frame, int index, const QString& name)
 void SaveItalianSet(CMainFrame& frame, SessionState& session)
 {
     frame.OpenFile(session.m_strWorkDir + "sample.sal");
-    CReportView* view = frame.View();
-    view->ReportList()->clearSelection();
-    view->ReportList()->topLevelItem(3)->setSelected(true);
-    emit view->ReportList()->clicked(false);
-    QApplication::processEvents();
-    frame.UpdateCommandUI();
+    SelectReport(frame, 2);
     Save(&frame, "it_report_leq_history");
     SaveMenu(frame, 0, "it_menu_file");
     SaveMenu(frame, 2, "it_menu_view");
     SaveMenu(frame, 4, "it_menu_option");
     ShowGraph(frame, ID_HISTORY_GRAPH, "it_graph_leq_history", nullptr);
     SavePeriodPanel(frame, "it_graph_leq_history_period");
+    SaveHoursTable(frame, "it_dialog_hours_lden");
+    SaveGraphProperties(frame, "it_dialog_graph_properties");
+    frame.Action(ID_STATISTIC_TABLE)->trigger();
+    ShowGraph(frame, ID_STATISTIC_GRAPH, "it_chart_leq_statistic", nullptr);
     frame.Action(ID_HISTORY_TABLE)->trigger();
     SaveDialogOf(frame.Action(ID_SET_LIMIT), "it_dialog_set_limit");
+    SelectReport(frame, 3);
+    ShowGraph(frame, ID_SPECTRUM_GRAPH, "it_chart_spectrum", nullptr);
+    SelectReport(frame, 4);
+    ShowGraph(frame, ID_HISTORY_GRAPH, "it_graph_reverb", nullptr);
+    SaveDialogOf(frame.Action(ID_COMMENTS), "it_dialog_comments");
+    SaveDialogOf(frame.Action(ID_APP_ABOUT), "it_dialog_about");
     frame.Action(ID_FILE_CLOSE)->trigger();
     SaveDialogOf(frame.Action(ID_PORT_SETTINGS), "it_dialog_port_settings");
 }
@@ -252,7 +276,7 @@ int main(int argc, char** argv)
             // The graph of the two blocks (a break between them) with the upper limit line.
             ShowGraph(frame, ID_HISTORY_GRAPH, "graph_leq_history_limits", "clipboard_leq_history");
             SavePeriodPanel(frame, "graph_leq_history_period");
-            SaveGraphProperties(frame);
+            SaveGraphProperties(frame, "dialog_graph_properties");
             frame.Action(ID_HISTORY_TABLE)->trigger();
             session.m_bLimitsShown = false;
             frame.UpdateCommandUI();

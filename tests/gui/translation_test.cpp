@@ -3,11 +3,17 @@
 #include <QtCore/QFile>
 #include <QtCore/QXmlStreamReader>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTableWidget>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -15,8 +21,18 @@
 #include <map>
 #include <set>
 
+#include "analysis/period_numbers.h"
 #include "app/command_ids.h"
 #include "app/display_language.h"
+#include "base/file_problem.h"
+#include "graph/graph_legend.h"
+#include "graph/graph_wnd.h"
+#include "gui/dialogs/hours_table_dialog.h"
+#include "gui/period_analysis.h"
+#include "gui/period_panel.h"
+#include "main_frame_fixture.h"
+#include "report_graph/qt/chart_layout.h"
+#include "report_graph/report_graph_legend.h"
 #include "gui/app_resources.h"
 #include "gui/language_menu.h"
 #include "gui/main_frame.h"
@@ -204,6 +220,81 @@ TEST(TranslationFile, EveryTextHasAnItalianTranslationWithItsPlaceholders)
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_GT(messages, 0);
+}
+
+// The words that the layers without Qt give the window, in the Italian run: the history graph's
+// legend on the screen and on paper, the period panel's rows, notes and the problem of a time
+// it cannot read, the Hours and Lden table, a chart's note and a file's problem. English words
+// that must not be left in any of them (quantity names, units and the instrument's own texts
+// may stay).
+TEST_F(MainFrameTest, TheTextsOfTheLayersWithoutQtAreItalianInTheItalianRun)
+{
+    ProgramTranslations translations;
+    ASSERT_TRUE(translations.Apply(UiLanguage::Italian));
+    const auto noEnglish = [](const std::string& text) {
+        for (const char* word : {"Channel", "Upper", "Lower", "UnderFlow", "range", " at", "level", "Hour", "Day", "Evening",
+                                 "no time", "not found", "Hatched", "counted", "hold"})
+            EXPECT_EQ(text.find(word), std::string::npos) << '"' << word << "\" in \"" << text << '"';
+        EXPECT_FALSE(text.empty());
+    };
+
+    Open();
+    ClickRow(3);  // section 2, the Leq history
+    session.m_upperLimits[0] = "66";
+    session.m_lowerLimits[0] = "62";
+    session.m_bLimitsShown = true;
+    frame->Document().Reload();
+    Trigger(ID_HISTORY_GRAPH);
+    const CGraphWnd& graphs = *frame->View()->GraphModel();
+    const std::vector<GraphLegendEntry> legend = GraphLegendEntries(graphs);
+    ASSERT_EQ(legend.size(), 4u);  // data, range, upper and lower limit
+    for (const GraphLegendEntry& entry : legend) noEnglish(entry.text);
+    const std::vector<GraphLegendEntry> printed = PrintedLegendEntries(graphs, {"CH1"});
+    ASSERT_EQ(printed.size(), 4u);
+    for (std::size_t i = 1; i < printed.size(); ++i) noEnglish(printed[i].text);
+
+    // The whole report: three levels under range, the period of 10:30:01-10:30:03 by hand, then
+    // a time the panel cannot read.
+    auto* panel = frame->PeriodDock()->findChild<PeriodPanel*>();
+    frame->Periods()->SetPeriod(frame->Periods()->Whole());
+    QTableWidget* numbers = panel->NumbersTable();
+    ASSERT_GT(numbers->rowCount(), 10);
+    for (int r = 0; r < numbers->rowCount(); ++r) noEnglish(numbers->verticalHeaderItem(r)->text().toStdString());
+    auto* notes = panel->findChild<QLabel*>(QStringLiteral("periodNotes"));
+    noEnglish(notes->text().toStdString());
+    EXPECT_NE(notes->text().indexOf(QStringLiteral("3 livelli")), -1) << notes->text().toStdString();
+    panel->findChild<QLineEdit*>(QStringLiteral("periodFrom"))->setText(QStringLiteral("soon"));
+    panel->findChild<QPushButton*>(QStringLiteral("setPeriod"))->click();
+    const QString problem = panel->findChild<QLabel*>(QStringLiteral("periodProblem"))->text();
+    noEnglish(problem.toStdString());
+    EXPECT_NE(problem.indexOf(QStringLiteral("'soon'")), -1) << problem.toStdString();
+
+    panel->findChild<QPushButton*>(QStringLiteral("hourlyTable"))->click();
+    auto* hours = panel->findChild<HoursTableDialog*>();
+    ASSERT_NE(hours, nullptr);
+    QTableWidget* table = hours->Table();
+    for (int c = 0; c < table->columnCount(); ++c) noEnglish(table->horizontalHeaderItem(c)->text().toStdString());
+    for (int r = 0; r + 1 < table->rowCount(); ++r) noEnglish(table->item(r, 0)->text().toStdString());
+    for (const QLabel* label : hours->findChildren<QLabel*>()) noEnglish(label->text().toStdString());
+    hours->close();
+
+    ChartModel chart;
+    chart.min = 60.0;
+    chart.items.push_back({"60", 60.0f, {0, 0, 255}, -1, true});
+    noEnglish(UnderRangeNote(chart).toStdString());
+    noEnglish(CannotWriteLine("/tmp/x.pdf", ENOENT));
+
+    // English again: today's words, as the command-line tool writes them.
+    translations.Apply(UiLanguage::English);
+    EXPECT_EQ(CannotWriteLine("/tmp/x.pdf", ENOENT), "Cannot write /tmp/x.pdf: not found");
+    EXPECT_EQ(UnderRangeNote(chart), QStringLiteral("Hatched bars: under range, at or below 60 dB"));
+    PeriodNumbers few;
+    few.levels = 2;
+    few.underRange = 1;
+    few.overRange = 2;
+    EXPECT_EQ(PeriodNotes(few, UiText),
+              std::vector<std::string>{"1 level under range and 2 levels over range: Leq is neither an upper nor a "
+                                       "lower bound"});
 }
 
 }  // namespace

@@ -10,14 +10,20 @@ namespace {
 
 constexpr int kWaitForOpenerMs = 5000;
 
+// A reason in the user's language.
+std::string Words(const char* text) { return QCoreApplication::translate("DesktopOpener", text).toStdString(); }
+
 // What xdg-open's exit code says.
 std::string OpenerFailure(int exitCode)
 {
     switch (exitCode) {
-    case 2: return "the file is not there";
-    case 3: return "no program is installed to open it";
-    case 4: return "the program could not open it";
-    default: return "the desktop's opener failed (exit code " + std::to_string(exitCode) + ")";
+    case 2: return Words(QT_TRANSLATE_NOOP("DesktopOpener", "the file is not there"));
+    case 3: return Words(QT_TRANSLATE_NOOP("DesktopOpener", "no program is installed to open it"));
+    case 4: return Words(QT_TRANSLATE_NOOP("DesktopOpener", "the program could not open it"));
+    default:
+        return QCoreApplication::translate("DesktopOpener", "the desktop's opener failed (exit code %1)")
+            .arg(exitCode)
+            .toStdString();
     }
 }
 
@@ -38,11 +44,11 @@ void OpenWithDesktop(const std::string& path, QObject* context, std::function<vo
     };
     QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, tell](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;
-        tell("no desktop opener (xdg-open) is installed");
+        tell(Words(QT_TRANSLATE_NOOP("DesktopOpener", "no desktop opener (xdg-open) is installed")));
         opener->deleteLater();
     });
     QObject::connect(opener, &QProcess::finished, opener, [opener, tell](int exitCode, QProcess::ExitStatus status) {
-        if (status != QProcess::NormalExit) tell("the desktop's opener stopped");
+        if (status != QProcess::NormalExit) tell(Words(QT_TRANSLATE_NOOP("DesktopOpener", "the desktop's opener stopped")));
         else if (exitCode != 0) tell(OpenerFailure(exitCode));
         opener->deleteLater();
     });

@@ -59,7 +59,9 @@ CAxisPropertyPage::CAxisPropertyPage(AxisPageData& data, QWidget* parent) : QWid
         auto* form = new QFormLayout;
         m_pTimeAxis = new QComboBox(this);
         m_pTimeAxis->setObjectName(QStringLiteral("timeAxis"));
-        for (const std::string& name : data.xAxisChoices) m_pTimeAxis->addItem(QString::fromStdString(name));
+        // The choices in the user's language; the model keeps their names and the index chosen.
+        for (const std::string& name : data.xAxisChoices)
+            m_pTimeAxis->addItem(QCoreApplication::translate("TimeAxis", name.c_str()));
         m_pTimeAxis->setCurrentIndex(data.xAxisChoice);
         form->addRow(QCoreApplication::translate("Graph", "Time axis:"), m_pTimeAxis);
         layout->addLayout(form);

@@ -1,5 +1,7 @@
 #include "report_graph/qt/chart_layout.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,7 +78,7 @@ ChartBar ItemBar(const ChartItem& item, int x1, int x2, int base, int height, in
 QString UnderRangeNote(const ChartModel& chart)
 {
     if (!chart.AnyUnderRange()) return {};
-    return QStringLiteral("Hatched bars: under range, at or below %1 dB").arg(TruncateToInt(chart.min));
+    return QCoreApplication::translate("Chart", "Hatched bars: under range, at or below %1 dB").arg(TruncateToInt(chart.min));
 }
 
 int ScreenBarAt(const ChartModel& chart, QSize client, int x)
