@@ -137,6 +137,32 @@ int CGraphWnd::AddBreak(int slot, double x, bool redraw)
     return slot;
 }
 
+void CGraphWnd::AddPoints(int slot, std::vector<GraphPoint> points, bool redraw)
+{
+    CGraphProps* graph = GetGraph(slot);
+    if (graph == nullptr) return;
+    // Observers hear of each point where it lands, as from AddPoint.
+    if (!m_observers.empty()) {
+        for (const GraphPoint& p : points) AddPoint(slot, p.x, p.y, redraw, -1);
+        return;
+    }
+    GraphNotify unheard;
+    for (const GraphPoint& p : points)
+        if (std::isfinite(p.x) && std::isfinite(p.y)) ApplyAutoRange(*graph, p, unheard);
+    graph->AddPoints(std::move(points));
+}
+
+void CGraphWnd::AddBreaks(int slot, std::vector<double> xs, bool redraw)
+{
+    CGraphProps* graph = GetGraph(slot);
+    if (graph == nullptr) return;
+    if (!m_observers.empty()) {
+        for (const double x : xs) AddBreak(slot, x, redraw);
+        return;
+    }
+    graph->AddBreaks(std::move(xs));
+}
+
 int CGraphWnd::SetPoint(int slot, int position, double x, double y, bool redraw)
 {
     CGraphProps* graph = GetGraph(slot);

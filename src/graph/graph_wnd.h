@@ -74,6 +74,11 @@ public:
     // that feeds in order of x adds it just before the point after it; any other break asks
     // for the plot to be drawn again when redraw is set.
     virtual int AddBreak(int slot, double x, bool redraw);
+    // AddPoint for each point, and AddBreak for each x, in order. A model nobody observes yet
+    // (a report graph being built) stores them in one batch (CPointsCollection::AddPoints),
+    // so that points out of order of x do not cost a move of the store each.
+    void AddPoints(int slot, std::vector<GraphPoint> points, bool redraw);
+    void AddBreaks(int slot, std::vector<double> xs, bool redraw);
     // slot -1 clears every graph. Sends GN_GRAPHCLEARED with the slot argument.
     virtual void ClearGraph(int slot, bool redraw);
 

@@ -88,6 +88,64 @@ int CPointsCollection::AddPoint(double x, double y, bool recompute)
     return static_cast<int>(position);
 }
 
+void CPointsCollection::AddPoints(std::vector<GraphPoint> points)
+{
+    std::erase_if(points, [](const GraphPoint& p) { return !Finite(p.x, p.y); });
+    const auto ascending = [](const GraphPoint& a, const GraphPoint& b) { return !(a.x < b.x); };
+    if (m_points.empty() && !points.empty() &&
+        (!m_bSorted || std::adjacent_find(points.begin(), points.end(), ascending) == points.end())) {
+        // A new store takes the builder's vector itself, so the points are never held twice.
+        m_points = std::move(points);
+        m_extent = {m_points.front().x, m_points.front().x, m_points.front().y, m_points.front().y};
+        for (const GraphPoint& p : m_points) WidenExtent(p.x, p.y);
+        NoteChange();
+        return;
+    }
+    // Points in ascending x after the last one are appended as they come, as AddPoint would.
+    std::size_t next = 0;
+    for (; next < points.size(); ++next) {
+        const GraphPoint& p = points[next];
+        if (m_bSorted && !m_points.empty() && !(p.x > m_points.back().x)) break;
+        WidenExtent(p.x, p.y);
+        InsertAt(m_points.size(), p.x, p.y);
+    }
+    if (next == points.size()) return;
+    points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(next));
+    MergePoints(std::move(points));
+}
+
+void CPointsCollection::MergePoints(std::vector<GraphPoint> points)
+{
+    // Added one after another, a later point of equal x lands in front of the earlier ones, or
+    // replaces them in a store without duplicates: order by x with the latest first.
+    std::reverse(points.begin(), points.end());
+    std::stable_sort(points.begin(), points.end(), [](const GraphPoint& a, const GraphPoint& b) { return a.x < b.x; });
+    bool replaced = false;
+    if (!m_bAllowDuplicates) {
+        const auto end = std::unique(points.begin(), points.end(),
+                                     [](const GraphPoint& a, const GraphPoint& b) { return a.x == b.x; });
+        replaced = end != points.end();
+        points.erase(end, points.end());
+    }
+    // The store is not empty here, so each point only widens the extent.
+    for (const GraphPoint& p : points) WidenExtent(p.x, p.y);
+    std::vector<GraphPoint> merged;
+    merged.reserve(m_points.size() + points.size());
+    auto old = m_points.cbegin();
+    for (const GraphPoint& p : points) {
+        while (old != m_points.cend() && old->x < p.x) merged.push_back(*old++);
+        merged.push_back(p);
+        if (!m_bAllowDuplicates && old != m_points.cend() && old->x == p.x) {
+            ++old;
+            replaced = true;
+        }
+    }
+    merged.insert(merged.end(), old, m_points.cend());
+    m_points = std::move(merged);
+    NoteChange();
+    if (replaced) DueRecount();
+}
+
 int CPointsCollection::InsertPoint(int position, double x, double y, bool recompute)
 {
     if (position < 0 || position > GetPointCount()) return -1;
@@ -173,6 +231,20 @@ void CPointsCollection::AddBreak(double x)
     }
     const auto at = std::lower_bound(m_breaks.begin(), m_breaks.end(), x);
     if (at == m_breaks.end() || *at != x) m_breaks.insert(at, x);
+}
+
+void CPointsCollection::AddBreaks(std::vector<double> xs)
+{
+    if (!m_bSorted) return;
+    std::erase_if(xs, [](double x) { return !std::isfinite(x); });
+    std::size_t next = 0;
+    for (; next < xs.size() && (m_breaks.empty() || xs[next] > m_breaks.back()); ++next) m_breaks.push_back(xs[next]);
+    if (next == xs.size()) return;
+    const auto middle = static_cast<std::ptrdiff_t>(m_breaks.size());
+    m_breaks.insert(m_breaks.end(), xs.begin() + static_cast<std::ptrdiff_t>(next), xs.end());
+    std::sort(m_breaks.begin() + middle, m_breaks.end());
+    std::inplace_merge(m_breaks.begin(), m_breaks.begin() + middle, m_breaks.end());
+    m_breaks.erase(std::unique(m_breaks.begin(), m_breaks.end()), m_breaks.end());
 }
 
 bool CPointsCollection::IsCutBefore(int position) const

@@ -36,6 +36,11 @@ public:
     // Stores the point and returns its position (-1 for a non-finite point). The extent is
     // widened first; a replaced point's values leave the extent only when recompute is set.
     int AddPoint(double x, double y, bool recompute);
+    // Stores the points as AddPoint(x, y, true) would one after another, with the same result
+    // point for point: in one pass while they come in ascending x after the last point, and
+    // otherwise with one sort and one merge. A history whose clock went back (or whose dates
+    // wrapped at a century) then costs n log n instead of moving the store once per point.
+    void AddPoints(std::vector<GraphPoint> points);
     // Inserts before `position` (unsorted) or hands over to AddPoint (sorted, or position ==
     // count). -1 when the position is below 0 or above the count. Without recompute the
     // extent is left as it was.
@@ -57,6 +62,8 @@ public:
     // Cuts the line at x (ignored for a non-finite x, an x already a break, or an unsorted
     // store, whose line follows the storage order).
     void AddBreak(double x);
+    // AddBreak for each x, with one sort and merge when they do not come in ascending order.
+    void AddBreaks(std::vector<double> xs);
     // The breaks in ascending order.
     const std::vector<double>& Breaks() const { return m_breaks; }
     // Whether the line into the point at `position` from the one before it is cut (false for
@@ -115,6 +122,7 @@ private:
     bool ValidPosition(int position) const { return position >= 0 && position < GetPointCount(); }
     void WidenExtent(double x, double y);
     int InsertAt(std::size_t position, double x, double y);
+    void MergePoints(std::vector<GraphPoint> points);
 };
 
 }  // namespace sonara4

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "data/report.h"
 #include "graph/graph_wnd.h"
@@ -60,23 +61,32 @@ void BuildHistoryGraph(const Report& report, const ReportGraphOptions& options, 
     const ReportGraphFrame frame = StartReportGraph(report, options, HistoryTimeAxis(report, samples), std::nullopt, graphs);
     const int data = frame.graphSlots.data;
     const HistoryLevels& rows = report.history;
-    // Every level row is one point of the data line, added in order of x. A row that is no
+    // Every level row is one point of the data line, stored in order of x. A row that is no
     // level (a block start, or a line that is not a level) gives no point and cuts the line
     // there, and so does a level that is no number on the axis: the graph shows only levels
     // the instrument measured and never joins the levels on either side of a missing one.
     // On a time axis each level stands at its time, so a pause between blocks is a gap as
     // long as the pause; a block start cuts the line at its block's start, where its first
     // level stands.
-    if (CGraphProps* graph = graphs.GetGraph(data)) graph->ReservePoints(rows.size() > 1 ? rows.size() - 1 : 0);
+    const auto isPoint = [&rows](std::size_t r) { return rows.IsLevel(r) && std::isfinite(rows.LevelAt(r)); };
+    std::size_t pointCount = 0;
+    for (std::size_t r = 1; r < rows.size(); ++r) pointCount += isPoint(r) ? 1 : 0;
+    std::vector<GraphPoint> levels;
+    std::vector<double> breaks;
+    levels.reserve(pointCount);
+    const std::size_t rowCount = rows.size() > 1 ? rows.size() - 1 : 0;
+    breaks.reserve(rowCount - pointCount);
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const double x = HistoryX(rows, r, samples);
-        const double level = rows.LevelAt(r);
-        if (rows.IsLevel(r) && std::isfinite(level))
-            graphs.AddPoint(data, x, level, true, -1);
+        if (isPoint(r))
+            levels.push_back({x, rows.LevelAt(r)});
         else
-            graphs.AddBreak(data, x, true);
-        AddLimitPoints(frame, x, graphs);
+            breaks.push_back(x);
     }
+    graphs.AddPoints(data, std::move(levels), true);
+    graphs.AddBreaks(data, std::move(breaks), true);
+    AddLimitPoints(frame, rowCount,
+                   [&](std::size_t i) { return HistoryX(rows, i + 1, samples); }, graphs);
     // On a time axis the fit reaches the end of the last level's interval, so the last block
     // is shown whole; the samples axis ends at the last row, as the instrument counts.
     graphs.SetPointSpan(samples ? 0.0 : rows.StepSeconds());

@@ -60,10 +60,18 @@ ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions
     return frame;
 }
 
-void AddLimitPoints(const ReportGraphFrame& frame, double x, CGraphWnd& graphs)
+void AddLimitPoints(const ReportGraphFrame& frame, std::size_t count, const std::function<double(std::size_t)>& xAt,
+                    CGraphWnd& graphs)
 {
-    if (frame.graphSlots.upperLimit >= 0) graphs.AddPoint(frame.graphSlots.upperLimit, x, frame.upperLimit, true, -1);
-    if (frame.graphSlots.lowerLimit >= 0) graphs.AddPoint(frame.graphSlots.lowerLimit, x, frame.lowerLimit, true, -1);
+    const auto addLine = [&](int slot, double level) {
+        if (slot < 0) return;
+        std::vector<GraphPoint> points;
+        points.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) points.push_back({xAt(i), level});
+        graphs.AddPoints(slot, std::move(points), true);
+    };
+    addLine(frame.graphSlots.upperLimit, frame.upperLimit);
+    addLine(frame.graphSlots.lowerLimit, frame.lowerLimit);
 }
 
 }  // namespace sonara4

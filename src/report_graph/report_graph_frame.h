@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -72,7 +73,8 @@ struct ReportTimeAxis {
 ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions& options, const ReportTimeAxis& axis,
                                   const std::optional<AxisRanges>& initialView, CGraphWnd& graphs);
 
-// Gives the limit lines that exist their point at x.
-void AddLimitPoints(const ReportGraphFrame& frame, double x, CGraphWnd& graphs);
+// Gives the limit lines that exist a point at xAt(i) for each i below count.
+void AddLimitPoints(const ReportGraphFrame& frame, std::size_t count, const std::function<double(std::size_t)>& xAt,
+                    CGraphWnd& graphs);
 
 }  // namespace sonara4

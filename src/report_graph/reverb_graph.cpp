@@ -1,5 +1,7 @@
 #include "report_graph/reverb_graph.h"
 
+#include <vector>
+
 #include "data/report.h"
 #include "graph/graph_wnd.h"
 #include "report_graph/report_graph_frame.h"
@@ -30,11 +32,11 @@ void BuildReverbGraph(const Report& report, const ReportGraphOptions& options, C
     const double initialTo = samples ? static_cast<double>(decay.size()) : lastX;
     const AxisRanges initial{0.0, initialTo, gain, range.upper + 10.0};
     const ReportGraphFrame frame = StartReportGraph(report, options, axis, initial, graphs);
-    for (std::size_t r = 0; r < decay.size(); ++r) {
-        const double x = xOf(r);
-        graphs.AddPoint(frame.graphSlots.data, x, decay[r].level, true, -1);
-        AddLimitPoints(frame, x, graphs);
-    }
+    std::vector<GraphPoint> levels;
+    levels.reserve(decay.size());
+    for (std::size_t r = 0; r < decay.size(); ++r) levels.push_back({xOf(r), decay[r].level});
+    graphs.AddPoints(frame.graphSlots.data, std::move(levels), true);
+    AddLimitPoints(frame, decay.size(), xOf, graphs);
     graphs.Fit(FIT_PAGE);
     if (samples)
         graphs.SetLabelFactor(kReverbLabelFactor);

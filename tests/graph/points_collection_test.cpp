@@ -38,6 +38,17 @@ TEST_P(AddPointTable, StoresInOrderAndReturnsPositions)
     EXPECT_EQ(positions, c.positions);
 }
 
+// Storing the same points in one batch gives the same store.
+TEST_P(AddPointTable, ABatchStoresTheSame)
+{
+    const AddCase& c = GetParam();
+    CPointsCollection points(c.sorted, c.duplicates);
+    std::vector<GraphPoint> batch;
+    for (auto [x, y] : c.added) batch.push_back({x, y});
+    points.AddPoints(batch);
+    EXPECT_EQ(Points(points), c.expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddPointTable,
     ::testing::Values(
@@ -240,6 +251,53 @@ TEST(PointsCollection, BreaksStayOrderedAndApart)
     CPointsCollection arrival(false, false);
     arrival.AddBreak(1);
     EXPECT_TRUE(arrival.Breaks().empty());
+}
+
+// A batch matches AddPoint one point at a time, point for point, with its extent and y blocks,
+// whatever the order: a clock that went back, equal times, points that are no number, and a
+// store that already holds points. Breaks in a batch match AddBreak one at a time.
+TEST(PointsCollection, BatchesMatchOneAtATime)
+{
+    std::vector<GraphPoint> points;
+    std::vector<double> breaks;
+    unsigned seed = 7;
+    const auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % range;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        // Rising times with a jump back now and then and many equal times.
+        const double x = static_cast<double>(i % 1000) + (next(4) == 0 ? -500.0 : 0.0) + next(3);
+        points.push_back({x, static_cast<double>(next(600)) / 10.0});
+        if (next(5) == 0) breaks.push_back(x - 0.5);
+    }
+    points[17].y = std::nan("");
+    points[900].x = std::numeric_limits<double>::infinity();
+    breaks.push_back(std::nan(""));
+    const std::vector<GraphPoint> start{{10, 40}, {400, 90}, {900, 20}};
+    for (const bool duplicates : {false, true}) {
+        for (const bool prefilled : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "duplicates " << duplicates << ", prefilled " << prefilled);
+            CPointsCollection single(true, duplicates), batch(true, duplicates);
+            if (prefilled) {
+                for (const GraphPoint& p : start) single.AddPoint(p.x, p.y, true);
+                batch.AddPoints(start);
+            }
+            for (const GraphPoint& p : points) single.AddPoint(p.x, p.y, true);
+            for (const double x : breaks) single.AddBreak(x);
+            batch.AddPoints(points);
+            batch.AddBreaks(breaks);
+            ASSERT_EQ(Points(batch), Points(single));
+            EXPECT_EQ(batch.Breaks(), single.Breaks());
+            EXPECT_EQ(std::vector<double>({batch.MinX(), batch.MaxX(), batch.MinY(), batch.MaxY()}),
+                      std::vector<double>({single.MinX(), single.MaxX(), single.MinY(), single.MaxY()}));
+            ASSERT_EQ(batch.YBlocks().size(), single.YBlocks().size());
+            for (std::size_t b = 0; b < batch.YBlocks().size(); ++b) {
+                EXPECT_EQ(batch.YBlocks()[b].low, single.YBlocks()[b].low);
+                EXPECT_EQ(batch.YBlocks()[b].high, single.YBlocks()[b].high);
+            }
+        }
+    }
 }
 
 }  // namespace
