@@ -106,13 +106,27 @@ std::size_t HistoryLevels::BlockOf(std::size_t row) const
     return after == m_blocks.begin() ? 0 : static_cast<std::size_t>(after - m_blocks.begin()) - 1;
 }
 
-HistoryRowTime HistoryLevels::TimeAt(std::size_t row) const
+HistoryRowTime HistoryLevels::TimeIn(const HistoryBlock& block, std::size_t row) const
 {
-    if (m_blocks.empty()) return {};
-    const HistoryBlock& block = m_blocks[BlockOf(row)];
     // A block start stands at its block's start, as does the block's first level.
     const double index = row > block.startRow ? static_cast<double>(row - block.startRow - 1) : 0.0;
     return {block.seconds + index * m_stepSeconds, block.clock + index * m_stepSeconds};
+}
+
+HistoryRowTime HistoryLevels::TimeAt(std::size_t row) const
+{
+    if (m_blocks.empty()) return {};
+    return TimeIn(m_blocks[BlockOf(row)], row);
+}
+
+HistoryRowTime HistoryLevels::TimeAt(std::size_t row, std::size_t& block) const
+{
+    if (m_blocks.empty()) return {};
+    if (block >= m_blocks.size() || m_blocks[block].startRow > row)
+        block = BlockOf(row);
+    else
+        while (block + 1 < m_blocks.size() && m_blocks[block + 1].startRow <= row) ++block;
+    return TimeIn(m_blocks[block], row);
 }
 
 }  // namespace sonara4

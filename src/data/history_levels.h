@@ -56,6 +56,10 @@ public:
     // The level of a level row; NaN for a block start or a line that is not a level.
     double LevelAt(std::size_t row) const;
     HistoryRowTime TimeAt(std::size_t row) const;
+    // TimeAt for a reader that walks the rows in order: `block` holds the block of the row
+    // read before (0 at first) and is moved on to this row's block, so that a walk over all
+    // rows steps once per block instead of searching the blocks for every row.
+    HistoryRowTime TimeAt(std::size_t row, std::size_t& block) const;
     std::size_t LevelCount() const { return m_levelCount; }
     double StepSeconds() const { return m_stepSeconds; }
     const MeasuringRange& Range() const { return m_range; }
@@ -70,6 +74,7 @@ private:
     static constexpr std::uint32_t kMaxPackedMantissa = (1u << (32 - kTagBits - kDecimalBits)) - 1;
 
     HistoryRowKind KindOfLevel(double level) const;
+    HistoryRowTime TimeIn(const HistoryBlock& block, std::size_t row) const;
 
     std::vector<std::uint32_t> m_packed;
     std::vector<std::pair<std::uint32_t, double>> m_wideLevels;  // row, level; by row

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sonara4 {
 
@@ -30,6 +31,42 @@ private:
 };
 
 void Dot(std::vector<PixelSegment>& out, PixelPoint p) { out.push_back({p.x, p.y, p.x, p.y}); }
+
+// The dots beside breaks of one pixel column at a time. Where many short pieces share a
+// column their dots fall on the same pixels again and again; each pixel of the column's
+// plot height is dotted once, since dotting it again draws nothing new (a graph is drawn in
+// one opaque pen). A dot off the plot's height, or in a column met again later, is kept.
+class ColumnDots {
+public:
+    explicit ColumnDots(const LinearScale& yScale)
+        : m_top(static_cast<int>(std::min(yScale.pixelFrom, yScale.pixelTo))),
+          m_height(static_cast<int>(std::abs(yScale.pixelTo - yScale.pixelFrom)) + 1)
+    {
+        if (m_height > kMaxHeight) m_height = 0;
+    }
+    void Add(std::vector<PixelSegment>& out, PixelPoint p)
+    {
+        const int row = p.y - m_top;
+        if (row < 0 || row >= m_height) {
+            Dot(out, p);
+            return;
+        }
+        if (p.x != m_column) {
+            m_column = p.x;
+            m_dotted.assign(static_cast<std::size_t>(m_height), false);
+        }
+        if (m_dotted[static_cast<std::size_t>(row)]) return;
+        m_dotted[static_cast<std::size_t>(row)] = true;
+        Dot(out, p);
+    }
+
+private:
+    static constexpr int kMaxHeight = 1 << 16;
+    int m_top = 0;
+    int m_height = 0;
+    int m_column = std::numeric_limits<int>::min();  // no column yet: pixels stop at +-2^24
+    std::vector<bool> m_dotted;
+};
 
 bool ColumnsGrowWithX(const LinearScale& xScale)
 {
@@ -108,14 +145,15 @@ void AggregateSortedPart(const CPointsCollection& graph, const LinearScale& xSca
     const std::vector<GraphPoint>& points = graph.Points();
     const std::vector<CPointsCollection::YRange>& blocks = graph.YBlocks();
     BreakCursor breaks(graph.Breaks());
+    ColumnDots dots(yScale);
     std::size_t pieceEnd = first, runLength = 0;
     for (std::size_t i = first; i < last;) {
         const int column = xScale.ToPixelInt(points[i].x);
         const int firstY = yScale.ToPixelInt(points[i].y);
         if (i == pieceEnd) {
             if (i > first && hasPrevious) {
-                Dot(out, previous);
-                Dot(out, {column, firstY});
+                dots.Add(out, previous);
+                dots.Add(out, {column, firstY});
                 hasPrevious = false;
             }
             const double* cut = breaks.After(points[i].x);

@@ -44,7 +44,7 @@ struct PixelPolyline {
 // Both leave the line out across a break of a sorted graph (CPointsCollection::Breaks): the
 // pieces are drawn apart, each end beside a break gets a dot (a line from the pixel to
 // itself), so that a piece of a single point still shows, and no column run reaches over a
-// break. The breaks of an unsorted graph are not read (it holds none).
+// break. The aggregation dots each pixel of a column once, however many pieces end there. The breaks of an unsorted graph are not read (it holds none).
 //
 // `clipLeft`..`clipRight` are the pixel columns that are visible.
 void BuildExactPolyline(const std::vector<GraphPoint>& points, const std::vector<double>& breaks,

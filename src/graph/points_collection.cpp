@@ -91,27 +91,35 @@ int CPointsCollection::AddPoint(double x, double y, bool recompute)
 void CPointsCollection::AddPoints(std::vector<GraphPoint> points)
 {
     std::erase_if(points, [](const GraphPoint& p) { return !Finite(p.x, p.y); });
-    const auto ascending = [](const GraphPoint& a, const GraphPoint& b) { return !(a.x < b.x); };
-    if (m_points.empty() && !points.empty() &&
-        (!m_bSorted || std::adjacent_find(points.begin(), points.end(), ascending) == points.end())) {
-        // A new store takes the builder's vector itself, so the points are never held twice.
+    if (points.empty()) return;
+    // The leading run in ascending x after the last point goes at the end, as AddPoint would
+    // put it; the rest is merged in.
+    std::size_t run = points.size();
+    if (m_bSorted) {
+        if (!m_points.empty() && !(points.front().x > m_points.back().x)) {
+            run = 0;
+        } else {
+            const auto notAscending = [](const GraphPoint& a, const GraphPoint& b) { return !(a.x < b.x); };
+            const auto last = std::adjacent_find(points.begin(), points.end(), notAscending);
+            if (last != points.end()) run = static_cast<std::size_t>(last - points.begin()) + 1;
+        }
+    }
+    std::vector<GraphPoint> rest(points.begin() + static_cast<std::ptrdiff_t>(run), points.end());
+    points.resize(run);
+    if (m_points.empty()) {
+        // A new store takes the builder's vector itself, so that the points are never held twice.
         m_points = std::move(points);
         m_extent = {m_points.front().x, m_points.front().x, m_points.front().y, m_points.front().y};
         for (const GraphPoint& p : m_points) WidenExtent(p.x, p.y);
         NoteChange();
-        return;
+    } else {
+        m_points.reserve(m_points.size() + run);
+        for (const GraphPoint& p : points) {
+            WidenExtent(p.x, p.y);
+            InsertAt(m_points.size(), p.x, p.y);
+        }
     }
-    // Points in ascending x after the last one are appended as they come, as AddPoint would.
-    std::size_t next = 0;
-    for (; next < points.size(); ++next) {
-        const GraphPoint& p = points[next];
-        if (m_bSorted && !m_points.empty() && !(p.x > m_points.back().x)) break;
-        WidenExtent(p.x, p.y);
-        InsertAt(m_points.size(), p.x, p.y);
-    }
-    if (next == points.size()) return;
-    points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(next));
-    MergePoints(std::move(points));
+    if (!rest.empty()) MergePoints(std::move(rest));
 }
 
 void CPointsCollection::MergePoints(std::vector<GraphPoint> points)
@@ -121,27 +129,37 @@ void CPointsCollection::MergePoints(std::vector<GraphPoint> points)
     std::reverse(points.begin(), points.end());
     std::stable_sort(points.begin(), points.end(), [](const GraphPoint& a, const GraphPoint& b) { return a.x < b.x; });
     bool replaced = false;
+    std::size_t matches = 0;
     if (!m_bAllowDuplicates) {
         const auto end = std::unique(points.begin(), points.end(),
                                      [](const GraphPoint& a, const GraphPoint& b) { return a.x == b.x; });
         replaced = end != points.end();
         points.erase(end, points.end());
+        // Points whose x the store holds already replace the point there.
+        auto old = m_points.cbegin();
+        for (const GraphPoint& p : points) {
+            old = std::lower_bound(old, m_points.cend(), p.x, [](const GraphPoint& q, double x) { return q.x < x; });
+            if (old != m_points.cend() && old->x == p.x) ++matches;
+        }
+        replaced = replaced || matches > 0;
     }
     // The store is not empty here, so each point only widens the extent.
     for (const GraphPoint& p : points) WidenExtent(p.x, p.y);
-    std::vector<GraphPoint> merged;
-    merged.reserve(m_points.size() + points.size());
-    auto old = m_points.cbegin();
-    for (const GraphPoint& p : points) {
-        while (old != m_points.cend() && old->x < p.x) merged.push_back(*old++);
-        merged.push_back(p);
-        if (!m_bAllowDuplicates && old != m_points.cend() && old->x == p.x) {
-            ++old;
-            replaced = true;
+    // Merged from the back in place, so that the store is never held twice.
+    std::size_t kept = m_points.size();
+    std::size_t added = points.size();
+    std::size_t write = kept + added - matches;
+    m_points.resize(write);
+    while (added > 0) {
+        const GraphPoint& p = points[added - 1];
+        if (kept > 0 && (m_points[kept - 1].x > p.x || (m_bAllowDuplicates && m_points[kept - 1].x == p.x))) {
+            m_points[--write] = m_points[--kept];
+            continue;
         }
+        if (kept > 0 && m_points[kept - 1].x == p.x) --kept;  // replaced
+        m_points[--write] = p;
+        --added;
     }
-    merged.insert(merged.end(), old, m_points.cend());
-    m_points = std::move(merged);
     NoteChange();
     if (replaced) DueRecount();
 }

@@ -1,5 +1,6 @@
 #include "report_graph/history_graph.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -20,6 +21,12 @@ constexpr int kSecondsPrecision = 2;
 double HistoryX(const HistoryLevels& rows, std::size_t r, bool samples)
 {
     return samples ? static_cast<double>(r - 1) : rows.TimeAt(r).seconds;
+}
+
+// HistoryX for rows read in order, `block` following them (HistoryLevels::TimeAt).
+double HistoryX(const HistoryLevels& rows, std::size_t r, bool samples, std::size_t& block)
+{
+    return samples ? static_cast<double>(r - 1) : rows.TimeAt(r, block).seconds;
 }
 
 ReportTimeAxis HistoryTimeAxis(const Report& report, bool samples)
@@ -68,25 +75,24 @@ void BuildHistoryGraph(const Report& report, const ReportGraphOptions& options, 
     // On a time axis each level stands at its time, so a pause between blocks is a gap as
     // long as the pause; a block start cuts the line at its block's start, where its first
     // level stands.
-    const auto isPoint = [&rows](std::size_t r) { return rows.IsLevel(r) && std::isfinite(rows.LevelAt(r)); };
-    std::size_t pointCount = 0;
-    for (std::size_t r = 1; r < rows.size(); ++r) pointCount += isPoint(r) ? 1 : 0;
+    const std::size_t rowCount = rows.size() > 1 ? rows.size() - 1 : 0;
     std::vector<GraphPoint> levels;
     std::vector<double> breaks;
-    levels.reserve(pointCount);
-    const std::size_t rowCount = rows.size() > 1 ? rows.size() - 1 : 0;
-    breaks.reserve(rowCount - pointCount);
+    levels.reserve(rows.LevelCount());
+    breaks.reserve(rowCount - std::min(rowCount, rows.LevelCount()));
+    std::size_t block = 0;
     for (std::size_t r = 1; r < rows.size(); ++r) {
-        const double x = HistoryX(rows, r, samples);
-        if (isPoint(r))
-            levels.push_back({x, rows.LevelAt(r)});
+        const double x = HistoryX(rows, r, samples, block);
+        const double level = rows.IsLevel(r) ? rows.LevelAt(r) : std::numeric_limits<double>::quiet_NaN();
+        if (std::isfinite(level))
+            levels.push_back({x, level});
         else
             breaks.push_back(x);
     }
     graphs.AddPoints(data, std::move(levels), true);
     graphs.AddBreaks(data, std::move(breaks), true);
-    AddLimitPoints(frame, rowCount,
-                   [&](std::size_t i) { return HistoryX(rows, i + 1, samples); }, graphs);
+    std::size_t limitBlock = 0;
+    AddLimitPoints(frame, rowCount, [&](std::size_t i) { return HistoryX(rows, i + 1, samples, limitBlock); }, graphs);
     // On a time axis the fit reaches the end of the last level's interval, so the last block
     // is shown whole; the samples axis ends at the last row, as the instrument counts.
     graphs.SetPointSpan(samples ? 0.0 : rows.StepSeconds());

@@ -74,6 +74,15 @@ TEST(HistoryLevels, EachLevelKnowsItsTimeFromItsBlockStart)
         EXPECT_EQ(t.seconds, c.seconds) << c.row;
         EXPECT_EQ(ClockTimeText(t.clock), c.clock) << c.row;
     }
+    // A reader that walks the rows with a block hint gets the same times, also when it
+    // starts again from an earlier row or from a hint past the last block.
+    std::size_t block = 0;
+    for (const std::size_t row : {0, 1, 12, 13, 14, 22, 23, 33, 2, 14, 0}) {
+        EXPECT_EQ(h.TimeAt(row, block).seconds, h.TimeAt(row).seconds) << row;
+        EXPECT_EQ(block, h.BlockOf(row)) << row;
+    }
+    block = 99;
+    EXPECT_EQ(h.TimeAt(15, block).seconds, 9010.0);
 }
 
 // A block start without a readable date follows on from the block before; lines that are

@@ -135,6 +135,37 @@ TEST(Polyline, ABreakLeavesAGapInTheLine)
             << "only the lone point lies in the gap: " << s.x1 << ".." << s.x2;
 }
 
+// A history of one-level blocks: every point is a piece of its own, so the line is all dots.
+// The aggregation dots each pixel once, so its lines stay within one per pixel of the plot
+// while covering exactly the pixels the exact line covers.
+TEST(Polyline, PiecesOfOnePointDotEachPixelOnce)
+{
+    CPointsCollection graph(true, false);
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> level(40, 80);
+    for (int i = 0; i < 40000; ++i) {
+        graph.AddPoint(2.0 * i, level(random), false);
+        graph.AddBreak(2.0 * i + 1.0);
+    }
+    const LinearScale xs(0, 640, 0, 80000), ys(100, 0, 0, 100);
+    PixelPolyline exact;
+    std::vector<PixelSegment> exactLines, aggregated;
+    BuildExactPolyline(graph.Points(), graph.Breaks(), xs, ys, exact);
+    SegmentsOfPolyline(exact, exactLines);
+    BuildAggregatedSegments(graph, xs, ys, -1, 641, aggregated);
+    const auto pixels = [](const std::vector<PixelSegment>& lines) {
+        std::set<std::pair<int, int>> covered;
+        for (const PixelSegment& s : lines) {
+            EXPECT_EQ(s.x1, s.x2) << "pieces of one point draw no line across columns";
+            for (int y = std::min(s.y1, s.y2); y <= std::max(s.y1, s.y2); ++y) covered.emplace(s.x1, y);
+        }
+        return covered;
+    };
+    EXPECT_EQ(pixels(aggregated), pixels(exactLines));
+    EXPECT_LE(aggregated.size(), 641u * 41u) << "each pixel of the 41 levels' rows dotted once";
+    EXPECT_GT(exactLines.size(), 40000u) << "the exact line dots every point";
+}
+
 // Two short blocks hours apart on a clock axis: each is narrower than a point mark, so its
 // vertices are marked; a block that spreads over the plot is not.
 TEST(Polyline, PiecesNarrowerThanAMarkAreMarked)
