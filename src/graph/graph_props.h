@@ -4,6 +4,7 @@
 #include <string>
 
 #include "graph/points_collection.h"
+#include "graph/segment_cache.h"
 
 namespace sonara4 {
 
@@ -41,6 +42,9 @@ public:
     // Slot of the graph in its CGraphWnd: -1 for graphs made by AddGraph, the slot on copies
     // made for the property sheet.
     int m_nGraphIndex;
+    // The lines last drawn for this graph's points by the aggregating painter, for repaints of
+    // the same view. A copy starts without them.
+    mutable AggregatedSegmentCache m_drawnSegments;
 };
 
 }  // namespace sonara4

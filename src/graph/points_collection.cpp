@@ -29,6 +29,7 @@ void CPointsCollection::WidenExtent(double x, double y)
 
 void CPointsCollection::NoteAppend(double y)
 {
+    ++m_revision;
     if (!m_bBlocksValid) return;
     if ((m_points.size() - 1) % kYBlock == 0) {
         m_yBlocks.push_back({y, y});
@@ -111,7 +112,9 @@ void CPointsCollection::AddPoints(std::vector<GraphPoint> points)
         m_points = std::move(points);
         m_extent = {m_points.front().x, m_points.front().x, m_points.front().y, m_points.front().y};
         for (const GraphPoint& p : m_points) WidenExtent(p.x, p.y);
+        // The y blocks are made now, as appends would have kept them, not at the first paint.
         NoteChange();
+        (void)YBlocks();
     } else {
         m_points.reserve(m_points.size() + run);
         for (const GraphPoint& p : points) {
@@ -200,6 +203,7 @@ void CPointsCollection::RemovePoint(int position, bool recompute)
 
 void CPointsCollection::Clear()
 {
+    ++m_revision;
     m_points.clear();
     m_breaks.clear();
     m_yBlocks.clear();
@@ -242,6 +246,7 @@ const CPointsCollection::Extent& CPointsCollection::SettledExtent() const
 void CPointsCollection::AddBreak(double x)
 {
     if (!m_bSorted || !std::isfinite(x)) return;
+    ++m_revision;
     // A builder adds its breaks in order of x: each one goes at the end.
     if (m_breaks.empty() || x > m_breaks.back()) {
         m_breaks.push_back(x);
@@ -254,6 +259,7 @@ void CPointsCollection::AddBreak(double x)
 void CPointsCollection::AddBreaks(std::vector<double> xs)
 {
     if (!m_bSorted) return;
+    ++m_revision;
     std::erase_if(xs, [](double x) { return !std::isfinite(x); });
     std::size_t next = 0;
     for (; next < xs.size() && (m_breaks.empty() || xs[next] > m_breaks.back()); ++next) m_breaks.push_back(xs[next]);

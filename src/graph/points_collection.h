@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace sonara4 {
@@ -85,6 +86,10 @@ public:
     static constexpr std::size_t kYBlock = 64;
     const std::vector<YRange>& YBlocks() const;
 
+    // Grows with every change of the points or breaks, so that what is worked out from them
+    // (the drawn segments) can be kept until they change.
+    std::uint64_t Revision() const { return m_revision; }
+
     bool IsSorted() const { return m_bSorted; }
     bool AllowsDuplicates() const { return m_bAllowDuplicates; }
     // The extent: lowest and highest x and y (all 0 for an empty store).
@@ -115,7 +120,12 @@ private:
     mutable bool m_bRecountDue = false;
 
     void NoteAppend(double y);
-    void NoteChange() { m_bBlocksValid = false; }
+    void NoteChange()
+    {
+        ++m_revision;
+        m_bBlocksValid = false;
+    }
+    std::uint64_t m_revision = 0;
     mutable std::vector<YRange> m_yBlocks;
     mutable bool m_bBlocksValid = true;
 

@@ -200,11 +200,9 @@ void PaintGraphLines(QPainter& painter, const QRect& r, const CGraphWnd& graphs,
         if (exact) {
             BuildExactPolyline(g->Points(), g->Breaks(), xs, ys, polyline);
             SegmentsOfPolyline(polyline, segments);
-        } else {
-            BuildAggregatedSegments(*g, xs, ys, clipLeft, clipRight, segments);
         }
         const QColor color = ink.Series(g->m_color, g->m_bColorChosen);
-        PaintSegments(painter, segments, color);
+        PaintSegments(painter, exact ? segments : g->m_drawnSegments.Segments(*g, xs, ys, clipLeft, clipRight), color);
         if (exact && marks)
             for (const PixelPoint& p : polyline.vertices) PaintPointMark(painter, p.x, p.y, k, color);
         else if (exact)
