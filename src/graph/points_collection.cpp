@@ -261,13 +261,17 @@ void CPointsCollection::AddBreaks(std::vector<double> xs)
     if (!m_bSorted) return;
     ++m_revision;
     std::erase_if(xs, [](double x) { return !std::isfinite(x); });
-    std::size_t next = 0;
-    for (; next < xs.size() && (m_breaks.empty() || xs[next] > m_breaks.back()); ++next) m_breaks.push_back(xs[next]);
-    if (next == xs.size()) return;
-    const auto middle = static_cast<std::ptrdiff_t>(m_breaks.size());
-    m_breaks.insert(m_breaks.end(), xs.begin() + static_cast<std::ptrdiff_t>(next), xs.end());
-    std::sort(m_breaks.begin() + middle, m_breaks.end());
-    std::inplace_merge(m_breaks.begin(), m_breaks.begin() + middle, m_breaks.end());
+    // A store without breaks takes the builder's vector itself.
+    if (m_breaks.empty())
+        m_breaks = std::move(xs);
+    else
+        m_breaks.insert(m_breaks.end(), xs.begin(), xs.end());
+    // Only what follows the leading ascending run is sorted, then merged in.
+    const auto sortedEnd = std::is_sorted_until(m_breaks.begin(), m_breaks.end());
+    if (sortedEnd != m_breaks.end()) {
+        std::sort(sortedEnd, m_breaks.end());
+        std::inplace_merge(m_breaks.begin(), sortedEnd, m_breaks.end());
+    }
     m_breaks.erase(std::unique(m_breaks.begin(), m_breaks.end()), m_breaks.end());
 }
 
