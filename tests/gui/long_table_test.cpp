@@ -39,12 +39,14 @@ TEST_F(LongTableTest, IsPaintedWithItsFirstRowsAndTakesTheRestAfterThatPaint)
     EXPECT_GT(Table()->rowCount(), 0);
     EXPECT_LT(Table()->rowCount(), report.tableRowCount);
 
-    // The copy, made before the rest has come, holds every row.
+    // The copy, made before the rest has come, holds every level, as one made later does.
     Trigger(ID_COPY_CLIPBOARD_N);
-    const QStringList lines = QApplication::clipboard()->text().split("\r\n");
-    EXPECT_EQ(lines.size(), report.tableRowCount + 2);  // a header line, the rows, the end of the last
+    const QString early = QApplication::clipboard()->text();
+    EXPECT_EQ(early.split("\r\n").size(), kLevels + 2);  // a header line, the levels, the end of the last
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return Table()->rowCount() == report.tableRowCount; }));
+    Trigger(ID_COPY_CLIPBOARD_N);
+    EXPECT_TRUE(QApplication::clipboard()->text() == early) << "a later copy differs";
     const int last = report.tableRowCount - 1;
     EXPECT_EQ(Table()->CellText(last, 0).toStdString(), Report::LeftCell(report.rows[static_cast<size_t>(last)]));
     // The view knows every row: scrolled to the end, it shows the last one at the bottom.
