@@ -99,7 +99,13 @@ Open OpenInFreshWindow(const std::string& workDir, const std::string& path)
     open.call = MillisecondsSince(t0);
     open.ok = ProcessEventsUntil([&] { return rowsPainted; });
     open.total = MillisecondsSince(t0);
-    open.ok = open.ok && ProcessEventsUntil([&] { return model->RowsToCome() == 0; });
+    // Waiting for the rest without spinning: a busy wait would leave the next parse less of
+    // a loaded machine.
+    QElapsedTimer rest;
+    rest.start();
+    while (open.ok && model->RowsToCome() > 0 && rest.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    open.ok = open.ok && model->RowsToCome() == 0;
     open.allRows = MillisecondsSince(t0);
     open.rows = model->rowCount();
     return open;
