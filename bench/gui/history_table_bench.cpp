@@ -1,8 +1,11 @@
 // Opening a session with a Leq history of 1,000,000 levels in the desktop program until
 // the report table's first rows have been painted, against parsing that report alone,
 // measured in the same run. Every open happens in a freshly started main window, as the
-// first Open after start-up does.
+// first Open after start-up does: after the window's first paint and what start-up leaves
+// for after it (the splash picture among it), since no user chooses a file sooner.
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTableView>
 
@@ -27,6 +30,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The time given to start-up after the window's first paint before File > Open: no user
+// chooses a file in less.
+constexpr int kStartUpSettlesMs = 200;
 
 double MillisecondsSince(Clock::time_point t0)
 {
@@ -57,6 +64,7 @@ struct Open {
     bool ok = false;
     double call = 0;   // ms in the Open command itself (list, parse, show)
     double total = 0;  // ms until the table's first rows have been painted
+    double allRows = 0;  // ms until the table holds every row of the report
     int rows = 0;
 };
 
@@ -72,6 +80,11 @@ Open OpenInFreshWindow(const std::string& workDir, const std::string& path)
     bench::PaintWatcher frameWatcher([frame](QObject* o) { return o == frame; }, [&] { framePainted = true; });
     frame->installEventFilter(&frameWatcher);
     if (!ProcessEventsUntil([&] { return framePainted; })) return {};
+    {
+        QEventLoop settling;
+        QTimer::singleShot(kStartUpSettlesMs, &settling, &QEventLoop::quit);
+        settling.exec();
+    }
 
     QTableView* table = frame->View()->ReportTable();
     ReportTableModel* model = frame->View()->TableModel();
@@ -86,6 +99,14 @@ Open OpenInFreshWindow(const std::string& workDir, const std::string& path)
     open.call = MillisecondsSince(t0);
     open.ok = ProcessEventsUntil([&] { return rowsPainted; });
     open.total = MillisecondsSince(t0);
+    // Waiting for the rest without spinning: a busy wait would leave the next parse less of
+    // a loaded machine.
+    QElapsedTimer rest;
+    rest.start();
+    while (open.ok && model->RowsToCome() > 0 && rest.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    open.ok = open.ok && model->RowsToCome() == 0;
+    open.allRows = MillisecondsSince(t0);
     open.rows = model->rowCount();
     return open;
 }
@@ -109,7 +130,7 @@ int main(int argc, char** argv)
 
     const ParseContext ctx{Revision::New, "SL4420"};
     constexpr int kRuns = 5;
-    std::vector<double> parse, list, call, total;
+    std::vector<double> parse, list, call, total, allRows;
     std::size_t parsedRows = 0;
     int shownRows = 0;
     bool ok = true;
@@ -134,6 +155,7 @@ int main(int argc, char** argv)
         ok = open.ok && open.rows > 0;
         call.push_back(open.call);
         total.push_back(open.total);
+        allRows.push_back(open.allRows);
         shownRows = open.rows;
     }
     fs::remove_all(dir);
@@ -147,6 +169,7 @@ int main(int argc, char** argv)
     std::printf("open until the first rows are painted: %.1f ms (%d rows), of which the Open command %.1f ms;"
                 " medians of %d\n",
                 t, shownRows, bench::Median(call), kRuns);
+    std::printf("until the table holds all %d rows: %.1f ms\n", shownRows, bench::Median(allRows));
     bench::PrintRatio("history open", t / p, 1.2);
     return 0;
 }

@@ -56,15 +56,26 @@ QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, 
     return QString::fromStdString(UiText("Report", m_report.tableColumns[static_cast<size_t>(section)].title.c_str()));
 }
 
-void ReportTableModel::Reload()
+void ReportTableModel::Reload(int firstRows)
 {
     beginResetModel();
     // The table shows as many rows as the parser announced, never more than it made.
-    m_rowCount = std::clamp(m_report.tableRowCount, 0, static_cast<int>(m_report.rows.size()));
+    m_fullRowCount = std::clamp(m_report.tableRowCount, 0, static_cast<int>(m_report.rows.size()));
+    m_rowCount = std::min(m_fullRowCount, std::max(0, firstRows));
     m_columnCount = static_cast<int>(m_report.tableColumns.size());
     // A history's table shows the time of each value in a column after its own.
     m_timeColumn = HasHistoryTimeColumn(m_report) && m_columnCount > 0 ? m_columnCount++ : -1;
     endResetModel();
+}
+
+void ReportTableModel::TakeRowsToCome()
+{
+    // The rows announced at the last Reload, of which the report still holds every one.
+    m_fullRowCount = std::min(m_fullRowCount, static_cast<int>(m_report.rows.size()));
+    if (RowsToCome() <= 0) return;
+    beginInsertRows(QModelIndex(), m_rowCount, m_fullRowCount - 1);
+    m_rowCount = m_fullRowCount;
+    endInsertRows();
 }
 
 }  // namespace sonara4

@@ -2,6 +2,8 @@
 
 #include <QtCore/QAbstractTableModel>
 
+#include <limits>
+
 #include "app/session_document.h"
 #include "app/session_state.h"
 #include "data/report.h"
@@ -25,7 +27,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // The report or the limit settings changed: every view of the model reads it again.
-    void Reload();
+    // With firstRows, a longer table holds only its first firstRows rows until
+    // TakeRowsToCome adds the rest.
+    void Reload(int firstRows = std::numeric_limits<int>::max());
+    // The report's rows the table does not hold yet.
+    int RowsToCome() const { return m_fullRowCount - m_rowCount; }
+    // The table takes the rest of the report's rows, appended in one step.
+    void TakeRowsToCome();
+    // The rows the table shows once none is to come.
+    int FullRowCount() const { return m_fullRowCount; }
     // The texts of the cell as the table shows them.
     QString CellText(int row, int column) const;
     // The time column of a Leq history; -1 for other kinds.
@@ -35,6 +45,7 @@ private:
     const Report& m_report;  // the document's report shown
     const SessionState& m_session;
     int m_rowCount = 0;
+    int m_fullRowCount = 0;
     int m_columnCount = 0;
     int m_timeColumn = -1;
 };

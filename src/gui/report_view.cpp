@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/translatable_text.h"
+#include "gui/after_next_paint.h"
 #include "gui/list_images.h"
 #include "gui/report_table_model.h"
 #include "gui/table_content_width.h"
@@ -74,6 +76,11 @@ constexpr QSize kFormSize(538, 346);
 constexpr QRect kReportListRect(3, 3, 170, 234);
 constexpr QRect kTableRect(188, 3, 350, 234);
 constexpr QRect kHeaderListRect(2, 268, 536, 78);
+
+// The rows a table on the screen shows at first: more than any screen holds and more than a
+// table whose cells are all measured for the column widths.
+constexpr int kRowsShownFirst = 2 * kRowsMeasuredWhole;
+constexpr int kAllRows = std::numeric_limits<int>::max();
 
 // Space between the table and the header list below it, in pixels.
 constexpr int kListGap = 6;
@@ -265,7 +272,11 @@ void CReportView::ShowReport()
         if (report.headerColumns[c].width > 0)
             m_pHeaderList->header()->resizeSection(static_cast<int>(c), report.headerColumns[c].width);
 
-    m_pTableModel->Reload();
+    // Qt's views keep a record of every row, which for a million rows costs more than the
+    // first paint: a table on the screen is shown with its first rows, and takes the rest
+    // right after it has been painted.
+    m_pTableModel->Reload(m_pTable->isVisible() ? kRowsShownFirst : kAllRows);
+    if (m_pTableModel->RowsToCome() > 0) RunAfterNextPaint(m_pTable->viewport(), this, [this] { TakeRowsToCome(); });
     for (size_t c = 0; c < report.tableColumns.size(); ++c) {
         // A column without a title holds nothing to read (the reverberation table's second
         // column): it is not shown.
@@ -273,6 +284,14 @@ void CReportView::ShowReport()
         if (report.tableColumns[c].width > 0)
             m_pTable->horizontalHeader()->resizeSection(static_cast<int>(c), report.tableColumns[c].width);
     }
+    ApplyColumnWidths(false);
+}
+
+void CReportView::TakeRowsToCome()
+{
+    if (m_pTableModel->RowsToCome() == 0) return;
+    m_pTableModel->TakeRowsToCome();
+    // The last screenful is among the widths now.
     ApplyColumnWidths(false);
 }
 
@@ -308,7 +327,7 @@ std::vector<std::string> CReportView::SelectedReportRowTexts() const
 
 std::string CReportView::TableText() const
 {
-    return TableCopyText(m_document.ShownReport(), m_pTableModel->rowCount());
+    return TableCopyText(m_document.ShownReport(), m_pTableModel->FullRowCount());
 }
 
 void CReportView::SelectRows(const std::vector<int>& rows)

@@ -131,6 +131,8 @@ private:
     void SelectShownReport();
     // The document's report: header list, table columns and rows, column widths.
     void ShowReport();
+    // The table takes the rows of a long report it was not shown with at first.
+    void TakeRowsToCome();
     void OnReportListClick(bool ctrlHeld);
     void SelectRows(const std::vector<int>& rows);
     void ApplyLayoutRules();
