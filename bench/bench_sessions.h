@@ -13,11 +13,11 @@ namespace sonara4::bench {
 // (nearly) equal size, each with its start row (SL4420), and says how big it is.
 inline void WriteHistorySession(const std::string& path, int levels, int blocks = 1)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.programs = {1};
-    dumpSpec.historyLength = levels;
-    dumpSpec.historyBlocks = blocks;
-    const std::string bytes = MakeSessionBytes("SL4420", GenerateDump(dumpSpec));
+    DumpRecipe dumpRecipe;
+    dumpRecipe.programs = {1};
+    dumpRecipe.historyLength = levels;
+    dumpRecipe.historyBlocks = blocks;
+    const std::string bytes = MakeSessionBytes("SL4420", GenerateDump(dumpRecipe));
     WriteBytes(path, bytes);
     std::printf("history session: %.1f MB, %d levels in %d blocks\n", static_cast<double>(bytes.size()) / 1e6,
                 levels, blocks);

@@ -130,13 +130,13 @@ int main(int argc, char** argv)
     const fs::path dir = ::mkdtemp(pattern);
 
     // A dump of Leq histories grows with the history length; find one of the size wanted.
-    sonara4::DumpSpec dumpSpec;
-    dumpSpec.sections = 8;
-    dumpSpec.historyLength = 100;
-    std::string dump = sonara4::GenerateDump(dumpSpec);
+    sonara4::DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 8;
+    dumpRecipe.historyLength = 100;
+    std::string dump = sonara4::GenerateDump(dumpRecipe);
     while (static_cast<long>(dump.size()) < targetBytes) {
-        dumpSpec.historyLength = static_cast<int>(dumpSpec.historyLength * 1.3) + 10;
-        dump = sonara4::GenerateDump(dumpSpec);
+        dumpRecipe.historyLength = static_cast<int>(dumpRecipe.historyLength * 1.3) + 10;
+        dump = sonara4::GenerateDump(dumpRecipe);
     }
     std::ofstream(dir / "dump.txt", std::ios::binary) << dump;
 

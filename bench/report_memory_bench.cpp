@@ -58,12 +58,12 @@ const Command kCommands[] = {
 
 std::string Write(const std::filesystem::path& dir, const char* name, int levels, int blocks)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.programs = {1};
-    dumpSpec.historyLength = levels;
-    dumpSpec.historyBlocks = blocks;
+    DumpRecipe dumpRecipe;
+    dumpRecipe.programs = {1};
+    dumpRecipe.historyLength = levels;
+    dumpRecipe.historyBlocks = blocks;
     const std::string path = (dir / name).string();
-    std::ofstream(path, std::ios::binary) << MakeSessionBytes("SL4420", GenerateDump(dumpSpec));
+    std::ofstream(path, std::ios::binary) << MakeSessionBytes("SL4420", GenerateDump(dumpRecipe));
     return path;
 }
 

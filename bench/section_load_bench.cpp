@@ -33,12 +33,12 @@ int main()
     const std::string single = (dir / "single.sal").string();
 
     constexpr int kSections = 2000;
-    DumpSpec dumpSpec;
-    dumpSpec.sections = kSections;
-    dumpSpec.programs.assign(kSections, 1);  // Leq histories: the biggest sections
-    dumpSpec.historyLength = 5200;
-    dumpSpec.historyBlocks = 2;
-    const std::string bytes = MakeSessionBytes("SL4420", GenerateDump(dumpSpec));
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = kSections;
+    dumpRecipe.programs.assign(kSections, 1);  // Leq histories: the biggest sections
+    dumpRecipe.historyLength = 5200;
+    dumpRecipe.historyBlocks = 2;
+    const std::string bytes = MakeSessionBytes("SL4420", GenerateDump(dumpRecipe));
     bench::WriteBytes(big, bytes);
     const std::string head = "Section: " + std::to_string(kSections) + "\r";
     const std::size_t last = bytes.find(head);

@@ -78,7 +78,7 @@ struct Stamp {
 
 class DumpWriter {
 public:
-    explicit DumpWriter(const DumpSpec& dumpSpec) : m_spec(dumpSpec), m_random(dumpSpec.seed) {}
+    explicit DumpWriter(const DumpRecipe& dumpRecipe) : m_spec(dumpRecipe), m_random(dumpRecipe.seed) {}
 
     std::string Generate();
 
@@ -99,7 +99,7 @@ private:
     void Spectrum();
     void Reverb();
 
-    const DumpSpec& m_spec;
+    const DumpRecipe& m_spec;
     Randomness m_random;
     Stamp m_clock;
     int m_gain = 20;
@@ -297,9 +297,9 @@ void DumpWriter::Reverb()
 
 }  // namespace
 
-std::string GenerateDump(const DumpSpec& dumpSpec)
+std::string GenerateDump(const DumpRecipe& dumpRecipe)
 {
-    return DumpWriter(dumpSpec).Generate();
+    return DumpWriter(dumpRecipe).Generate();
 }
 
 std::string MakeSessionBytes(const std::string& model, const std::string& dump)

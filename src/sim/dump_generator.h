@@ -15,7 +15,7 @@ enum class StatisticsSpacing {
 
 // What GenerateDump makes: an instrument memory dump with pseudo-random but reproducible
 // measurements, laid out as the instrument of the given model and revision prints it.
-struct DumpSpec {
+struct DumpRecipe {
     std::string model = "SL4420";          // "SL4410" or "SL4420"
     Revision revision = Revision::New;     // layout of single data and Leq history differs
     int sections = 5;                      // sections cycle through programs 0,1,2,reverb (4 new / 3 old)
@@ -33,7 +33,7 @@ struct DumpSpec {
 // The bytes the instrument sends: the "MEMORY DUMP" head line, an empty line, then the sections;
 // every line ends with CR LF as the instrument sends it.
 // Throws std::invalid_argument for a program number outside 0..9.
-std::string GenerateDump(const DumpSpec& dumpSpec);
+std::string GenerateDump(const DumpRecipe& dumpRecipe);
 
 // Session file bytes as the program stores a download: the banner
 // "***** Arvicon Instrument : <model> ****" + CR CR LF, then the dump with every LF stored as CR LF.

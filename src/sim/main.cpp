@@ -25,15 +25,15 @@ int Fail(const std::string& message)
 bool LoadDump(const sonara4::sim::SimOptions& options, std::string& dump, std::string& error)
 {
     if (options.dumpFile.empty()) {
-        sonara4::DumpSpec dumpSpec;
-        dumpSpec.model = options.model;
-        dumpSpec.revision = options.revision;
-        dumpSpec.sections = options.sections;
-        dumpSpec.historyLength = options.historyLength;
-        dumpSpec.historyBlocks = options.historyBlocks;
-        dumpSpec.decayLength = options.decayLength;
-        dumpSpec.seed = options.seed;
-        dump = sonara4::GenerateDump(dumpSpec);
+        sonara4::DumpRecipe dumpRecipe;
+        dumpRecipe.model = options.model;
+        dumpRecipe.revision = options.revision;
+        dumpRecipe.sections = options.sections;
+        dumpRecipe.historyLength = options.historyLength;
+        dumpRecipe.historyBlocks = options.historyBlocks;
+        dumpRecipe.decayLength = options.decayLength;
+        dumpRecipe.seed = options.seed;
+        dump = sonara4::GenerateDump(dumpRecipe);
         return true;
     }
     std::ifstream in(options.dumpFile, std::ios::binary);

@@ -46,11 +46,11 @@ Outcome Tool(const std::vector<std::string>& args)
 
 std::string HistorySession(const TempDir& dir, int levels)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.programs = {1};
-    dumpSpec.historyLength = levels;
-    dumpSpec.historyBlocks = 1;
-    return dir.Write("history.sal", MakeSessionBytes("SL4420", GenerateDump(dumpSpec)));
+    DumpRecipe dumpRecipe;
+    dumpRecipe.programs = {1};
+    dumpRecipe.historyLength = levels;
+    dumpRecipe.historyBlocks = 1;
+    return dir.Write("history.sal", MakeSessionBytes("SL4420", GenerateDump(dumpRecipe)));
 }
 
 TEST(ExportCommand, EveryReportKindToAWorkbook)

@@ -36,7 +36,7 @@ TEST(DumpEndWatch, EveryCutOfEveryProgramByModelAndRevision)
     for (const std::string model : {"SL4410", "SL4420"}) {
         for (const Revision revision : {Revision::New, Revision::Old}) {
             SCOPED_TRACE(model + (revision == Revision::New ? " new" : " old"));
-            DumpSpec layout;
+            DumpRecipe layout;
             layout.model = model;
             layout.revision = revision;
             layout.programs = {0, 1, 2, 3, 4, 0};

@@ -94,10 +94,10 @@ TEST(ListReports, HeadersWithSpacesOpenSectionsAndTitlesMapToLabels)
 
 TEST(ListReports, TenAndMoreSectionsEndAtTheirOwnNextHeader)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 21;
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 21;
     TempDir dir;
-    const std::string path = dir.Write("s.sal", MakeSessionBytes("SL4420", GenerateDump(dumpSpec)));
+    const std::string path = dir.Write("s.sal", MakeSessionBytes("SL4420", GenerateDump(dumpRecipe)));
     const Listing l = List(path);
     ASSERT_TRUE(l.ok);
     ASSERT_EQ(l.rows.size(), 63u);
@@ -113,7 +113,7 @@ TEST(ListReports, TenAndMoreSectionsEndAtTheirOwnNextHeader)
     Report two;
     ASSERT_TRUE(LoadReport(path, 2, kHistoryTable, ctx, two));
     EXPECT_EQ(two.program, 1);
-    EXPECT_EQ(static_cast<int>(two.rows.size()), dumpSpec.historyLength + dumpSpec.historyBlocks);
+    EXPECT_EQ(static_cast<int>(two.rows.size()), dumpRecipe.historyLength + dumpRecipe.historyBlocks);
 }
 
 TEST(ListReports, MissingFileAndFilesWithoutReportsSayWhy)
@@ -177,9 +177,9 @@ TEST(ListReports, BadBodiesStillGiveRows)
 // (LoadReport's own search skips it), headers written twice, a header without a body.
 std::string TrickySession()
 {
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 12;
-    std::string dump = GenerateDump(dumpSpec);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 12;
+    std::string dump = GenerateDump(dumpRecipe);
     dump.insert(dump.find("Section: 2\r\n"), "Sec tion: 3\r\nSection: 5\r\n");
     dump += "Section: 13\r\n";
     return MakeSessionBytes("SL4410", dump);
@@ -208,18 +208,18 @@ TEST(LoadReport, GivesTheSameReportWithAndWithoutTheIndex)
 TEST(LoadReport, IndexIsDroppedWhenTheFileChanges)
 {
     TempDir dir;
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 6;
-    const std::string path = dir.Write("s.sal", MakeSessionBytes("SL4420", GenerateDump(dumpSpec)));
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 6;
+    const std::string path = dir.Write("s.sal", MakeSessionBytes("SL4420", GenerateDump(dumpRecipe)));
     const ParseContext ctx{Revision::New, "SL4420"};
     SectionIndex index;
     ASSERT_TRUE(List(path, &index).ok);
     ASSERT_TRUE(index.Lookup(path, 3).has_value());
 
     // Another program rewrites the file: the sections move.
-    dumpSpec.sections = 8;
-    dumpSpec.seed = 9;
-    dir.Write("s.sal", MakeSessionBytes("SL4420", "PREFACE\r\n" + GenerateDump(dumpSpec)));
+    dumpRecipe.sections = 8;
+    dumpRecipe.seed = 9;
+    dir.Write("s.sal", MakeSessionBytes("SL4420", "PREFACE\r\n" + GenerateDump(dumpRecipe)));
     EXPECT_FALSE(index.Lookup(path, 3).has_value());
     for (int section = 1; section <= 8; ++section) {
         Report plain, indexed;

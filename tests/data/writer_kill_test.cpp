@@ -26,9 +26,9 @@ using testing::TempDir;
 TEST(WriterKill, TheFileIsAlwaysTheOldOrTheCompleteNewVersion)
 {
     TempDir dir;
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 400;  // a few megabytes: a write takes long enough to be cut
-    const std::string original = MakeSessionBytes("SL4420", GenerateDump(dumpSpec));
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 400;  // a few megabytes: a write takes long enough to be cut
+    const std::string original = MakeSessionBytes("SL4420", GenerateDump(dumpRecipe));
     const std::string path = dir.file("s.sal");
 
     // The versions a complete write can leave.

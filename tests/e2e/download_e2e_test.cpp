@@ -65,10 +65,10 @@ TEST_F(LinkE2E, SearchFindsTheInstrumentAt9600OnCom2AfterCom1StaysSilent)
 
 TEST_F(LinkE2E, MultiSectionDownloadIsBannerPlusCaptureByteForByte)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 6;
-    dumpSpec.historyLength = 60;
-    const std::string dump = GenerateDump(dumpSpec);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 6;
+    dumpRecipe.historyLength = 60;
+    const std::string dump = GenerateDump(dumpRecipe);
     StartSim(1, {"--dump", DumpFile(dump)});
     dir.Write(kSessionFileName, "the previous download\r\n");
 
@@ -99,9 +99,9 @@ TEST_F(LinkE2E, NothingSentGivesTheNoDataWarning)
 
 TEST_F(LinkE2E, RecoverWaitsForTheDumpStartedOnTheInstrument)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 3;
-    const std::string dump = GenerateDump(dumpSpec);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 3;
+    const std::string dump = GenerateDump(dumpRecipe);
     StartSim(1, {"--dump", DumpFile(dump), "--auto-dump-after", "4000"});
     const auto r = Cli({"download", "--recover", "--port", "1", "--baud", "19200", "--model", "SL4420"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -113,11 +113,11 @@ TEST_F(LinkE2E, RecoverWaitsForTheDumpStartedOnTheInstrument)
 
 TEST_F(LinkE2E, OldRevisionSearchesAndDownloads)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.revision = Revision::Old;
-    dumpSpec.model = "SL4410";
-    dumpSpec.sections = 4;
-    const std::string dump = GenerateDump(dumpSpec);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.revision = Revision::Old;
+    dumpRecipe.model = "SL4410";
+    dumpRecipe.sections = 4;
+    const std::string dump = GenerateDump(dumpRecipe);
     StartSim(1, {"--revision", "old", "--baud", "9600", "--model", "SL4410", "--dump", DumpFile(dump)});
     const auto r = Cli({"download", "--revision", "old", "--model", "SL4410", "--json"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -146,9 +146,9 @@ TEST_F(LinkE2E, NoInstrumentConnectedStillAnswersInJson)
 
 TEST_F(LinkE2E, VanishedDeviceKeepsWhatWasCapturedAndSaysSo)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 5;
-    const std::string dump = GenerateDump(dumpSpec);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 5;
+    const std::string dump = GenerateDump(dumpRecipe);
     const size_t keep = dump.find("Section: 4");
     ASSERT_NE(keep, std::string::npos);
     StartSim(1, {"--dump", DumpFile(dump), "--mode", "drop-after:" + std::to_string(keep)});
@@ -182,9 +182,9 @@ TEST_F(LinkE2E, CtrlCStopsTheDownloadAndKeepsTheCapture)
 
 TEST_F(LinkE2E, InstrumentThatHangsInsideAReportGivesAnIncompleteSession)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 10;
-    const std::string dump = GenerateDump(dumpSpec);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 10;
+    const std::string dump = GenerateDump(dumpRecipe);
     const std::size_t level = dump.find("\r\n   ", dump.find("Section: 2")) + 6;  // inside a level line
     StartSim(1, {"--dump", DumpFile(dump), "--mode", "stall-after:" + std::to_string(level)});
     const auto r = Cli({"download", "--port", "1", "--baud", "19200", "--model", "SL4420", "--json"});

@@ -19,12 +19,12 @@ constexpr int kLevels = 6000;
 struct LongTableTest : MainFrameTest {
     LongTableTest()
     {
-        DumpSpec spec;
-        spec.programs = {1};
-        spec.historyLength = kLevels;
-        spec.historyBlocks = 1;
+        DumpRecipe dump;
+        dump.programs = {1};
+        dump.historyLength = kLevels;
+        dump.historyBlocks = 1;
         openPath = dir.file("long_history.sal");
-        std::ofstream(openPath, std::ios::binary) << MakeSessionBytes("SL4420", GenerateDump(spec));
+        std::ofstream(openPath, std::ios::binary) << MakeSessionBytes("SL4420", GenerateDump(dump));
         LoadReport(openPath, 1, kHistoryTable, ParseContext{Revision::New, "SL4420"}, report);
     }
     QTableView* View() const { return frame->View()->ReportTable(); }

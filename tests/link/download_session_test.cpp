@@ -86,9 +86,9 @@ struct DownloadTest : ::testing::Test {
 
 TEST_F(DownloadTest, CompleteDumpBecomesTheSessionFileAndReportOneIsLoaded)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 4;
-    const std::string dump = GenerateDump(dumpSpec);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 4;
+    const std::string dump = GenerateDump(dumpRecipe);
     std::string sent = dump;
     sent.insert(1200, 1, '\0');  // a NUL inside a chunk loses nothing after it
     dir.Write(kSessionFileName, "previous session\r\n");
@@ -341,9 +341,9 @@ TEST_F(DownloadTest, UnopenableCaptureFileKeepsTheBytesAndSaysSoOnce)
 
 TEST_F(DownloadTest, VanishedDeviceKeepsWhatWasCaptured)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 3;
-    const std::string dump = GenerateDump(dumpSpec);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 3;
+    const std::string dump = GenerateDump(dumpRecipe);
     const size_t cut = dump.find("Section: 3");
     ASSERT_NE(cut, std::string::npos);
     const std::string part = dump.substr(0, cut);
@@ -403,9 +403,9 @@ private:
 
 TEST_F(DownloadTest, DiskFullForAWhileLosesNothing)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 3;
-    const std::string dump = GenerateDump(dumpSpec);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 3;
+    const std::string dump = GenerateDump(dumpRecipe);
     ASSERT_GT(dump.size(), 50u * 20);
     AnswerDumpRequestWith(dump, 50, 100);
     session.StartDownload(kDownloadMode);
@@ -468,9 +468,9 @@ std::string AsStored(const std::string& received)
 
 TEST_F(DownloadTest, DataThatStopsInsideALineOrAReportIsAnIncompleteSession)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 4;
-    const std::string dump = GenerateDump(dumpSpec);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 4;
+    const std::string dump = GenerateDump(dumpRecipe);
     const std::size_t third = dump.find("Section: 3");
     const std::size_t inBody = dump.find("Program", third) + 40;
     const std::size_t lineEnd = dump.find("\r\n", inBody) + 2;
@@ -511,9 +511,9 @@ TEST_F(DownloadTest, DataThatStopsInsideALineOrAReportIsAnIncompleteSession)
 
 TEST_F(DownloadTest, StopQuestionOvertakenByTheEndOfTheDumpIsWithdrawnAndItsAnswerIgnored)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 2;
-    const std::string dump = GenerateDump(dumpSpec);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 2;
+    const std::string dump = GenerateDump(dumpRecipe);
     AnswerDumpRequestWith(dump, 200, 100);
     session.StartDownload(kDownloadMode);
     clock.RunFor(1000);
@@ -533,9 +533,9 @@ TEST_F(DownloadTest, StopQuestionOvertakenByTheEndOfTheDumpIsWithdrawnAndItsAnsw
 
 TEST_F(DownloadTest, StopDownloadCanKeepWhatCameAsAnIncompleteSession)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 4;
-    const std::string dump = GenerateDump(dumpSpec);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 4;
+    const std::string dump = GenerateDump(dumpRecipe);
     AnswerDumpRequestWith(dump, 100, 100);
     session.StartDownload(kDownloadMode);
     clock.RunFor(2000);
@@ -552,7 +552,7 @@ TEST_F(DownloadTest, StopDownloadCanKeepWhatCameAsAnIncompleteSession)
 
 TEST_F(DownloadTest, CaptureIsMadeAnewNeverWrittenThroughALinkOrIntoAnotherFile)
 {
-    const std::string dump = GenerateDump(DumpSpec{});
+    const std::string dump = GenerateDump(DumpRecipe{});
     TempDir outside;
     const std::string victim = outside.Write("victim.txt", "not the program's\n");
     struct Case {
@@ -587,7 +587,7 @@ TEST_F(DownloadTest, CaptureIsMadeAnewNeverWrittenThroughALinkOrIntoAnotherFile)
 
 TEST_F(DownloadTest, SessionFileThatCannotBeReplacedSaysWhyAndWhereTheBytesAre)
 {
-    const std::string dump = GenerateDump(DumpSpec{});
+    const std::string dump = GenerateDump(DumpRecipe{});
     struct Case {
         const char* name;
         std::function<void(const std::string&)> make;

@@ -69,10 +69,10 @@ TEST(DumpGenerator, FrameHasHeadSectionsProgramsAndDateLines)
           "Program: 0  SINGLE DATA RECORD"}},
     };
     for (const auto& c : cases) {
-        DumpSpec dumpSpec;
-        dumpSpec.model = c.model;
-        dumpSpec.revision = c.revision;
-        const auto lines = DumpLines(GenerateDump(dumpSpec));
+        DumpRecipe dumpRecipe;
+        dumpRecipe.model = c.model;
+        dumpRecipe.revision = c.revision;
+        const auto lines = DumpLines(GenerateDump(dumpRecipe));
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines[0], std::string("ARVICON ") + c.model + "  MEMORY DUMP");
         EXPECT_EQ(lines[1], "");
@@ -101,11 +101,11 @@ TEST(DumpGenerator, DoseLinesOnlyForSl4410AndDoseFitsItsField)
 {
     for (Revision revision : {Revision::New, Revision::Old}) {
         for (const char* model : {"SL4410", "SL4420"}) {
-            DumpSpec dumpSpec;
-            dumpSpec.model = model;
-            dumpSpec.revision = revision;
-            dumpSpec.programs = {0};
-            const auto section = Sections(DumpLines(GenerateDump(dumpSpec))).at(0);
+            DumpRecipe dumpRecipe;
+            dumpRecipe.model = model;
+            dumpRecipe.revision = revision;
+            dumpRecipe.programs = {0};
+            const auto section = Sections(DumpLines(GenerateDump(dumpRecipe))).at(0);
             std::vector<std::string> doses;
             for (const auto& line : section)
                 if (line.rfind("DOSE", 0) == 0) doses.push_back(line);
@@ -126,13 +126,13 @@ TEST(DumpGenerator, DoseLinesOnlyForSl4410AndDoseFitsItsField)
 TEST(DumpGenerator, HistoryHasRequestedLevelsInBlocksForBothLayouts)
 {
     for (Revision revision : {Revision::New, Revision::Old}) {
-        DumpSpec dumpSpec;
-        dumpSpec.model = "SL4410";
-        dumpSpec.revision = revision;
-        dumpSpec.programs = {1};
-        dumpSpec.historyLength = 7;
-        dumpSpec.historyBlocks = 3;
-        const auto section = Sections(DumpLines(GenerateDump(dumpSpec))).at(0);
+        DumpRecipe dumpRecipe;
+        dumpRecipe.model = "SL4410";
+        dumpRecipe.revision = revision;
+        dumpRecipe.programs = {1};
+        dumpRecipe.historyLength = 7;
+        dumpRecipe.historyBlocks = 3;
+        const auto section = Sections(DumpLines(GenerateDump(dumpRecipe))).at(0);
         const auto head = std::find(section.begin(), section.end(), "   Leq   p(%) |");
         ASSERT_NE(head, section.end());
         // History lines: after the time step line and before the statistics head.
@@ -164,10 +164,10 @@ TEST(DumpGenerator, HistoryHasRequestedLevelsInBlocksForBothLayouts)
 
 TEST(DumpGenerator, NoHistoryGoesStraightToStatistics)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.programs = {1};
-    dumpSpec.historyLength = 0;
-    const auto section = Sections(DumpLines(GenerateDump(dumpSpec))).at(0);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.programs = {1};
+    dumpRecipe.historyLength = 0;
+    const auto section = Sections(DumpLines(GenerateDump(dumpRecipe))).at(0);
     const auto timeStep = std::find_if(section.begin(), section.end(),
                                        [](const std::string& l) { return l.rfind("Time Step", 0) == 0; });
     ASSERT_NE(timeStep, section.end());
@@ -187,11 +187,11 @@ TEST(DumpGenerator, StatisticsLieOnTheInstrumentsClassesUnlessAskedOtherwise)
                  {Revision::Old, StatisticsSpacing::InstrumentClasses, 65, 2, 36},
                  {Revision::New, StatisticsSpacing::FiveDecibels, -1, 5, 14}};
     for (const auto& c : cases) {
-        DumpSpec dumpSpec;
-        dumpSpec.revision = c.revision;
-        dumpSpec.statisticsSpacing = c.spacing;
-        dumpSpec.programs = {1, 1, 1};
-        for (const auto& section : Sections(DumpLines(GenerateDump(dumpSpec)))) {
+        DumpRecipe dumpRecipe;
+        dumpRecipe.revision = c.revision;
+        dumpRecipe.statisticsSpacing = c.spacing;
+        dumpRecipe.programs = {1, 1, 1};
+        for (const auto& section : Sections(DumpLines(GenerateDump(dumpRecipe)))) {
             const auto gainLine = std::find_if(section.begin(), section.end(),
                                                [](const std::string& l) { return l.find("GAIN ") != std::string::npos; });
             ASSERT_NE(gainLine, section.end());
@@ -213,10 +213,10 @@ TEST(DumpGenerator, StatisticsLieOnTheInstrumentsClassesUnlessAskedOtherwise)
 
 TEST(DumpGenerator, ReverbHasDecayLinesWithoutTAndThreeTimes)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.programs = {4};
-    dumpSpec.decayLength = 25;
-    const auto section = Sections(DumpLines(GenerateDump(dumpSpec))).at(0);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.programs = {4};
+    dumpRecipe.decayLength = 25;
+    const auto section = Sections(DumpLines(GenerateDump(dumpRecipe))).at(0);
     const auto trigger = std::find_if(section.begin(), section.end(),
                                       [](const std::string& l) { return l.rfind("Trigger = ", 0) == 0; });
     ASSERT_NE(trigger, section.end());
@@ -232,9 +232,9 @@ TEST(DumpGenerator, ReverbHasDecayLinesWithoutTAndThreeTimes)
 
 TEST(DumpGenerator, SpectrumBandsHaveLevelBetweenUnitAndBar)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.programs = {2};
-    const auto section = Sections(DumpLines(GenerateDump(dumpSpec))).at(0);
+    DumpRecipe dumpRecipe;
+    dumpRecipe.programs = {2};
+    const auto section = Sections(DumpLines(GenerateDump(dumpRecipe))).at(0);
     int bands = 0;
     for (const auto& line : section) {
         const auto bar = line.find('|');
@@ -254,33 +254,33 @@ TEST(DumpGenerator, SpectrumBandsHaveLevelBetweenUnitAndBar)
 
 TEST(DumpGenerator, SameSpecGivesSameBytesAndSeedChangesLevels)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 8;
-    EXPECT_EQ(GenerateDump(dumpSpec), GenerateDump(dumpSpec));
-    DumpSpec other = dumpSpec;
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 8;
+    EXPECT_EQ(GenerateDump(dumpRecipe), GenerateDump(dumpRecipe));
+    DumpRecipe other = dumpRecipe;
     other.seed = 2;
-    EXPECT_NE(GenerateDump(dumpSpec), GenerateDump(other));
+    EXPECT_NE(GenerateDump(dumpRecipe), GenerateDump(other));
 }
 
 TEST(DumpGenerator, ExplicitProgramsGiveTheSectionsAndBadProgramThrows)
 {
-    DumpSpec dumpSpec;
-    dumpSpec.sections = 5;
-    dumpSpec.programs = {2, 2, 7};
-    const auto sections = Sections(DumpLines(GenerateDump(dumpSpec)));
+    DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 5;
+    dumpRecipe.programs = {2, 2, 7};
+    const auto sections = Sections(DumpLines(GenerateDump(dumpRecipe)));
     ASSERT_EQ(sections.size(), 3u);
     EXPECT_EQ(sections[0][0].rfind("Program: 2", 0), 0u);
     EXPECT_EQ(sections[1][0].rfind("Program: 2", 0), 0u);
     EXPECT_EQ(sections[2][0].rfind("Program: 7", 0), 0u);
-    dumpSpec.programs = {10};
-    EXPECT_THROW(GenerateDump(dumpSpec), std::invalid_argument);
+    dumpRecipe.programs = {10};
+    EXPECT_THROW(GenerateDump(dumpRecipe), std::invalid_argument);
 }
 
 TEST(DumpGenerator, SessionBytesStoreEveryLineFeedAsCrLf)
 {
     EXPECT_EQ(MakeSessionBytes("SL4410", "A\r\n\r\nB\nC\r\n"),
               "***** Arvicon Instrument : SL4410 ****\r\r\nA\r\r\n\r\r\nB\r\nC\r\r\n");
-    const std::string session = MakeSessionBytes("SL4420", GenerateDump(DumpSpec{}));
+    const std::string session = MakeSessionBytes("SL4420", GenerateDump(DumpRecipe{}));
     EXPECT_EQ(session.find("\r\n"), session.find("\r\r\n") + 1) << "banner ends with CR CR LF";
     EXPECT_EQ(session.find("\n\n"), std::string::npos);
     for (std::size_t p = session.find('\n'); p != std::string::npos; p = session.find('\n', p + 1))

@@ -60,11 +60,11 @@ TEST(SimLine, GeneratedDumpArrivesWholeAtAboutTheLineRate)
 {
     SimProcess sim({"--baud", "9600", "--sections", "4", "--history-length", "40", "--seed", "7"});
     ASSERT_FALSE(sim.SlavePath().empty());
-    sonara4::DumpSpec dumpSpec;
-    dumpSpec.sections = 4;
-    dumpSpec.historyLength = 40;
-    dumpSpec.seed = 7;
-    const std::string expected = sonara4::GenerateDump(dumpSpec);
+    sonara4::DumpRecipe dumpRecipe;
+    dumpRecipe.sections = 4;
+    dumpRecipe.historyLength = 40;
+    dumpRecipe.seed = 7;
+    const std::string expected = sonara4::GenerateDump(dumpRecipe);
     const double nominalSeconds = expected.size() / (9600.0 / 11.0);
 
     HostLine host(sim.SlavePath(), 9600, true);
@@ -139,14 +139,14 @@ TEST(SimLine, DropAfterSendsKBytesThenTheDeviceVanishes)
     host.Send("C6\r\n");
     host.Send("L\r\n");
     const std::string received = host.ReadFor(3s);
-    EXPECT_EQ(received, sonara4::GenerateDump(sonara4::DumpSpec{}).substr(0, 150));
+    EXPECT_EQ(received, sonara4::GenerateDump(sonara4::DumpRecipe{}).substr(0, 150));
     EXPECT_TRUE(host.Vanished());
     EXPECT_EQ(sim.WaitExit(3s), 0);
 }
 
 TEST(SimLine, DumpStartedOnTheInstrumentWithoutARequest)
 {
-    const std::string dump = sonara4::GenerateDump(sonara4::DumpSpec{.sections = 1, .programs = {}});
+    const std::string dump = sonara4::GenerateDump(sonara4::DumpRecipe{.sections = 1, .programs = {}});
     {
         // The user presses the keys: SIGUSR1.
         SimProcess sim({"--sections", "1"});
