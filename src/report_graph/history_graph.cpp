@@ -74,7 +74,13 @@ void BuildHistoryGraph(const Report& report, const ReportGraphOptions& options, 
     // the instrument measured and never joins the levels on either side of a missing one.
     // On a time axis each level stands at its time, so a pause between blocks is a gap as
     // long as the pause; a block start cuts the line at its block's start, where its first
-    // level stands.
+    // level stands. The first block's start row gives no point and, in time order, nothing
+    // lies before it; but when the instrument's clock went back, a later block dated before
+    // the first one stands to its left, and the line is cut at the first block's start too,
+    // so that the back-dated block's last level is not joined to the first block's first.
+    const std::vector<HistoryBlock>& blocks = rows.Blocks();
+    const double firstStart = blocks.empty() ? 0.0 : blocks.front().seconds;
+    bool levelBeforeFirstStart = false;
     const std::size_t rowCount = rows.size() > 1 ? rows.size() - 1 : 0;
     std::vector<GraphPoint> levels;
     std::vector<double> breaks;
@@ -84,11 +90,16 @@ void BuildHistoryGraph(const Report& report, const ReportGraphOptions& options, 
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const double x = HistoryX(rows, r, samples, block);
         const double level = rows.IsLevel(r) ? rows.LevelAt(r) : std::numeric_limits<double>::quiet_NaN();
-        if (std::isfinite(level))
+        if (std::isfinite(level)) {
             levels.push_back({x, level});
-        else
+            levelBeforeFirstStart = levelBeforeFirstStart || x < firstStart;
+        } else {
             breaks.push_back(x);
+        }
     }
+    // A break before every point draws nothing, yet it is listed with the graph's breaks:
+    // it is given only where a level does lie before the first start.
+    if (!samples && levelBeforeFirstStart) breaks.push_back(firstStart);
     graphs.AddPoints(data, std::move(levels), true);
     graphs.AddBreaks(data, std::move(breaks), true);
     std::size_t limitBlock = 0;

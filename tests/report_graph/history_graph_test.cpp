@@ -119,6 +119,26 @@ TEST(HistoryGraph, ClockAxisPutsLevelsAtTheirTimes)
     }
 }
 
+// When the instrument's clock went back, a later block dated before the first one stands to
+// its left on a time axis; the line from its last level to the first block's first level
+// would cross hours where nothing was measured, so it is cut at the first block's start.
+TEST(HistoryGraph, ABlockDatedBeforeTheFirstIsNotJoinedToIt)
+{
+    const std::vector<std::string> body{"12 MAY 24 @ 10:30:00", "   75.0", "   76.0", "12 MAY 24 @ 09:00:00",
+                                        "   77.0", "   78.0"};
+    const Report report = LeqRecord(body, kHistoryTable, 0, Revision::New, "Time Step = 10 s   Noise Event Thr = 85 dB");
+    for (const TimeAxis axis : {TimeAxis::Clock, TimeAxis::Elapsed}) {
+        CGraphWnd graphs(kReportGraphCapacity);
+        BuildHistoryGraph(report, {false, "", "", axis}, graphs);
+        const CGraphProps& data = *graphs.GetGraph(0);
+        EXPECT_EQ(PointsOf(graphs, 0), (Points{{-5400, 77}, {-5390, 78}, {0, 75}, {10, 76}}));
+        EXPECT_EQ(data.Breaks(), (std::vector<double>{-5400, 0}));
+        EXPECT_FALSE(data.IsCutBefore(1)) << "levels of one block stay joined";
+        EXPECT_TRUE(data.IsCutBefore(2)) << "the clock jump";
+        EXPECT_FALSE(data.IsCutBefore(3));
+    }
+}
+
 // Elapsed time counts from the first start in s, min or h, whichever suits the range, with
 // the unit in the caption; a history whose start has no readable date falls back to it.
 TEST(HistoryGraph, ElapsedAxisNamesItsUnit)
