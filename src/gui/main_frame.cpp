@@ -18,6 +18,7 @@
 #include "app/command_ids.h"
 #include "app/command_table.h"
 #include "base/translatable_text.h"
+#include "gui/after_next_paint.h"
 #include "gui/app_resources.h"
 #include "gui/command_icons.h"
 #include "gui/connection_pane.h"
@@ -84,6 +85,18 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
     };
     m_pView->OnInitialUpdate();
     UpdateCommandUI();
+    RunAfterNextPaint(m_pView, this, [this] { PrepareForFirstOpen(); });
+}
+
+void CMainFrame::PrepareForFirstOpen()
+{
+    // Before a session is open most tool-bar buttons are grey: their enabled icons would
+    // otherwise be drawn for the first time in the paint that follows the first Open.
+    const qreal ratio = m_pToolBar->devicePixelRatioF();
+    for (QAction* action : m_pToolBar->actions())
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+            (void)action->icon().pixmap(m_pToolBar->iconSize(), ratio, mode);
+    m_pLinkPrompts->PrepareProcessingNotice();
 }
 
 CMainFrame::~CMainFrame()

@@ -171,6 +171,9 @@ private:
     void ApplyCommandTexts();
     void CreateMenus();
     void CreateToolBar();
+    // Runs once after the window's first paint: draws ahead what the first Open shows for
+    // the first time.
+    void PrepareForFirstOpen();
     void CreateStatusBar();
     void CreateLink();
     // The period panel in a dock beside the view, shown while a Leq history is.

@@ -122,9 +122,16 @@ void QtLinkPrompts::CloseManualDumpInstructions()
     Hide(m_howDump);
 }
 
-void QtLinkPrompts::ShowProcessingNotice()
+void QtLinkPrompts::PrepareProcessingNotice()
 {
     if (!m_processing) m_processing = new CWaitElabInfoDlg(m_mainWindow);
+    m_processing->ensurePolished();
+    m_processing->adjustSize();
+}
+
+void QtLinkPrompts::ShowProcessingNotice()
+{
+    PrepareProcessingNotice();
     m_processing->ShowNow();
 }
 

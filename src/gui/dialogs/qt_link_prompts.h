@@ -39,6 +39,9 @@ public:
     void CloseManualDumpInstructions() override;
     void ShowProcessingNotice() override;
     void CloseProcessingNotice() override;
+    // Builds the processing notice beforehand, hidden, so that its first showing (at the
+    // first Open) only has to paint it.
+    void PrepareProcessingNotice();
     void SetStatusPane(LinkStatus status, const std::string& text) override;
     void SetWindowTitle(const std::string& title) override;
 
