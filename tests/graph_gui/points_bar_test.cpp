@@ -43,6 +43,25 @@ TEST_F(PointsBarTest, OneGraphIsListedPointByPoint)
     EXPECT_EQ(Rows(), 0);
 }
 
+// A list view keeps a record for every row it holds: a hidden bar lists no rows, and shown
+// again it lists the chosen graph as it is now.
+TEST_F(PointsBarTest, OnlyABarOnTheScreenListsRows)
+{
+    const int g = graphs.AddGraph({0, 0, 255}, "CH1", true);
+    for (int i = 0; i < 3; ++i) graphs.AddPoint(g, i, 40 + i, true);
+    ASSERT_EQ(Rows(), 3);
+    window->SetPointsBarState(2);
+    EXPECT_EQ(Rows(), 0);
+    graphs.AddPoint(g, 5, 50, true);
+    graphs.RemovePoint(g, 0, true);
+    EXPECT_EQ(Rows(), 0);
+    window->SetPointsBarState(1);
+    ASSERT_EQ(Rows(), 3);
+    EXPECT_EQ(Cell(0, 0).toDouble(), 1.0);
+    EXPECT_EQ(Cell(2, 0).toDouble(), 5.0);
+    EXPECT_EQ(Bar().List()->model()->rowCount(), 3);
+}
+
 TEST_F(PointsBarTest, RemovingGraphsMovesTheSelection)
 {
     const int a = graphs.AddGraph({0, 0, 255}, "A", true);

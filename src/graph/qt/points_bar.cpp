@@ -40,7 +40,7 @@ CPointViewBar::CPointViewBar(CGraphWnd& graphs, QWidget* parent)
     setWidget(body);
     setMinimumWidth(150);
 
-    connect(m_pCombo, &QComboBox::currentIndexChanged, this, [this](int) { m_pModel->SetSlot(SelectedSlot()); });
+    connect(m_pCombo, &QComboBox::currentIndexChanged, this, [this](int) { FollowSelection(); });
     m_graphs.AddObserver(this, GraphObserverRole::PointsBar);
     RebuildCombo();
 }
@@ -69,13 +69,36 @@ void CPointViewBar::RebuildCombo()
         m_pCombo->AddGraphItem(*g, slot);
     const int index = m_pCombo->FindKey(selected);
     m_pCombo->setCurrentIndex(index >= 0 ? index : (m_pCombo->count() > 0 ? 0 : -1));
-    if (SelectedSlot() != m_pModel->Slot()) m_pModel->SetSlot(SelectedSlot());
+    FollowSelection();
+}
+
+int CPointViewBar::ListedSlot() const
+{
+    return isVisible() ? SelectedSlot() : -1;
+}
+
+bool CPointViewBar::FollowSelection()
+{
+    if (m_pModel->Slot() == ListedSlot()) return false;
+    m_pModel->SetSlot(ListedSlot());
+    return true;
 }
 
 void CPointViewBar::Refresh()
 {
-    if (m_pModel->Slot() != SelectedSlot()) m_pModel->SetSlot(SelectedSlot());
-    else m_pModel->Refresh();
+    if (!FollowSelection()) m_pModel->Refresh();
+}
+
+void CPointViewBar::showEvent(QShowEvent* event)
+{
+    QDockWidget::showEvent(event);
+    FollowSelection();
+}
+
+void CPointViewBar::hideEvent(QHideEvent* event)
+{
+    QDockWidget::hideEvent(event);
+    FollowSelection();
 }
 
 void CPointViewBar::OnGraphNotify(const GraphNotify& n)
@@ -99,7 +122,7 @@ void CPointViewBar::OnGraphNotify(const GraphNotify& n)
     case GN_POINTADDED:
     case GN_POINTREMOVED:
     case GN_POINTCHANGED:
-        if (!m_bUpdates || n.slot != SelectedSlot()) break;
+        if (!m_bUpdates || n.slot != m_pModel->Slot()) break;
         if (n.code == GN_POINTADDED) m_pModel->PointAdded(n.position);
         else if (n.code == GN_POINTREMOVED) m_pModel->PointRemoved(n.position);
         else m_pModel->PointChanged(n.position);

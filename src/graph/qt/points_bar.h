@@ -18,7 +18,9 @@ class PointsTableModel;
 // drop-down) as X and Y. The list reads the points on demand, follows every graph
 // notification, and can be told to stop following while a builder adds many points
 // (GN_DISABLEUPDATES) and to catch up afterwards (GN_ENABLEUPDATES). Its context menu adds
-// "Properties", which opens the graph property sheet.
+// "Properties", which opens the graph property sheet. Only a bar on the screen lists rows:
+// a list view keeps a record for every row it holds, which for a graph of a million points
+// costs more than drawing the graph, so a hidden bar lists none and lets them go.
 class CPointViewBar : public QDockWidget, public CGraphBaseClass, public IGraphObserver {
 public:
     CPointViewBar(CGraphWnd& graphs, QWidget* parent = nullptr);
@@ -41,10 +43,16 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void RebuildCombo();
     void Refresh();
+    // The graph the list shows: the chosen one while the bar is on the screen, else none.
+    int ListedSlot() const;
+    // Points the list at ListedSlot(); false when it already showed that graph.
+    bool FollowSelection();
     CGraphWnd& m_graphs;
     CGraphComboBox* m_pCombo;
     QTableView* m_pList;
