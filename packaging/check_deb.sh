@@ -19,7 +19,7 @@ info=$(dpkg-deb --info "$deb")
 for field in "Package: sonara4" "Section: science"; do
   grep -q "$field" <<<"$info" || fail "control lacks '$field'"
 done
-for dep in libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6serialport6 libqt6svg6; do
+for dep in libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6serialport6 libqt6svg6 libxlsxwriter4; do
   grep -q "^ Depends:.*$dep" <<<"$info" || fail "Depends lacks $dep"
 done
 # Qt's own Italian for the program in Italian.

@@ -43,9 +43,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Found by dpkg-shlibdeps from the programs; the SVG plug-in that draws the icons is loaded
-# at run time, so it is named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# Found by dpkg-shlibdeps from the programs; the SVG plug-in that draws the icons and the
+# spreadsheet library of the .xlsx export are loaded at run time, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libxlsxwriter4")
 # Qt's own Italian words (Yes, No, Cancel, the file and print dialogs) for the program in Italian.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR}/package)

@@ -27,10 +27,21 @@ bool WriteExportFile(const ExportSource& source, const std::string& path, Export
         error = "Cannot write " + path + ": the name must end with .xlsx or .csv";
         return false;
     }
+    // The spreadsheet library is opened before the file, so that a missing library
+    // leaves nothing behind.
+    const XlsxLibrary* xlsx = nullptr;
+    if (format == ExportFormat::Xlsx) {
+        std::string missing;
+        xlsx = LoadXlsxLibrary(missing);
+        if (!xlsx) {
+            error = "Cannot write " + path + ": " + missing;
+            return false;
+        }
+    }
     AtomicFileReplacement file(path, rules);
     bool written = file.Open();
-    if (written && format == ExportFormat::Xlsx) {
-        if (const int problem = WriteXlsxExport(source, file.TemporaryPath())) {
+    if (written && xlsx) {
+        if (const int problem = WriteXlsxExport(*xlsx, source, file.TemporaryPath())) {
             error = CannotWriteLine(file.TargetName(), problem);
             return false;
         }

@@ -31,11 +31,13 @@ struct Outcome {
 };
 
 // Runs the tool without a display and without a chosen Qt platform, as from a plain
-// terminal or a cron job. stdout is not looked at.
-Outcome Tool(const std::vector<std::string>& args)
+// terminal or a cron job, with the environment variables of environment ("NAME=value")
+// added. stdout is not looked at.
+Outcome Tool(const std::vector<std::string>& args, const std::string& environment = {})
 {
     TempDir io;
-    std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + std::string(SONARA4_CLI) + "'";
+    std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + environment + " '" +
+                       std::string(SONARA4_CLI) + "'";
     for (const auto& a : args) line += " '" + a + "'";
     line += " 2>'" + io.file("err") + "' >/dev/null; echo $?";
     Outcome o;
@@ -82,6 +84,27 @@ TEST(ExportCommand, EveryReportKindToAWorkbook)
     EXPECT_EQ(single.code, 1);
     EXPECT_NE(single.err.find("single-data"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("s.xlsx")));
+}
+
+// The spreadsheet library is opened when a workbook is written: one that lacks a function
+// the writer calls (here a library of that name found first on the search path) is
+// refused with a message that names it, and no file is left behind.
+TEST(ExportCommand, AnIncompleteSpreadsheetLibraryIsNamedAndNoWorkbookIsLeft)
+{
+    TempDir dir;
+    const std::string session = HistorySession(dir, 10);
+    const Outcome o = Tool({"export", session, "--section", "1", "-o", dir.file("h.xlsx")},
+                           "LD_LIBRARY_PATH='" + std::string(INCOMPLETE_XLSXWRITER_DIR) + "'");
+    EXPECT_EQ(o.code, 1);
+    EXPECT_NE(o.err.find("Cannot write " + dir.file("h.xlsx") + ": the spreadsheet library libxlsxwriter.so.4 lacks workbook_new_opt"),
+              std::string::npos)
+        << o.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("h.xlsx")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // the session only
+    // The same export with the installed library works: the csv is not affected either way.
+    EXPECT_EQ(Tool({"export", session, "--section", "1", "-o", dir.file("h.csv")},
+                   "LD_LIBRARY_PATH='" + std::string(INCOMPLETE_XLSXWRITER_DIR) + "'").code, 0);
+    EXPECT_EQ(Tool({"export", session, "--section", "1", "-o", dir.file("h.xlsx")}).code, 0);
 }
 
 TEST(ExportCommand, ThirtyThousandValuesGoInOneSheetOneMoreAsksForAnInterval)
