@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,7 +18,9 @@ namespace {
 
 using namespace sonara4;
 
-// Peak resident memory of one run of sonara4-cli with these arguments, in bytes.
+// Peak resident memory of one run of sonara4-cli with these arguments, in bytes. The peak
+// counts what the forked child held before it ran the program, which is why the sessions
+// are made in other processes (Write).
 long PeakBytes(const std::vector<std::string>& arguments)
 {
     std::fflush(stdout);
@@ -28,7 +31,9 @@ long PeakBytes(const std::vector<std::string>& arguments)
         std::vector<char*> argv{const_cast<char*>("sonara4-cli")};
         for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        ::execv(SONARA4_CLI_PATH, argv.data());
+        // SONARA4_BENCH_CLI names another build's program, to compare two builds.
+        const char* program = std::getenv("SONARA4_BENCH_CLI");
+        ::execv(program ? program : SONARA4_CLI_PATH, argv.data());
         ::_exit(127);
     }
     int status = 0;
@@ -56,14 +61,23 @@ const Command kCommands[] = {
      }},
 };
 
+// Writes the session in a child process: a forked child starts with its parent's resident
+// memory, so the bench itself must stay small for the peaks it reads to be the command's.
 std::string Write(const std::filesystem::path& dir, const char* name, int levels, int blocks)
 {
-    DumpRecipe dumpRecipe;
-    dumpRecipe.programs = {1};
-    dumpRecipe.historyLength = levels;
-    dumpRecipe.historyBlocks = blocks;
     const std::string path = (dir / name).string();
-    std::ofstream(path, std::ios::binary) << MakeSessionBytes("SL4420", GenerateDump(dumpRecipe));
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        DumpRecipe dumpRecipe;
+        dumpRecipe.programs = {1};
+        dumpRecipe.historyLength = levels;
+        dumpRecipe.historyBlocks = blocks;
+        std::ofstream(path, std::ios::binary) << MakeSessionBytes("SL4420", GenerateDump(dumpRecipe));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
     return path;
 }
 

@@ -26,7 +26,8 @@ done
 grep -q "^ Recommends:.*qt6-translations-l10n" <<<"$info" || fail "Recommends lacks qt6-translations-l10n"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
-for path in ./usr/bin/Sonara4_N ./usr/bin/Sonara4_O ./usr/bin/sonara4-cli ./usr/bin/sl44-sim \
+for path in ./usr/bin/Sonara4_N ./usr/bin/Sonara4_O ./usr/bin/sonara4-cli ./usr/libexec/sonara4/sonara4-cli-full \
+            ./usr/bin/sl44-sim \
             ./usr/share/applications/sonara4-n.desktop ./usr/share/applications/sonara4-o.desktop \
             ./usr/share/icons/hicolor/scalable/apps/sonara4.svg ./usr/share/doc/sonara4/copyright \
             ./usr/share/sonara4/Sonara4.ini ./usr/share/sonara4/port.ini ./usr/share/sonara4/License.txt \
@@ -46,7 +47,8 @@ touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
 dpkg --root="$root" --force-depends --force-not-root -i "$deb" >/dev/null 2>&1
 dpkg --root="$root" -s sonara4 | grep -q "Status: install ok installed" || fail "dpkg -i did not install"
 
-"$root/usr/bin/sonara4-cli" --help >/dev/null || fail "the installed sonara4-cli does not run"
+# The help comes from sonara4-cli-full, so this also finds the installed commands that need Qt.
+"$root/usr/bin/sonara4-cli" --help | grep -q "^  print " || fail "the installed sonara4-cli does not run its commands"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$root/usr/share/applications/sonara4-n.desktop" "$root/usr/share/applications/sonara4-o.desktop"
 fi

@@ -14,6 +14,11 @@ endforeach()
 # The programs load the system's Qt from the standard places: no run path.
 set_property(TARGET ${packaged} PROPERTY INSTALL_RPATH "")
 install(TARGETS ${packaged} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The commands of sonara4-cli that need Qt: it runs this program from the suite's own folder.
+if(TARGET sonara4-cli-full)
+  set_property(TARGET sonara4-cli-full PROPERTY INSTALL_RPATH "")
+  install(TARGETS sonara4-cli-full RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/sonara4)
+endif()
 install(FILES ${res}/Sonara4.ini ${res}/port.ini ${res}/License.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/sonara4)
 install(DIRECTORY ${res}/Help_Sonara4 DESTINATION ${CMAKE_INSTALL_DATADIR}/sonara4)
 install(FILES ${res}/icons/sonara4.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -36,8 +36,10 @@ foreach(size 48 128 256)
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# The manual pages, from the programs' own --help texts.
+# The manual pages, from the programs' own --help texts (sonara4-cli's come from
+# sonara4-cli-full, which runs its commands).
 set(man_pages)
+set(sonara4-cli_help_from sonara4-cli-full)
 foreach(program sonara4-cli sl44-sim)
   set(template ${CMAKE_CURRENT_SOURCE_DIR}/man/${program}.1.in)
   set(page ${CMAKE_CURRENT_BINARY_DIR}/man/${program}.1)
@@ -47,7 +49,7 @@ foreach(program sonara4-cli sl44-sim)
             -DPROJECT_VERSION=${PROJECT_VERSION}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/man/make_man_page.cmake
     COMMAND gzip -9nf ${page}
-    DEPENDS ${program} ${template} ${CMAKE_CURRENT_SOURCE_DIR}/man/make_man_page.cmake
+    DEPENDS ${program} ${${program}_help_from} ${template} ${CMAKE_CURRENT_SOURCE_DIR}/man/make_man_page.cmake
     COMMENT "Writing the manual page of ${program}" VERBATIM)
   list(APPEND man_pages ${page}.gz)
   install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

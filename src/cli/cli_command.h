@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct Command {
 };
 
 std::vector<Command>& Commands();
+
+// Runs the registered command that args[0] names with the arguments after it ("--help"
+// among them prints its usage instead). nullopt when no registered command has that name.
+std::optional<int> RunRegisteredCommand(const std::vector<std::string>& args);
 
 struct CommandRegistration {
     explicit CommandRegistration(Command command) { Commands().push_back(std::move(command)); }

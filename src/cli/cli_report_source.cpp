@@ -21,7 +21,7 @@ std::optional<ParsedArgs> ParseOutputCommandArgs(std::vector<std::string> args, 
 }
 
 std::optional<LoadedReport> LoadReportFromArgs(const std::string& command, const ParsedArgs& args,
-                                               const std::string& usage, int& exitCode)
+                                               const std::string& usage, int& exitCode, bool tableText)
 {
     exitCode = kExitUsage;
     if (args.positional.size() != 1) {
@@ -54,6 +54,7 @@ std::optional<LoadedReport> LoadReportFromArgs(const std::string& command, const
     ParseContext ctx;
     ctx.revision = *revision;
     ctx.model = loaded.model = ReadSessionModel(loaded.path);
+    ctx.historyRowTexts = tableText;
     const int leqView = mode == "statistics" ? 1 : 0;
     if (!LoadReport(loaded.path, *section, leqView == 1 ? kStatisticsTable : kHistoryTable, ctx, loaded.report)) {
         std::cerr << "sonara4-cli " << command << ": no section " << *section << " in " << loaded.path << '\n';

@@ -27,8 +27,9 @@ std::optional<ParsedArgs> ParseOutputCommandArgs(std::vector<std::string> args, 
 
 // Loads the report the arguments name. nullopt after printing the error (a usage error
 // or a file / section error) to stderr; exitCode is then the code to return. The
-// parser's messages go to stderr.
+// parser's messages go to stderr. A command that draws the report and shows no table
+// passes tableText false: a Leq history then keeps its numbers without the table's rows.
 std::optional<LoadedReport> LoadReportFromArgs(const std::string& command, const ParsedArgs& args,
-                                               const std::string& usage, int& exitCode);
+                                               const std::string& usage, int& exitCode, bool tableText = true);
 
 }  // namespace sonara4::cli

@@ -142,7 +142,7 @@ int RunGraph(const std::vector<std::string>& args)
     }
 
     int exitCode = kExitOk;
-    const auto loaded = LoadReportFromArgs("graph", *parsed, kUsage, exitCode);
+    auto loaded = LoadReportFromArgs("graph", *parsed, kUsage, exitCode, false);
     if (!loaded) return exitCode;
     subject.style = GraphStyleOf(loaded->report.kind);
 
@@ -159,6 +159,8 @@ int RunGraph(const std::vector<std::string>& args)
                   << loaded->report.program << ")\n";
         return kExitFailure;
     }
+    // The graph holds its own points now: the history's numbers are let go before it is drawn.
+    loaded->report.history = HistoryLevels{};
     for (const GraphRenderer* output : outputs) {
         const GraphOutputTarget target{parsed->Value(output->option), parsed->Has("--force"), loaded->path};
         if (const int code = output->render(subject, target); code != kExitOk) return code;

@@ -1,18 +1,10 @@
-// sonara4-cli: the data and link layers of Sonara4 without a window.
+// sonara4-cli with every command: the data and link layers of Sonara4 without a window.
+// The installed sonara4-cli (quick_start_main.cpp) runs its Qt-free commands itself and
+// hands every other command line to this program.
 #include <algorithm>
 #include <iostream>
 
 #include "cli/cli_command.h"
-
-namespace sonara4::cli {
-
-std::vector<Command>& Commands()
-{
-    static std::vector<Command> commands;
-    return commands;
-}
-
-}  // namespace sonara4::cli
 
 namespace {
 
@@ -39,15 +31,7 @@ int main(int argc, char** argv)
         PrintHelp(std::cout);
         return kExitOk;
     }
-    for (const Command& c : Commands()) {
-        if (c.name != args[0]) continue;
-        std::vector<std::string> rest(args.begin() + 1, args.end());
-        if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
-            std::cout << c.usage;
-            return kExitOk;
-        }
-        return c.run(rest);
-    }
+    if (const auto code = RunRegisteredCommand(args)) return *code;
     std::cerr << "sonara4-cli: unknown command '" << args[0] << "'\n";
     PrintHelp(std::cerr);
     return kExitUsage;

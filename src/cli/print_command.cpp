@@ -51,8 +51,7 @@ struct Paper {
 constexpr Paper kPapers[] = {{"a4", 210, 297}, {"a3", 297, 420}, {"letter", 215.9, 279.4}};
 
 // The graph page of the report, as the desktop program prints it in graph mode.
-int PrintGraph(const ParsedArgs& parsed, const LoadedReport& loaded, const std::string& out,
-               const PdfPrintOptions& pdf)
+int PrintGraph(const ParsedArgs& parsed, LoadedReport& loaded, const std::string& out, const PdfPrintOptions& pdf)
 {
     ReportGraphOptions options;
     const ReportGraphStyle style = GraphStyleOf(loaded.report.kind);
@@ -66,6 +65,9 @@ int PrintGraph(const ParsedArgs& parsed, const LoadedReport& loaded, const std::
                   << ") has no graph\n";
         return kExitFailure;
     }
+    // The graph holds its own points now: the history's numbers are let go before the
+    // page is drawn, the step that needs the most memory.
+    loaded.report.history = HistoryLevels{};
     request.startDate = loaded.report.startDate;
     request.timeStep = loaded.report.timeStep;
     request.channelNames = {"CH1"};
@@ -105,10 +107,11 @@ int RunPrint(const std::vector<std::string>& args)
     options.pageHeightMm = paper->heightMm;
 
     int code = kExitOk;
-    auto loaded = LoadReportFromArgs("print", *parsed, kUsage, code);
+    const bool graph = parsed->flags.count("--graph") > 0;
+    auto loaded = LoadReportFromArgs("print", *parsed, kUsage, code, !graph);
     if (!loaded) return code;
     options.output.inputs = {loaded->path};
-    if (parsed->flags.count("--graph")) return PrintGraph(*parsed, *loaded, out, options);
+    if (graph) return PrintGraph(*parsed, *loaded, out, options);
     if (loaded->report.kind == ReportKind::None) {
         std::cerr << "sonara4-cli print: report " << loaded->section << " (program " << loaded->report.program
                   << ") is not printed for this revision\n";

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "base/numeric_value.h"
@@ -82,15 +83,52 @@ void ParseHeader(TextLineReader& file, std::string& line, const ParseContext& ct
     }
 }
 
-// A block start row; its date, converted, is also the block's clock time when it reads as one.
-void AddBlockStart(Report& report, const std::string& converted)
-{
-    report.rows.push_back(kStartRowPrefix + converted);
-    report.history.AddBlockStart(ClockTimeOfDate(converted).value_or(HeaderValues::kNone));
-}
-
 // Rows that do not fit the rows' text any more end the history, with a message.
 constexpr const char* kHistoryTooLong = "The history is too long to be shown whole: it ends at the last row that fits.";
+
+// Where the rows of a history go: into the report's table and its numbers, or, for a
+// reader that needs only the numbers, into the numbers alone. Without the texts their
+// length is still counted, so that the history ends at the same row either way.
+class HistoryRows {
+public:
+    HistoryRows(Report& report, bool texts) : m_report(report), m_texts(texts) {}
+
+    Report& report() { return m_report; }
+    bool HasRoomFor(std::size_t bytes) const
+    {
+        return m_texts ? m_report.rows.HasRoomFor(bytes) : bytes <= std::numeric_limits<std::uint32_t>::max() - m_length;
+    }
+    void AddText(std::string_view first, std::string_view second = {})
+    {
+        if (m_texts) m_report.rows.push_back(first, second);
+        else m_length += first.size() + second.size();
+    }
+    // Room for the rows of the remaining bytes of the file, made once.
+    void Reserve(std::uint64_t remaining)
+    {
+        // Histories run to a million levels: make room for them once (a level line takes
+        // at least a few bytes; the room is only address space until rows are written).
+        // The rows' text is about as long as the lines (a start-date row is longer than its
+        // date line, hence the margin).
+        constexpr std::uint64_t kMaxReserve = 4'000'000;
+        const std::size_t rows = m_report.history.size() + std::min(remaining / 8, kMaxReserve);
+        if (m_texts)
+            m_report.rows.reserve(rows, static_cast<std::size_t>(std::min<std::uint64_t>(remaining + remaining / 2, 1ull << 32)));
+        m_report.history.Reserve(rows);
+    }
+
+private:
+    Report& m_report;
+    bool m_texts;
+    std::uint64_t m_length = 0;  // of the texts not kept
+};
+
+// A block start row; its date, converted, is also the block's clock time when it reads as one.
+void AddBlockStart(HistoryRows& rows, const std::string& converted)
+{
+    rows.AddText(kStartRowPrefix, converted);
+    rows.report().history.AddBlockStart(ClockTimeOfDate(converted).value_or(HeaderValues::kNone));
+}
 
 // The line without white space at either end, as a view into it (history lines are
 // many, so they are not copied before they become rows).
@@ -107,42 +145,42 @@ constexpr std::string_view kNotALevelSuffix = " (not a level)";
 
 // A level row from the trimmed line t: the trimmed text from position from with the suffix
 // when it reads as a level, else the whole line marked as not a level.
-void AddLevel(Report& report, std::string_view t, int from, std::string_view suffix)
+void AddLevel(HistoryRows& rows, std::string_view t, int from, std::string_view suffix)
 {
     const auto at = static_cast<std::size_t>(from);
     const std::string_view text = TrimmedView(t.substr(at));
     const LevelReading reading = ReadLevelText(text, at > 0 ? t[at - 1] : '\0');
     if (reading.isLevel) {
-        report.rows.push_back(text, suffix);
-        report.history.AddLevel(reading);
+        rows.AddText(text, suffix);
+        rows.report().history.AddLevel(reading);
     } else {
-        report.rows.push_back(t, kNotALevelSuffix);
-        report.history.AddNotALevel();
+        rows.AddText(t, kNotALevelSuffix);
+        rows.report().history.AddNotALevel();
     }
 }
 
 // One history line after the first block start; false when it ends the history.
-bool AddHistoryRow(const std::string& line, Revision revision, Report& report)
+bool AddHistoryRow(const std::string& line, Revision revision, HistoryRows& rows)
 {
     const std::string_view t = TrimmedView(line);
     if (revision == Revision::Old) {
         if (text::Contains(t, "@")) {
-            AddBlockStart(report, ConvertDumpDate(std::string(t)));
+            AddBlockStart(rows, ConvertDumpDate(std::string(t)));
             return true;
         }
         const int afterUnit = Find(t, "s ");
         const int from = afterUnit != text::npos ? afterUnit + 1 : text::FindDigit(t);
         if (from == text::npos) return false;
-        AddLevel(report, t, from, "");
+        AddLevel(rows, t, from, "");
         return true;
     }
     if (t.size() > 10) {
-        AddBlockStart(report, ConvertDumpDate(std::string(t)));
+        AddBlockStart(rows, ConvertDumpDate(std::string(t)));
         return true;
     }
     const int digit = text::FindDigit(t);
     if (digit == text::npos) return false;
-    AddLevel(report, t, digit, " dB");
+    AddLevel(rows, t, digit, " dB");
     return true;
 }
 
@@ -153,25 +191,18 @@ void ParseHistory(TextLineReader& file, std::string& line, const ParseContext& c
         return;
     }
     report.startDate = ConvertDumpDate(line);
-    // Histories run to a million levels: make room for them once (a level line takes at
-    // least a few bytes; the room is only address space until rows are written).
-    // The rows' text is about as long as the lines (a start-date row is longer than its
-    // date line, hence the margin).
-    constexpr std::uint64_t kMaxReserve = 4'000'000;
-    const std::uint64_t remaining = file.RemainingBytes();
-    const std::size_t rows = report.rows.size() + std::min(remaining / 8, kMaxReserve);
-    report.rows.reserve(rows, static_cast<std::size_t>(std::min<std::uint64_t>(remaining + remaining / 2, 1ull << 32)));
-    report.history.Reserve(rows);
-    AddBlockStart(report, report.startDate);
+    HistoryRows rows(report, ctx.historyRowTexts);
+    rows.Reserve(file.RemainingBytes());
+    AddBlockStart(rows, report.startDate);
 
     while (ReadTextLine(file, line)) {
         if (IsStatisticsHead(line)) break;
         if (body::LengthAsRead(line) <= 2) continue;
-        if (!report.rows.HasRoomFor(line.size() + kNotALevelSuffix.size() + std::string_view(kStartRowPrefix).size())) {
+        if (!rows.HasRoomFor(line.size() + kNotALevelSuffix.size() + std::string_view(kStartRowPrefix).size())) {
             report.messages.push_back({kHistoryTooLong, MessageIcon::Warning});
             break;
         }
-        if (!AddHistoryRow(line, ctx.revision, report)) break;
+        if (!AddHistoryRow(line, ctx.revision, rows)) break;
     }
 }
 

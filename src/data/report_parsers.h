@@ -12,6 +12,9 @@ namespace sonara4 {
 struct ParseContext {
     Revision revision = Revision::New;
     std::string model;  // "SL4410" or "SL4420"
+    // False for a reader that needs only the numbers (a graph): a Leq history then fills
+    // report.history but leaves the table's rows empty, ending where the table would end.
+    bool historyRowTexts = true;
 };
 
 // Table modes of the Leq history and statistics parser.

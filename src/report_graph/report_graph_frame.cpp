@@ -33,7 +33,6 @@ ReportGraphFrame StartReportGraph(const Report& report, const ReportGraphOptions
 {
     ReportGraphFrame frame;
     frame.range = report.header.range;
-    frame.rowCount = report.rows.size();
 
     graphs.SetAxisFormat(UiText("ReportGraph", "Time"), axis.unit, axis.precision, 1, true);
     graphs.SetAxisFormat(UiText("ReportGraph", "Channel"), "dB", 2, 0, true);

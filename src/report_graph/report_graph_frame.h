@@ -48,13 +48,12 @@ struct ReportGraphSlots {
 };
 
 // A report graph window after its common start: the slots, the measuring range the red lines
-// mark, the limit values and the report's row count.
+// mark and the limit values.
 struct ReportGraphFrame {
     ReportGraphSlots graphSlots;
     MeasuringRange range;
     double upperLimit = 0.0;
     double lowerLimit = 0.0;
-    std::size_t rowCount = 0;
 };
 
 // The x axis of a report graph: its unit and precision, and the x of the first and the last

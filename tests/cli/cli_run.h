@@ -24,11 +24,11 @@ inline std::string ShellQuote(const std::string& s)
     return q + "'";
 }
 
-// Runs the tool with args in folder cwd.
-inline CliRun Cli(const std::vector<std::string>& args, const std::string& cwd = ".")
+// Runs program with args in folder cwd.
+inline CliRun RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& cwd = ".")
 {
     TempDir io;
-    std::string command = "cd " + ShellQuote(cwd) + " && " + ShellQuote(SONARA4_CLI);
+    std::string command = "cd " + ShellQuote(cwd) + " && " + ShellQuote(program);
     for (const auto& a : args) command += " " + ShellQuote(a);
     command += " >" + ShellQuote(io.file("out")) + " 2>" + ShellQuote(io.file("err"));
     CliRun run;
@@ -37,6 +37,12 @@ inline CliRun Cli(const std::vector<std::string>& args, const std::string& cwd =
     run.out = ReadBytes(io.file("out"));
     run.err = ReadBytes(io.file("err"));
     return run;
+}
+
+// Runs the tool with args in folder cwd.
+inline CliRun Cli(const std::vector<std::string>& args, const std::string& cwd = ".")
+{
+    return RunProgram(SONARA4_CLI, args, cwd);
 }
 
 }  // namespace sonara4::testing

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -332,6 +333,38 @@ TEST(Cli, ErrorsGoToStderrWithTheirExitCodes)
         EXPECT_NE(run.err.find(c.err), std::string::npos) << what << "\n" << run.err;
         EXPECT_EQ(run.out, "") << what;
     }
+}
+
+// sonara4-cli lists reports on its own, without Qt, and hands every other command to
+// sonara4-cli-full: beside it in a build folder, in libexec/sonara4 when installed.
+TEST(CliQuickStart, ListsOnItsOwnAndFindsTheFullProgramForTheRest)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path bin = fs::path(dir.path()) / "usr" / "bin";
+    fs::create_directories(bin);
+    fs::copy_file(SONARA4_CLI, bin / "sonara4-cli");
+    const std::string quick = (bin / "sonara4-cli").string();
+    const CliRun list = Cli({"list", kFive, "--json"});
+    ASSERT_EQ(list.code, 0) << list.err;
+
+    // Alone: the list as always; a command it does not serve says what it cannot run.
+    const CliRun alone = testing::RunProgram(quick, {"list", kFive, "--json"});
+    EXPECT_EQ(alone.code, 0) << alone.err;
+    EXPECT_EQ(alone.out, list.out);
+    const CliRun report = testing::RunProgram(quick, {"report", kFive, "--section", "2", "--json"});
+    EXPECT_EQ(report.code, 1);
+    EXPECT_EQ(report.err.rfind("sonara4-cli: cannot run ", 0), 0u) << report.err;
+    EXPECT_NE(report.err.find("/usr/libexec/sonara4/sonara4-cli-full"), std::string::npos) << report.err;
+
+    // Installed: the full program in the suite's folder runs in its place.
+    const fs::path libexec = fs::path(dir.path()) / "usr" / "libexec" / "sonara4";
+    fs::create_directories(libexec);
+    fs::create_symlink(SONARA4_CLI_FULL, libexec / "sonara4-cli-full");
+    const CliRun installed = testing::RunProgram(quick, {"report", kFive, "--section", "2", "--json"});
+    EXPECT_EQ(installed.code, 0) << installed.err;
+    EXPECT_EQ(installed.out, Cli({"report", kFive, "--section", "2", "--json"}).out);
+    EXPECT_NE(installed.out.find("\"rows\""), std::string::npos);
 }
 
 TEST(Cli, HelpForTheToolAndEveryCommand)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,58 @@ TEST(LeqHistStatParser, OldSl4420UsesTheNoiseMarkerAndPlainGainLine)
 {
     const Report r = LoadDump(kHead, kOld4420, kHeaderOnly);
     EXPECT_EQ(ParameterCells(r), (Rows{"2024/05/12  10:30:00", "GAIN 20", "3", "1 s", "85 dB"}));
+}
+
+// Every row of two histories read as numbers: kind, level and time.
+void ExpectSameNumbers(const HistoryLevels& a, const HistoryLevels& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(a.LevelCount(), b.LevelCount());
+    EXPECT_EQ(a.StepSeconds(), b.StepSeconds());
+    EXPECT_EQ(a.Blocks().size(), b.Blocks().size());
+    const auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    for (std::size_t row = 0; row < a.size(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(a.KindAt(row), b.KindAt(row));
+        EXPECT_TRUE(same(a.LevelAt(row), b.LevelAt(row)));
+        EXPECT_TRUE(same(a.TimeAt(row).seconds, b.TimeAt(row).seconds));
+        EXPECT_TRUE(same(a.TimeAt(row).clock, b.TimeAt(row).clock));
+    }
+}
+
+TEST(LeqHistStatParser, NumbersOnlyLoadKeepsTheHistoryWithoutTheTable)
+{
+    // New layout: a block without a readable date, a line that is no level and the table's
+    // end; old layout from its fixture.
+    const std::string dump = std::string(kHead) +
+                             "12 MAY 24 @ 10:30:00\n 64.7\n\n 67.2\n\nLONG LINE 1234\n 70\n 7x\n"
+                             "\n12 MAY 24 @ 11:00:00\n 80.0\n   Leq   p(%) |\n";
+    const struct {
+        const char* name;
+        std::function<Report(const ParseContext&)> load;
+        ParseContext ctx;
+    } cases[] = {
+        {"new", [&](const ParseContext& ctx) { return LoadDump(dump, ctx); }, kNew4420},
+        {"old",
+         [](const ParseContext& ctx) { return LoadSection(FixturePath("parsers/old_revision_sl4410.sal"), 2, ctx); },
+         kOld4410},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParseContext numbersOnly = c.ctx;
+        numbersOnly.historyRowTexts = false;
+        const Report full = c.load(c.ctx);
+        const Report numbers = c.load(numbersOnly);
+        ASSERT_GT(full.history.LevelCount(), 2u);
+        EXPECT_EQ(full.rows.size(), full.history.size());
+        EXPECT_TRUE(numbers.rows.empty());
+        ExpectSameNumbers(full.history, numbers.history);
+        EXPECT_EQ(ParameterCells(numbers), ParameterCells(full));
+        EXPECT_EQ(numbers.startDate, full.startDate);
+        EXPECT_EQ(numbers.timeStep, full.timeStep);
+        EXPECT_EQ(numbers.header.range.lower, full.header.range.lower);
+        EXPECT_EQ(numbers.kind, full.kind);
+    }
 }
 
 }  // namespace
