@@ -58,6 +58,10 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
     m_bDarkTheme = ReadDarkTheme(m_session.m_strWorkDir + kSettingsFileName);
     if (m_bDarkTheme) ApplyDarkTheme(true);
 
+    // The commands and their icons first: reading the icons needs no font, so it goes on
+    // while the font list is still being read at start-up (see StartUpWarmUp); the view
+    // below is the first to measure text.
+    CreateActions();
     m_pView = new CReportView(m_session, m_frame, m_document, this);
     setCentralWidget(m_pView);
     connect(m_pView->ReportList(), &ReportListWidget::clicked, this, &CMainFrame::UpdateCommandUI,
@@ -66,7 +70,6 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
     connect(m_pView->ReportList()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CMainFrame::UpdateCommandUI, Qt::QueuedConnection);
 
-    CreateActions();
     WireChartMenu();
     CreateMenus();
     CreateToolBar();

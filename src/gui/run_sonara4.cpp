@@ -1,6 +1,7 @@
 #include "gui/run_sonara4.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QApplication>
 
 #include "base/qt/dialog_title_fit.h"
@@ -10,6 +11,7 @@
 #include "gui/main_frame.h"
 #include "gui/program_translations.h"
 #include "gui/quit_after_first_paint.h"
+#include "gui/start_up_warm_up.h"
 #include "setup/working_folder.h"
 
 namespace sonara4 {
@@ -28,7 +30,11 @@ QString SessionFileArgument(const QStringList& arguments, const QDir& startFolde
 
 int RunSonara4(int argc, char** argv, Revision revision)
 {
+    StartUpWarmUp warmUp;
     QApplication app(argc, argv);
+    warmUp.ApplicationMade();
+    // The thread uses the application object: it ends before the object goes.
+    const auto waitForWarmUp = qScopeGuard([&warmUp] { warmUp.Wait(); });
     InstallDialogTitleFit(app);
     QApplication::setApplicationName(revision == Revision::New ? QStringLiteral("Sonara4_N")
                                                                : QStringLiteral("Sonara4_O"));
