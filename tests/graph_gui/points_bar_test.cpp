@@ -44,22 +44,23 @@ TEST_F(PointsBarTest, OneGraphIsListedPointByPoint)
 }
 
 // A list view keeps a record for every row it holds: a hidden bar lists no rows, and shown
-// again it lists the chosen graph as it is now.
+// again it lists the chosen graph as it is now, with its scroll bar ready for the first paint.
 TEST_F(PointsBarTest, OnlyABarOnTheScreenListsRows)
 {
     const int g = graphs.AddGraph({0, 0, 255}, "CH1", true);
-    for (int i = 0; i < 3; ++i) graphs.AddPoint(g, i, 40 + i, true);
-    ASSERT_EQ(Rows(), 3);
+    for (int i = 0; i < 100; ++i) graphs.AddPoint(g, i, 40 + i % 7, true);
+    ASSERT_EQ(Rows(), 100);
     window->SetPointsBarState(2);
     EXPECT_EQ(Rows(), 0);
-    graphs.AddPoint(g, 5, 50, true);
+    graphs.AddPoint(g, 500, 50, true);
     graphs.RemovePoint(g, 0, true);
     EXPECT_EQ(Rows(), 0);
     window->SetPointsBarState(1);
-    ASSERT_EQ(Rows(), 3);
+    ASSERT_EQ(Rows(), 100);
     EXPECT_EQ(Cell(0, 0).toDouble(), 1.0);
-    EXPECT_EQ(Cell(2, 0).toDouble(), 5.0);
-    EXPECT_EQ(Bar().List()->model()->rowCount(), 3);
+    EXPECT_EQ(Cell(99, 0).toDouble(), 500.0);
+    EXPECT_EQ(Bar().List()->model()->rowCount(), 100);
+    EXPECT_GT(Bar().List()->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(PointsBarTest, RemovingGraphsMovesTheSelection)

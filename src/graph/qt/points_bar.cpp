@@ -92,7 +92,9 @@ void CPointViewBar::Refresh()
 void CPointViewBar::showEvent(QShowEvent* event)
 {
     QDockWidget::showEvent(event);
-    FollowSelection();
+    // The rows and the scroll bar are laid out now, for the bar's first paint: the view's
+    // own layout would come one turn of the event loop later.
+    if (FollowSelection()) m_pList->doItemsLayout();
 }
 
 void CPointViewBar::hideEvent(QHideEvent* event)
