@@ -19,18 +19,20 @@ StartUpWarmUp::~StartUpWarmUp()
 
 void StartUpWarmUp::Wait()
 {
-    if (!m_told) {
-        m_told = true;
-        m_applicationMade.set_value(false);
-    }
+    Tell(false);
     if (m_thread.joinable()) m_thread.join();
 }
 
 void StartUpWarmUp::ApplicationMade()
 {
+    Tell(true);
+}
+
+void StartUpWarmUp::Tell(bool applicationMade)
+{
     if (m_told) return;
     m_told = true;
-    m_applicationMade.set_value(true);
+    m_applicationMade.set_value(applicationMade);
 }
 
 void StartUpWarmUp::Run(std::future<bool> applicationMade)

@@ -30,6 +30,8 @@ public:
 
 private:
     void Run(std::future<bool> applicationMade);
+    // Tells the thread, once, whether the application object was made.
+    void Tell(bool applicationMade);
 
     std::promise<bool> m_applicationMade;
     bool m_told = false;
