@@ -12,6 +12,7 @@
 
 #include "base/translatable_text.h"
 #include "gui/after_next_paint.h"
+#include "gui/item_view_layout.h"
 #include "gui/list_images.h"
 #include "gui/report_table_model.h"
 #include "gui/table_content_width.h"
@@ -284,7 +285,14 @@ void CReportView::ShowReport()
         if (report.tableColumns[c].width > 0)
             m_pTable->horizontalHeader()->resizeSection(static_cast<int>(c), report.tableColumns[c].width);
     }
+    // The table's vertical scroll bar for its new rows comes first, so that the columns are
+    // fitted to the width that stays; the fitted columns then settle both lists' horizontal
+    // scroll bars. The first paint of the report thus has the scroll bars that stay, and no
+    // column reaches under the vertical scroll bar.
+    LayOutItemViewNow(*m_pTable);
     ApplyColumnWidths(false);
+    LayOutItemViewNow(*m_pTable);
+    LayOutItemViewNow(*m_pHeaderList);
 }
 
 void CReportView::TakeRowsToCome()

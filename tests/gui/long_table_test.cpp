@@ -3,6 +3,10 @@
 // meanwhile (the clipboard copy) reads every row, and a table not on the screen takes every
 // row at once.
 #include <fstream>
+#include <functional>
+#include <utility>
+
+#include <QtWidgets/QTreeWidget>
 
 #include "app/command_ids.h"
 #include "data/dump_frame.h"
@@ -15,6 +19,17 @@ namespace {
 using testing::MainFrameTest;
 
 constexpr int kLevels = 6000;
+
+// Calls onPaint when the widget it watches is about to be painted.
+struct PaintWatcher : QObject {
+    explicit PaintWatcher(std::function<void()> f) : onPaint(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) onPaint();
+        return false;
+    }
+    std::function<void()> onPaint;
+};
 
 struct LongTableTest : MainFrameTest {
     LongTableTest()
@@ -53,6 +68,38 @@ TEST_F(LongTableTest, IsPaintedWithItsFirstRowsAndTakesTheRestAfterThatPaint)
     View()->scrollToBottom();
     QApplication::processEvents();
     EXPECT_EQ(View()->rowAt(View()->viewport()->height() - 1), last);
+}
+
+// The report's first paint has the scroll bars that stay: the table's vertical one, and no
+// horizontal one in the table or the header list for columns fitted to the width they had
+// before the table's rows came.
+TEST_F(LongTableTest, ItsFirstPaintHasTheScrollBarsThatStay)
+{
+    frame->resize(800, 800);  // narrow enough for the header list's five columns to fill it
+    QApplication::processEvents();
+    QTreeWidget* headerList = frame->View()->HeaderList();
+    struct Seen {
+        bool painted = false, tableVertical = false, tableHorizontal = false, headerHorizontal = false;
+        int columns = 0, viewport = 0;
+    } first;
+    PaintWatcher watcher([&] {
+        if (first.painted || Table()->rowCount() == 0) return;
+        first = {true, View()->verticalScrollBar()->isVisible(), View()->horizontalScrollBar()->isVisible(),
+                 headerList->horizontalScrollBar()->isVisible(), View()->horizontalHeader()->length(),
+                 View()->viewport()->width()};
+    });
+    View()->viewport()->installEventFilter(&watcher);
+    Trigger(ID_FILE_OPEN);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.painted; }));
+    EXPECT_TRUE(first.tableVertical);
+    EXPECT_FALSE(first.tableHorizontal);
+    EXPECT_FALSE(first.headerHorizontal);
+    EXPECT_LE(first.columns, first.viewport);
+    // Nor does one come when the rest of the rows do.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Table()->rowCount() == report.tableRowCount; }));
+    QApplication::processEvents();
+    EXPECT_FALSE(View()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(headerList->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(LongTableTest, ATableNotOnTheScreenTakesEveryRowAtOnce)
