@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 
 #include "base/translatable_text.h"
 #include "data/comments_store.h"
@@ -9,6 +11,25 @@
 #include "data/marks_file_writer.h"
 
 namespace sonara4 {
+
+namespace {
+
+// Keeps the messages of work done on another thread, to be shown on this one afterwards.
+class HeldMessages : public IUserPrompts {
+public:
+    void ShowMessage(const std::string& text, MessageIcon icon) override { m_messages.push_back({text, icon}); }
+    bool AskYesNo(const std::string&) override { return false; }
+    bool AskOkCancel(const std::string&) override { return false; }
+    void ShowTo(IUserPrompts& prompts) const
+    {
+        for (const UserMessage& message : m_messages) prompts.ShowMessage(message.text, message.icon);
+    }
+
+private:
+    std::vector<UserMessage> m_messages;
+};
+
+}  // namespace
 
 SessionDocument::SessionDocument(SessionState& session, IUserPrompts& prompts)
     : m_session(session), m_prompts(prompts)
@@ -96,8 +117,28 @@ void SessionDocument::ListAndShowFirst(bool announceBusy)
     m_index.Invalidate();
     m_nCurReport = 1;
     m_nLeqView = 0;
+    // Report 1 is read while a second thread lists the reports and indexes the sections, so
+    // that Open reads the file's bytes about once in the time it takes. The report is taken
+    // only when the listing found one.
+    HeldMessages listingMessages;
+    bool listed = false;
+    const auto list = [&] {
+        listed = ListReports(m_strSessionFile, m_reportList, m_nCurProgram, listingMessages, &m_index);
+    };
+    Report first;
+    bool firstFound = false;
+    {
+        std::jthread listing;
+        try {
+            listing = std::jthread(list);
+        } catch (const std::system_error&) {
+            list();  // no thread to be had: the listing comes first
+        }
+        firstFound = LoadReport(m_strSessionFile, 1, kHistoryTable, ReadingContext(), first);
+    }
+    listingMessages.ShowTo(m_prompts);
+    if (listed) TakeReport(kHistoryTable, firstFound, std::move(first));
     // The observers hear of the new session once, with its list and report 1 in place.
-    if (ListReports(m_strSessionFile, m_reportList, m_nCurProgram, m_prompts, &m_index)) Load(kHistoryTable);
     Notify(kSessionFileChanged | kReportListChanged | kReportChanged);
     ShowLoadMessages();
     if (announceBusy && m_onBusy) m_onBusy(false);
@@ -121,10 +162,22 @@ void SessionDocument::Reload()
 
 void SessionDocument::Load(int tableMode)
 {
-    m_nTableMode = tableMode;
     m_report = Report{};
-    const ParseContext ctx{m_session.m_revision, m_strModel};
-    m_bReportFound = LoadReport(m_strSessionFile, m_nCurReport, tableMode, ctx, m_report, &m_index);
+    Report report;
+    const bool found = LoadReport(m_strSessionFile, m_nCurReport, tableMode, ReadingContext(), report, &m_index);
+    TakeReport(tableMode, found, std::move(report));
+}
+
+ParseContext SessionDocument::ReadingContext() const
+{
+    return ParseContext{m_session.m_revision, m_strModel};
+}
+
+void SessionDocument::TakeReport(int tableMode, bool found, Report&& report)
+{
+    m_nTableMode = tableMode;
+    m_bReportFound = found;
+    m_report = std::move(report);
     // A section that was not found leaves the report empty; the kind shown stays.
     if (!m_report.headerRows.empty() || !m_report.tableColumns.empty()) m_nCurProgram = m_report.program;
 }

@@ -119,6 +119,10 @@ private:
     void ListAndShowFirst(bool announceBusy);
     // Loads report m_nCurReport in tableMode; tells no one.
     void Load(int tableMode);
+    // How this session's reports are read: the revision and the instrument model.
+    ParseContext ReadingContext() const;
+    // Makes report, read in tableMode, the one shown; found tells whether its section was there.
+    void TakeReport(int tableMode, bool found, Report&& report);
     // The messages of the report just loaded (bad lines and the like).
     void ShowLoadMessages();
     void Notify(unsigned changes);

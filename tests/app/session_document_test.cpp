@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/comments_store.h"
@@ -140,6 +141,31 @@ TEST_F(SessionDocumentTest, RefusedAndFailedOpensLoadNothing)
     // Nothing loaded, so the comments of the picture cannot be written.
     EXPECT_FALSE(document.WriteComments("x"));
     EXPECT_EQ(testing::ReadBytes(picture).size(), 16u);
+}
+
+// The reports are listed on a second thread while report 1 loads: what the listing has to
+// say still reaches the user from the document's own thread, before anything is shown.
+TEST_F(SessionDocumentTest, AFileWithoutAReportSaysSoFromTheDocumentsThread)
+{
+    struct ThreadNotingPrompts : RecordingPrompts {
+        void ShowMessage(const std::string& text, MessageIcon icon) override
+        {
+            threads.push_back(std::this_thread::get_id());
+            RecordingPrompts::ShowMessage(text, icon);
+        }
+        std::vector<std::thread::id> threads;
+    } noting;
+    SessionDocument reading{session, noting};
+    Recorder told{reading};
+    reading.AddObserver(&told);
+    const std::string path = dir.Write("empty.sal", SessionBanner("SL4420") + "no section here\r\n");
+
+    ASSERT_EQ(reading.Open(path).status, OpenStatus::Opened);
+    EXPECT_EQ(noting.messages, std::vector<std::string>{"Error : no report found."});
+    EXPECT_EQ(noting.threads, std::vector<std::thread::id>{std::this_thread::get_id()});
+    EXPECT_EQ(reading.ReportCount(), 0);
+    EXPECT_TRUE(reading.ShownReport().headerRows.empty());
+    EXPECT_EQ(told.told, std::vector<unsigned>{kSessionFileChanged | kReportListChanged | kReportChanged});
 }
 
 TEST_F(SessionDocumentTest, ShowSwitchesReportAndTableMode)
