@@ -4,9 +4,12 @@
 // argument; it holds the same libraries as the program), the bare window in a small
 // executable built from this same file with Qt Widgets only. The time counts from the
 // spawn until the paint of the main window has been handled; the part from main entry,
-// without the loading of the executable and its libraries, is printed too.
+// without the loading of the executable and its libraries, is printed too. For reference,
+// the bare window is also started with one line of text in it: the fonts that any window
+// with text must find and load first, which the bare window without text never touches.
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
 
 #include <sys/wait.h>
@@ -63,7 +66,7 @@ void WatchFirstMainWindowPaint()
 }
 Q_COREAPP_STARTUP_FUNCTION(WatchFirstMainWindowPaint)
 
-int RunChild([[maybe_unused]] const std::string& mode, const std::string& workDir, char* program)
+int RunChild(const std::string& mode, const std::string& workDir, char* program)
 {
     if (chdir(workDir.c_str()) != 0) return 2;
     alarm(60);  // a start-up that waits for a person must not hang the tool
@@ -75,6 +78,7 @@ int RunChild([[maybe_unused]] const std::string& mode, const std::string& workDi
 #endif
     QApplication app(argc, argv);
     QMainWindow window;
+    if (mode == "text") window.setCentralWidget(new QLabel(QStringLiteral("Report List")));
     window.showMaximized();
     return app.exec();
 }
@@ -139,16 +143,19 @@ int main(int argc, char** argv)
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     const std::string bareProgram = (fs::path(self).parent_path() / "gui_startup_bare").string();
     const auto bareStart = [&] { return SpawnOnce(bareProgram, "bare", dir.string()); };
+    const auto textStart = [&] { return SpawnOnce(bareProgram, "text", dir.string()); };
     const auto appStart = [&] { return SpawnOnce(self, "app", dir.string()); };
 
     constexpr int kRuns = 7;
-    std::vector<double> bareMain, bareSpawn, appMain, appSpawn;
+    std::vector<double> bareMain, bareSpawn, textSpawn, appMain, appSpawn;
     // One start of each first, not counted: it warms the file cache for both alike.
-    bool ok = bareStart().ok && appStart().ok;
+    bool ok = bareStart().ok && textStart().ok && appStart().ok;
     for (int i = 0; ok && i < kRuns; ++i) {
         const Start bare = bareStart();
+        const Start text = textStart();
         const Start app = appStart();
-        ok = bare.ok && app.ok;
+        ok = bare.ok && text.ok && app.ok;
+        textSpawn.push_back(text.fromSpawn);
         bareMain.push_back(bare.fromMain);
         bareSpawn.push_back(bare.fromSpawn);
         appMain.push_back(app.fromMain);
@@ -165,6 +172,10 @@ int main(int argc, char** argv)
     std::printf("Sonara4_N main window: %.1f ms from spawn (%.1f ms from main entry), median of %d\n", app,
                 Median(appMain), kRuns);
     std::printf("from main entry only: %.2f (reference)\n", Median(appMain) / Median(bareMain));
+    const double text = Median(textSpawn);
+    std::printf("bare main window with one line of text: %.1f ms from spawn, %.2f x the bare window;"
+                " Sonara4_N / this window: %.2f (reference)\n",
+                text, text / bare, app / text);
     sonara4::bench::PrintRatio("start-up", app / bare, 1.5);
     return 0;
 #endif
