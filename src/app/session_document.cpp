@@ -117,9 +117,9 @@ void SessionDocument::ListAndShowFirst(bool announceBusy)
     m_index.Invalidate();
     m_nCurReport = 1;
     m_nLeqView = 0;
-    // Report 1 is read while a second thread lists the reports and indexes the sections, so
-    // that Open reads the file's bytes about once in the time it takes. The report is taken
-    // only when the listing found one.
+    // Report 1 is read while a second thread lists the reports and indexes the sections: both
+    // read the file, and together they take about the time of the load alone. The report is
+    // taken only when the listing found one.
     HeldMessages listingMessages;
     bool listed = false;
     const auto list = [&] {
