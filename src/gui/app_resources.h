@@ -9,7 +9,8 @@ void InitAppResources();
 
 // Gives every window of the program the program's icon: the SVG is parsed once, the first
 // time, and set as the application's window icon, which a window without its own shows.
-// Later calls keep that icon.
+// Later calls keep that icon. The main window sets it after its first paint, a message
+// box before it.
 void UseProgramIcon();
 
 }  // namespace sonara4

@@ -2,7 +2,8 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleFactory>
+
+#include "gui/program_style.h"
 
 namespace sonara4 {
 
@@ -11,7 +12,7 @@ namespace {
 // The style the program started with, kept the first time the theme changes.
 const QString& StartingStyle()
 {
-    static const QString name = QApplication::style()->name();
+    static const QString name = DrawingStyleName(QApplication::style());
     return name;
 }
 
@@ -53,11 +54,11 @@ void ApplyDarkTheme(bool dark)
 {
     const QString& startingStyle = StartingStyle();
     if (dark) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        UseProgramStyle(QStringLiteral("Fusion"));
         QApplication::setPalette(DarkPalette());
         return;
     }
-    if (QApplication::style()->name() != startingStyle) QApplication::setStyle(QStyleFactory::create(startingStyle));
+    if (DrawingStyleName(QApplication::style()) != startingStyle) UseProgramStyle(startingStyle);
     // A palette that sets no colour: the program follows the desktop's palette again.
     QApplication::setPalette(QPalette());
 }

@@ -39,6 +39,7 @@
 #include "gui/recent_sessions_menu.h"
 #include "app/settings_files.h"
 #include "gui/report_view.h"
+#include "gui/start_up_warm_up.h"
 #include "gui/dark_theme.h"
 #include "gui/problem_text_style.h"
 #include "app/dark_theme_setting.h"
@@ -52,7 +53,6 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
     resize(900, 600);
     setMinimumSize(500, 450);
     SetTitle("Sonara4 " + m_session.m_strModel);
-    UseProgramIcon();
     setAcceptDrops(true);
     // The theme chosen last time, before any pane is made.
     m_bDarkTheme = ReadDarkTheme(m_session.m_strWorkDir + kSettingsFileName);
@@ -62,6 +62,7 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
     // while the font list is still being read at start-up (see StartUpWarmUp); the view
     // below is the first to measure text.
     CreateActions();
+    StartUpWarmUp::WaitForFontConfiguration();
     m_pView = new CReportView(m_session, m_frame, m_document, this);
     setCentralWidget(m_pView);
     connect(m_pView->ReportList(), &ReportListWidget::clicked, this, &CMainFrame::UpdateCommandUI,
@@ -88,7 +89,13 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
     };
     m_pView->OnInitialUpdate();
     UpdateCommandUI();
-    RunAfterNextPaint(m_pView, this, [this] { PrepareForFirstOpen(); });
+    // The program's icon comes from an SVG picture, whose reading loads Qt's SVG icon engine:
+    // milliseconds that the first paint need not wait for. The window, which has no icon of
+    // its own, shows the application's icon from the moment it is set.
+    RunAfterNextPaint(m_pView, this, [this] {
+        UseProgramIcon();
+        PrepareForFirstOpen();
+    });
 }
 
 void CMainFrame::PrepareForFirstOpen()

@@ -3,6 +3,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include "base/qt/message_box_icon.h"
+#include "gui/app_resources.h"
 
 namespace sonara4 {
 
@@ -16,6 +17,8 @@ QMessageBox::StandardButton QtUserPrompts::Run(const std::string& text, QMessage
                                                QMessageBox::StandardButton defaultButton,
                                                QMessageBox::StandardButton withdrawn)
 {
+    // A message can come before the main window's first paint, which sets the program's icon.
+    UseProgramIcon();
     QMessageBox box(icon, m_caption, QString::fromStdString(text), buttons, m_parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);

@@ -9,6 +9,7 @@
 #include "gui/app_resources.h"
 #include "app/settings_files.h"
 #include "gui/main_frame.h"
+#include "gui/program_style.h"
 #include "gui/program_translations.h"
 #include "gui/quit_after_first_paint.h"
 #include "gui/start_up_warm_up.h"
@@ -35,12 +36,13 @@ int RunSonara4(int argc, char** argv, Revision revision)
     warmUp.ApplicationMade();
     // The thread uses the application object: it ends before the object goes.
     const auto waitForWarmUp = qScopeGuard([&warmUp] { warmUp.Wait(); });
+    // The desktop's style (or the one named with -style), with the program's extension arrows.
+    UseProgramStyle(QApplication::style()->name());
     InstallDialogTitleFit(app);
     QApplication::setApplicationName(revision == Revision::New ? QStringLiteral("Sonara4_N")
                                                                : QStringLiteral("Sonara4_O"));
     QApplication::setApplicationVersion(QStringLiteral(SONARA4_VERSION));
     InitAppResources();
-    UseProgramIcon();
 
     const QString sessionFile = SessionFileArgument(QCoreApplication::arguments(), QDir::current());
 
@@ -66,6 +68,8 @@ int RunSonara4(int argc, char** argv, Revision revision)
     if (!sessionFile.isEmpty()) theApp.MainFrame()->OpenSessionFrom(sessionFile.toStdString());
     if (QCoreApplication::arguments().contains(QLatin1String(kQuitAfterFirstPaintOption)))
         new QuitAfterFirstPaint(*theApp.MainFrame());
+    // The first paint takes the memory that the warm-up thread has faulted in.
+    warmUp.WaitForWindowPixels();
     return app.exec();
 }
 

@@ -73,6 +73,15 @@ TEST_F(MainFrameTest, StartsIdleWithMenusTitleAndYellowConnectionPane)
     EXPECT_FALSE(frame->Action(ID_DOWNLOAD)->isEnabled());
 }
 
+TEST_F(MainFrameTest, TakesTheProgramIconAfterItsFirstPaint)
+{
+    // The icon's SVG is read once the window has been drawn, not before its first paint.
+    QApplication::setWindowIcon(QIcon());
+    EXPECT_TRUE(frame->windowIcon().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->windowIcon().isNull(); }, 5000));
+    EXPECT_FALSE(frame->windowIcon().pixmap(32, 32).isNull());
+}
+
 TEST(MainFrameCommands, EveryMenuCommandButStopDownloadHasAHandlerInTheWindow)
 {
     for (Revision r : {Revision::New, Revision::Old}) {

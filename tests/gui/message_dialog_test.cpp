@@ -10,6 +10,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
+#include "gui/app_resources.h"
+
 namespace sonara4 {
 namespace {
 
@@ -28,6 +30,7 @@ auto Answer(Ask ask, const QString& text, QMessageBox::Icon icon, QMessageBox::S
         EXPECT_EQ(box->windowTitle(), "Sonara4");
         EXPECT_EQ(box->text(), text);
         EXPECT_EQ(box->icon(), icon);
+        EXPECT_FALSE(box->windowIcon().isNull()) << "the box shows without the program's icon";
         ASSERT_NE(box->button(press), nullptr);
         QTest::mouseClick(box->button(press), Qt::LeftButton);
     });
@@ -39,6 +42,9 @@ auto Answer(Ask ask, const QString& text, QMessageBox::Icon icon, QMessageBox::S
 
 TEST(MessageDialogTest, MessagesKeepTheirTextAndIcon)
 {
+    // A message before the main window's first paint still carries the program's icon.
+    InitAppResources();
+    QApplication::setWindowIcon(QIcon());
     QtUserPrompts prompts;
     const std::string warning = "Warning : Instrument not responding.\nPlease check port settings";
     Answer([&] { prompts.ShowMessage(warning, MessageIcon::Warning); return 0; }, QString::fromStdString(warning),
