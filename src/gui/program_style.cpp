@@ -28,12 +28,12 @@ public:
         QPen pen(QApplication::palette().color(group, QPalette::ButtonText), std::max<qreal>(1.0, side / 10.0));
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
-        // One chevron in a unit square pointing right; the second follows it.
+        // Two chevrons side by side in a unit square, pointing right, with a gap between them.
         QPainterPath path;
-        for (const qreal x : {0.25, 0.5}) {
-            path.moveTo(x, 0.25);
-            path.lineTo(x + 0.25, 0.5);
-            path.lineTo(x, 0.75);
+        for (const qreal x : {0.1, 0.55}) {
+            path.moveTo(x, 0.2);
+            path.lineTo(x + 0.3, 0.5);
+            path.lineTo(x, 0.8);
         }
         QTransform toRect;
         const QPointF centre = QRectF(rect).center();
