@@ -60,7 +60,7 @@ CMainFrame::CMainFrame(SessionState& session, IUserPrompts& prompts, QWidget* pa
 
     // The commands and their icons first: reading the icons needs no font, so it goes on
     // while the font list is still being read at start-up (see StartUpWarmUp); the view
-    // below is the first to measure text.
+    // below is the first to measure text, once fontconfig's configuration is loaded.
     CreateActions();
     StartUpWarmUp::WaitForFontConfiguration();
     m_pView = new CReportView(m_session, m_frame, m_document, this);

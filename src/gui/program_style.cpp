@@ -49,6 +49,7 @@ public:
         painter->restore();
     }
 
+    // QIconEngine's own pixmap() paints on a pixmap it does not clear first.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
         QPixmap pixmap(size);

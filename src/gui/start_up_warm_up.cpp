@@ -54,7 +54,8 @@ void StartUpWarmUp::Wait()
 
 void StartUpWarmUp::WaitForWindowPixels()
 {
-    if (m_told && m_windowPixelsReady.valid()) m_windowPixelsReady.wait();
+    // Untold, the thread may still be waiting to hear whether the application exists.
+    if (m_told) m_windowPixelsReady.wait();
 }
 
 void StartUpWarmUp::ApplicationMade()

@@ -53,7 +53,7 @@ private:
     std::future<void> m_windowPixelsReady = m_windowPixelsFaultedIn.get_future();
     bool m_told = false;
     std::promise<void> m_fontConfigurationLoaded;
-    std::shared_future<void> m_fontConfiguration = m_fontConfigurationLoaded.get_future().share();
+    std::future<void> m_fontConfiguration = m_fontConfigurationLoaded.get_future();
     std::thread m_thread;
 };
 
