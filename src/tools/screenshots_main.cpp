@@ -42,6 +42,7 @@
 #include "graph/qt/graph_window.h"
 #include "graph/qt/points_bar.h"
 #include "gui/period_analysis.h"
+#include "gui/program_style.h"
 #include "gui/program_translations.h"
 #include "gui/report_view.h"
 
@@ -224,6 +225,8 @@ void SaveItalianSet(CMainFrame& frame, SessionState& session)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Drawn in the style the program draws in.
+    UseProgramStyle(QApplication::style()->name());
     InstallDialogTitleFit(app);
     if (argc < 3) {
         std::fprintf(stderr, "usage: sonara4-screenshots OUT_DIR WORK_DIR [WIDTHxHEIGHT [SUFFIX]]\n");
